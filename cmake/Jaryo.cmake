@@ -1,0 +1,88 @@
+# Build rules shared by every folder: the options every target links, the CP949 literals,
+# jaryo_add_program() for a program and jaryo_add_test() for a folder's tests.
+
+option(JARYO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+# --- Options every target links -------------------------------------------------------------
+# jaryo_warnings: the include root, the warnings and the sanitizers. jaryo_options adds the
+# CP949 literals below; every program, module and test links it. Only the test support links
+# jaryo_warnings alone, since it writes its reports in UTF-8.
+add_library(jaryo_warnings INTERFACE)
+target_include_directories(jaryo_warnings INTERFACE "${PROJECT_SOURCE_DIR}")
+if(MSVC)
+  target_compile_options(jaryo_warnings INTERFACE /W4)
+else()
+  target_compile_options(jaryo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wformat=2 -Wshadow)
+endif()
+if(JARYO_SANITIZE)
+  set(_jaryo_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(jaryo_warnings INTERFACE ${_jaryo_sanitize})
+  target_link_options(jaryo_warnings INTERFACE ${_jaryo_sanitize})
+endif()
+add_library(jaryo_options INTERFACE)
+target_link_libraries(jaryo_options INTERFACE jaryo_warnings)
+
+# --- Korean literals as CP949 bytes ---------------------------------------------------------
+# Sources are UTF-8; the compiler writes every narrow literal in code page 949.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(JARYO_CP949_FLAGS -finput-charset=UTF-8 -fexec-charset=CP949)
+elseif(MSVC)
+  set(JARYO_CP949_FLAGS /source-charset:utf-8 /execution-charset:.949)
+else()
+  message(FATAL_ERROR
+    "jaryo prints its Korean text in code page 949, so the compiler must write narrow string "
+    "literals as CP949 bytes. ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} cannot do "
+    "that (it has no -fexec-charset=CP949). Use GCC (g++) or MSVC, for example: "
+    "CXX=g++ cmake --preset default")
+endif()
+target_compile_options(jaryo_options INTERFACE ${JARYO_CP949_FLAGS})
+
+if(NOT DEFINED JARYO_CP949_OK)
+  string(REPLACE ";" " " _jaryo_flags_text "${JARYO_CP949_FLAGS}")
+  try_run(_jaryo_cp949_run _jaryo_cp949_compile
+    "${CMAKE_BINARY_DIR}/cp949_check" "${PROJECT_SOURCE_DIR}/cmake/cp949_check.cpp"
+    COMPILE_DEFINITIONS ${JARYO_CP949_FLAGS}
+    COMPILE_OUTPUT_VARIABLE _jaryo_cp949_log
+    RUN_OUTPUT_VARIABLE _jaryo_cp949_bytes)
+  if(NOT _jaryo_cp949_compile)
+    message(FATAL_ERROR "The compiler rejected the CP949 flags (${_jaryo_flags_text}):\n${_jaryo_cp949_log}")
+  endif()
+  if(NOT _jaryo_cp949_run EQUAL 0)
+    message(FATAL_ERROR
+      "The compiler wrote \"월\" as bytes ${_jaryo_cp949_bytes}instead of BF F9 (code page 949) "
+      "with ${_jaryo_flags_text}; the programs would print broken Korean text.")
+  endif()
+  set(JARYO_CP949_OK TRUE CACHE INTERNAL "Narrow literals are written as CP949")
+  message(STATUS "Narrow literals are CP949: \"월\" is ${_jaryo_cp949_bytes}")
+endif()
+
+# --- Programs ---------------------------------------------------------------------------------
+# jaryo_add_program(NAME SOURCE [LINKS module...])
+# One program: its executable is bin/NAME in the build folder, whatever the generator.
+function(jaryo_add_program name source)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINKS")
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE jaryo_options ${arg_LINKS})
+  # The generator expression keeps multi-config generators from adding a Debug/ or Release/ level.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin$<0:>")
+endfunction()
+
+# --- Tests --------------------------------------------------------------------------------------
+# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...] [LINKS module...])
+# A GoogleTest executable. Each program named in PROGRAMS reaches the test as the macro
+# JARYO_PATH_<program>, the path of its executable (use PROGRAM(name) from testing/program_test.h).
+function(jaryo_add_test name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "PROGRAMS;LINKS")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE jaryo_options jaryo_testing ${arg_LINKS})
+  foreach(program IN LISTS arg_PROGRAMS)
+    target_compile_definitions(${name} PRIVATE "JARYO_PATH_${program}=\"$<TARGET_FILE:${program}>\"")
+    add_dependencies(${name} ${program})
+  endforeach()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${arg_LABEL}" TIMEOUT 120)
+endfunction()

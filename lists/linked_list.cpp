@@ -1,0 +1,113 @@
+// A singly linked list of short strings (see linked_list.h).
+#include "lists/linked_list.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/allocate.h"
+
+namespace {
+
+// A new unlinked node holding a copy of `x`.
+ListNode* new_node(const char* x) {
+    ListNode* node = allocate_node<ListNode>();
+    std::strcpy(node->data, x);
+    node->link = nullptr;
+    return node;
+}
+
+}  // namespace
+
+LinkedList* create_linked_list() {
+    LinkedList* list = allocate_node<LinkedList>();
+    list->head = nullptr;
+    return list;
+}
+
+void free_linked_list(LinkedList* list) {
+    while (list->head != nullptr) {
+        ListNode* first = list->head;
+        list->head = first->link;  // the second node becomes first before the first is freed
+        std::free(first);
+    }
+}
+
+void insert_first_node(LinkedList* list, const char* x) {
+    ListNode* node = new_node(x);
+    node->link = list->head;
+    list->head = node;
+}
+
+void insert_middle_node(LinkedList* list, ListNode* pre, const char* x) {
+    ListNode* node = new_node(x);
+    if (list->head == nullptr) {
+        list->head = node;
+    } else if (pre == nullptr) {
+        // Without a predecessor the new node goes first and keeps the old first node after it.
+        node->link = list->head;
+        list->head = node;
+    } else {
+        node->link = pre->link;  // the new node points at pre's old successor
+        pre->link = node;        // and pre points at the new node
+    }
+}
+
+void insert_last_node(LinkedList* list, const char* x) {
+    ListNode* node = new_node(x);
+    if (list->head == nullptr) {
+        list->head = node;
+        return;
+    }
+    ListNode* last = list->head;
+    while (last->link != nullptr) last = last->link;
+    last->link = node;
+}
+
+void delete_node(LinkedList* list, ListNode* old) {
+    if (list->head == nullptr) return;
+    if (list->head->link == nullptr) {  // one node: it goes, whichever node was named
+        std::free(list->head);
+        list->head = nullptr;
+        return;
+    }
+    if (old == nullptr) return;
+    if (list->head == old) {  // the first of several: the second node becomes first
+        list->head = old->link;
+        std::free(old);
+        return;
+    }
+    ListNode* pre = list->head;
+    while (pre->link != nullptr && pre->link != old) pre = pre->link;
+    if (pre->link == nullptr) return;  // `old` is not in this list
+    pre->link = old->link;  // the list skips over `old`
+    std::free(old);
+}
+
+ListNode* search_node(LinkedList* list, const char* x) {
+    for (ListNode* node = list->head; node != nullptr; node = node->link) {
+        if (std::strcmp(node->data, x) == 0) return node;
+    }
+    return nullptr;
+}
+
+void reverse_list(LinkedList* list) {
+    ListNode* current = list->head;
+    ListNode* previous = nullptr;
+    ListNode* before = nullptr;
+    while (current != nullptr) {
+        before = previous;
+        previous = current;
+        current = current->link;
+        previous->link = before;  // turn this node's link back to the node before it
+    }
+    list->head = previous;  // the former last node
+}
+
+void print_list(LinkedList* list) {
+    std::printf("L = (");
+    for (ListNode* node = list->head; node != nullptr; node = node->link) {
+        std::printf("%s", node->data);
+        if (node->link != nullptr) std::printf(", ");
+    }
+    std::printf(") \n");
+}

@@ -1,0 +1,130 @@
+// The singly linked list module: the cases its two programs never reach.
+#include "lists/linked_list.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "testing/program_test.h"
+
+namespace {
+
+using jaryo::test::capture_output;
+using jaryo::test::same_bytes;
+
+// The list as print_list shows it.
+std::string shown(LinkedList* list) {
+    return capture_output([list] { print_list(list); });
+}
+
+LinkedList* list_of(std::initializer_list<const char*> names) {
+    LinkedList* list = create_linked_list();
+    for (const char* name : names) insert_last_node(list, name);
+    return list;
+}
+
+TEST(LinkedList, PrintsEmptyOneAndSeveralNodes) {
+    EXPECT_TRUE(same_bytes("L = () \n", shown(list_of({}))));
+    EXPECT_TRUE(same_bytes("L = (수) \n", shown(list_of({"수"}))));
+    EXPECT_TRUE(same_bytes("L = (월, 수, 일) \n", shown(list_of({"월", "수", "일"}))));
+}
+
+TEST(LinkedList, InsertsIntoAnEmptyList) {
+    LinkedList* first = create_linked_list();
+    insert_first_node(first, "수");
+    EXPECT_TRUE(same_bytes("L = (수) \n", shown(first)));
+
+    LinkedList* last = create_linked_list();
+    insert_last_node(last, "금");
+    insert_first_node(last, "월");
+    EXPECT_TRUE(same_bytes("L = (월, 금) \n", shown(last)));
+
+    // On an empty list the new node is the only node, whatever predecessor is passed.
+    LinkedList* other = list_of({"일"});
+    LinkedList* middle = create_linked_list();
+    insert_middle_node(middle, other->head, "수");
+    EXPECT_TRUE(same_bytes("L = (수) \n", shown(middle)));
+    EXPECT_TRUE(same_bytes("L = (일) \n", shown(other)));
+}
+
+TEST(LinkedList, InsertsAfterAPredecessor) {
+    LinkedList* list = list_of({"월", "일"});
+    insert_middle_node(list, list->head, "수");
+    insert_middle_node(list, search_node(list, "일"), "금");
+    EXPECT_TRUE(same_bytes("L = (월, 수, 일, 금) \n", shown(list)));
+}
+
+TEST(LinkedList, NullPredecessorPutsTheNewNodeFirstAndKeepsTheRest) {
+    LinkedList* list = list_of({"수", "금"});
+    insert_middle_node(list, nullptr, "월");
+    EXPECT_TRUE(same_bytes("L = (월, 수, 금) \n", shown(list)));
+}
+
+TEST(LinkedList, SearchFindsTheFirstEqualStringOrNothing) {
+    LinkedList* list = list_of({"월", "수", "월"});
+    EXPECT_EQ(search_node(list, "월"), list->head);
+    EXPECT_EQ(search_node(list, "수"), list->head->link);
+    EXPECT_EQ(search_node(list, "금"), nullptr);
+    EXPECT_EQ(search_node(list, "월월"), nullptr);
+    EXPECT_EQ(search_node(list_of({}), "월"), nullptr);
+}
+
+TEST(LinkedList, DeletesLastMiddleAndFirstNodes) {
+    LinkedList* list = list_of({"월", "수", "금", "일"});
+    delete_node(list, search_node(list, "일"));
+    EXPECT_TRUE(same_bytes("L = (월, 수, 금) \n", shown(list)));
+    delete_node(list, search_node(list, "수"));
+    EXPECT_TRUE(same_bytes("L = (월, 금) \n", shown(list)));
+    delete_node(list, search_node(list, "월"));  // the second node becomes first
+    EXPECT_TRUE(same_bytes("L = (금) \n", shown(list)));
+    insert_last_node(list, "일");
+    EXPECT_TRUE(same_bytes("L = (금, 일) \n", shown(list)));
+}
+
+TEST(LinkedList, DeleteOnAOneNodeListEmptiesItWhateverTheNode) {
+    LinkedList* list = list_of({"수"});
+    delete_node(list, nullptr);
+    EXPECT_EQ(list->head, nullptr);
+    delete_node(list, nullptr);  // and on the empty list nothing happens
+    EXPECT_TRUE(same_bytes("L = () \n", shown(list)));
+}
+
+TEST(LinkedList, DeleteChangesNothingForANullOrForeignNode) {
+    LinkedList* list = list_of({"월", "수", "금"});
+    LinkedList* other = list_of({"수", "일"});
+    delete_node(list, nullptr);
+    delete_node(list, other->head);
+    EXPECT_TRUE(same_bytes("L = (월, 수, 금) \n", shown(list)));
+    EXPECT_TRUE(same_bytes("L = (수, 일) \n", shown(other)));
+}
+
+TEST(LinkedList, ReversesInPlace) {
+    LinkedList* empty = list_of({});
+    reverse_list(empty);
+    EXPECT_TRUE(same_bytes("L = () \n", shown(empty)));
+
+    LinkedList* one = list_of({"수"});
+    reverse_list(one);
+    EXPECT_TRUE(same_bytes("L = (수) \n", shown(one)));
+
+    LinkedList* list = list_of({"월", "수", "금", "일"});
+    ListNode* first = list->head;
+    reverse_list(list);
+    EXPECT_TRUE(same_bytes("L = (일, 금, 수, 월) \n", shown(list)));
+    reverse_list(list);
+    EXPECT_TRUE(same_bytes("L = (월, 수, 금, 일) \n", shown(list)));
+    EXPECT_EQ(list->head, first);  // the same nodes, relinked
+}
+
+TEST(LinkedList, FreedListIsEmptyAndUsableAgain) {
+    LinkedList* empty = list_of({});
+    free_linked_list(empty);
+    EXPECT_TRUE(same_bytes("L = () \n", shown(empty)));
+
+    LinkedList* list = list_of({"월", "수"});
+    free_linked_list(list);
+    EXPECT_EQ(list->head, nullptr);
+    insert_last_node(list, "금");
+    EXPECT_TRUE(same_bytes("L = (금) \n", shown(list)));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The two singly linked list programs, run as processes: their traces byte for byte.
+#include <string>
+
+#include "testing/program_test.h"
+
+namespace {
+
+using jaryo::test::kClosedInput;
+using jaryo::test::newlines;
+using jaryo::test::ran_as;
+using jaryo::test::run_program;
+
+const std::string kListBuildTrace =
+    "(1) 공백 리스트 생성하기! \n"
+    "L = () \n"
+    "(2) 리스트에 [수] 노드 삽입하기! \n"
+    "L = (수) \n"
+    "(3) 리스트 마지막에 [금] 노드 삽입하기! \n"
+    "L = (수, 금) \n"
+    "(4) 리스트 첫 번째에 [월] 노드 삽입하기! \n"
+    "L = (월, 수, 금) \n"
+    "(5) 리스트 공간을 해제하여 공백 리스트로 만들기! \n"
+    "L = () \n";
+
+const std::string kListEditTrace =
+    "(1) 리스트에 [월],[수],[일] 노드 삽입하기! \n"
+    "L = (월, 수, 일) \n"
+    "(2) 리스트에서 [수] 노드 탐색하기! \n"
+    "[수]를 찾았습니다.\n"
+    "(3) 리스트의 [수] 뒤에 [금] 노드 삽입하기! \n"
+    "L = (월, 수, 금, 일) \n"
+    "(4) 리스트에서 [일] 노드 삭제하기! \n"
+    "L = (월, 수, 금) \n"
+    "(5) 리스트 순서를 역순으로 바꾸기! \n"
+    "L = (금, 수, 월) \n";
+
+TEST(ListBuild, PrintsEachStepWithOneNewlinePerPause) {
+    EXPECT_TRUE(ran_as(run_program(PROGRAM(list_build), newlines(5)), kListBuildTrace));
+}
+
+TEST(ListEdit, PrintsEachStepWithOneNewlinePerPause) {
+    EXPECT_TRUE(ran_as(run_program(PROGRAM(list_edit), newlines(5)), kListEditTrace));
+}
+
+// A pause takes one character, whatever it is; end of input ends every later pause at once.
+TEST(ListPrograms, RunToTheEndWhateverTheInput) {
+    for (const char* input : {"", "\n", "abc", "\n\n\n\n\n\n\n\n", "월\n"}) {
+        SCOPED_TRACE(testing::Message() << "input of " << std::string(input).size() << " bytes");
+        EXPECT_TRUE(ran_as(run_program(PROGRAM(list_build), input), kListBuildTrace));
+        EXPECT_TRUE(ran_as(run_program(PROGRAM(list_edit), input), kListEditTrace));
+    }
+    EXPECT_TRUE(ran_as(run_program(PROGRAM(list_edit), kClosedInput), kListEditTrace));
+}
+
+}  // namespace

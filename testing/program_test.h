@@ -1,0 +1,55 @@
+// Test support for jaryo: run a program with given input, capture what a module function
+// prints, and compare the bytes of a trace with a readable report when they differ.
+//
+// Expected texts are written in the test sources as ordinary (UTF-8) literals; the build
+// turns them into CP949 bytes, the same bytes the programs print.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+// PROGRAM(list_edit) is the path of the built program list_edit, given by the build.
+#define PROGRAM(name) JARYO_PATH_##name
+
+namespace jaryo::test {
+
+// What a finished child process left behind.
+struct Outcome {
+    std::string out;        // its standard output, byte for byte
+    std::string err;        // its standard error
+    int status = -1;        // its exit status, or -1 when it did not exit normally
+    int signal = 0;         // the signal that ended it, or 0
+    bool timed_out = false; // true when it was killed for running past the time limit
+};
+
+// Input that closes at once: the program sees end of input at its first read.
+inline constexpr std::string_view kClosedInput{};
+
+// Runs the program at `path` with `input` as its whole standard input (closed after the last
+// byte) and no arguments. A run past `timeout_ms` is killed and reported as timed out.
+Outcome run_program(const char* path, std::string_view input = kClosedInput, int timeout_ms = 5000);
+
+// Calls `fn` in this process with `input` as standard input and returns what it printed to
+// standard output.
+std::string capture_output(const std::function<void()>& fn, std::string_view input = kClosedInput);
+
+// Calls `fn` in a child process (for functions that end the process) with `input` as standard
+// input. A function that returns instead of ending the process leaves status kReturned.
+inline constexpr int kReturned = 200;
+Outcome run_in_child(const std::function<void()>& fn, std::string_view input = kClosedInput);
+
+// Succeeds when the two byte strings are equal; otherwise the message shows both decoded from
+// CP949 to UTF-8 with blanks, tabs and line breaks made visible, and the first differing byte.
+::testing::AssertionResult same_bytes(std::string_view expected, std::string_view actual);
+
+// Succeeds when the run ended by itself with `status`, wrote nothing to standard error (so no
+// sanitizer report either) and printed exactly `expected_out`.
+::testing::AssertionResult ran_as(const Outcome& run, std::string_view expected_out, int status = 0);
+
+// "\n" repeated `count` times: one answer to each of a program's waits.
+std::string newlines(int count);
+
+}  // namespace jaryo::test
