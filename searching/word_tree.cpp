@@ -1,0 +1,111 @@
+// A dictionary of words and meanings in a binary search tree (see word_tree.h).
+#include "searching/word_tree.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/allocate.h"
+
+namespace {
+
+// Puts `child` where `node` hung: below `parent`, or at the root when `node` has no parent.
+void replace_child(WordNode** root_ref, WordNode* parent, WordNode* node, WordNode* child) {
+    if (parent == nullptr) {
+        *root_ref = child;
+    } else if (parent->left == node) {
+        parent->left = child;
+    } else {
+        parent->right = child;
+    }
+}
+
+}  // namespace
+
+void insert_word(WordNode** root_ref, WordEntry e) { *root_ref = insert_word_node(*root_ref, e); }
+
+WordNode* insert_word_node(WordNode* root, WordEntry e) {
+    if (root == nullptr) {
+        WordNode* node = allocate_node<WordNode>();
+        node->entry = e;  // word and meaning are copied whole
+        node->left = nullptr;
+        node->right = nullptr;
+        return node;
+    }
+    int order = std::strcmp(e.word, root->entry.word);
+    if (order < 0) {
+        root->left = insert_word_node(root->left, e);
+    } else if (order > 0) {
+        root->right = insert_word_node(root->right, e);
+    } else {
+        std::printf("\n 이미 같은 단어가 있습니다! \n");
+    }
+    return root;
+}
+
+void delete_word(WordNode** root_ref, WordEntry e) {
+    WordNode* parent = nullptr;
+    WordNode* node = *root_ref;
+    while (node != nullptr && std::strcmp(node->entry.word, e.word) != 0) {
+        parent = node;
+        node = std::strcmp(e.word, node->entry.word) < 0 ? node->left : node->right;
+    }
+    if (node == nullptr) {
+        std::printf("\n 삭제할 단어가 사전에 없습니다!!");
+        return;
+    }
+
+    WordNode* released = node;
+    if (node->left == nullptr || node->right == nullptr) {
+        // No child or one: the child, or null, takes the node's place below its parent.
+        WordNode* child = node->left != nullptr ? node->left : node->right;
+        replace_child(root_ref, parent, node, child);
+    } else {
+        // Two children: the successor is the leftmost node of the right subtree.
+        WordNode* successor_parent = node;
+        WordNode* successor = node->right;
+        while (successor->left != nullptr) {
+            successor_parent = successor;
+            successor = successor->left;
+        }
+        // The successor has no left child, so its right subtree takes its place.
+        if (successor_parent->left == successor) {
+            successor_parent->left = successor->right;
+        } else {
+            successor_parent->right = successor->right;  // the node's right child had no left child
+        }
+        node->entry = successor->entry;  // the node keeps its links and takes the successor's entry
+        released = successor;
+    }
+    std::free(released);
+}
+
+WordNode* search_word(WordNode* root, WordEntry e) {
+    WordNode* node = root;
+    while (node != nullptr) {
+        int order = std::strcmp(e.word, node->entry.word);
+        if (order == 0) {
+            std::printf("\n찾은 단어 : %s", node->entry.word);
+            return node;
+        }
+        node = order < 0 ? node->left : node->right;
+    }
+    return nullptr;
+}
+
+void display_dict(WordNode* root) {
+    if (root == nullptr) return;
+    display_dict(root->left);
+    std::printf("\n%s : %s", root->entry.word, root->entry.meaning);
+    display_dict(root->right);
+}
+
+void print_menu() {
+    std::printf("\n*---------------------------*");
+    std::printf("\n\t1 : 출력");
+    std::printf("\n\t2 : 입력");
+    std::printf("\n\t3 : 삭제");
+    std::printf("\n\t4 : 검색");
+    std::printf("\n\t5 : 종료");
+    std::printf("\n*---------------------------*\n  ");
+}
