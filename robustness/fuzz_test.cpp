@@ -1,0 +1,251 @@
+// Random input for every program that reads the keyboard: whatever arrives, each run must end
+// within a second with status 0 or 1, by itself, with nothing on standard error (so no
+// sanitizer report either). The runs are fixed by their seeds; a failure prints the seed and
+// the input, and JARYO_FUZZ_SEED=<seed> replays that one run.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "testing/program_test.h"
+
+namespace {
+
+using jaryo::test::Outcome;
+using jaryo::test::run_program;
+
+using Random = std::mt19937;
+
+int pick(Random& random, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+bool chance(Random& random, int percent) { return pick(random, 1, 100) <= percent; }
+
+// --- Pieces of input ---------------------------------------------------------------------
+
+const char* const kHangul[] = {"가", "나", "다", "월", "수", "금", "일", "한", "글", "값"};
+const char* const kWords[] = {"apple", "tree", "zoo", "a", "사과", "나무", "tree2", "Apple"};
+
+std::string hangul(Random& random) { return kHangul[pick(random, 0, 9)]; }
+
+// A line of letters, digits, blanks, tabs and Hangul, `length` bytes or one more.
+std::string text(Random& random, int length) {
+    std::string line;
+    while (static_cast<int>(line.size()) < length) {
+        switch (pick(random, 0, 5)) {
+            case 0: line += hangul(random); break;
+            case 1: line += ' '; break;
+            case 2: line += '\t'; break;
+            case 3: line += static_cast<char>('0' + pick(random, 0, 9)); break;
+            default: line += static_cast<char>('a' + pick(random, 0, 25));
+        }
+    }
+    return line;
+}
+
+// A line length: mostly short, sometimes far longer than any buffer.
+int line_length(Random& random) {
+    if (chance(random, 10)) return pick(random, 190, 5000);
+    if (chance(random, 20)) return pick(random, 15, 60);
+    return pick(random, 0, 12);
+}
+
+std::string line_break(Random& random) {
+    if (chance(random, 5)) return "\r\n";
+    return "\n";
+}
+
+// Bytes of every kind: NUL, CR, bytes 0x80-0xFF, menu digits, long lines, no final newline.
+std::string random_bytes(Random& random) {
+    std::string bytes;
+    const int length = chance(random, 10) ? pick(random, 200, 6000) : pick(random, 0, 80);
+    for (int i = 0; i < length; ++i) {
+        switch (pick(random, 0, 9)) {
+            case 0: bytes += '\0'; break;
+            case 1: bytes += '\n'; break;
+            case 2: bytes += '\r'; break;
+            case 3:
+            case 4: bytes += static_cast<char>(pick(random, 0x80, 0xFF)); break;
+            case 5:
+            case 6: bytes += static_cast<char>('1' + pick(random, 0, 4)); break;
+            default: bytes += static_cast<char>(pick(random, 0, 255));
+        }
+    }
+    return bytes;
+}
+
+// --- Well-formed sessions, one generator a program ------------------------------------------
+
+std::string factorial_session(Random& random) {
+    static const char* const numbers[] = {"0", "1", "-3", "4", "12", "13", "20", "33", "9999", "10000",
+                                          "10001", "2147483647", "-2147483648", "99999999999", "+5",
+                                          " 7", "5abc", "abc", "0x10", "", "-", "１"};
+    std::string session = numbers[pick(random, 0, 21)];
+    if (chance(random, 30)) session = std::to_string(pick(random, -100000, 100000));
+    if (chance(random, 80)) session += line_break(random);
+    if (chance(random, 30)) session += text(random, line_length(random)) + "\n";
+    return session;
+}
+
+std::string string_length_session(Random& random) {
+    std::string session = text(random, line_length(random));
+    if (chance(random, 85)) session += line_break(random);
+    if (chance(random, 30)) session += text(random, 3) + "\n";
+    return session;
+}
+
+std::string student_session(Random& random) {
+    std::string session;
+    const int lines = chance(random, 80) ? 6 : pick(random, 0, 8);
+    for (int i = 0; i < lines; ++i) session += text(random, line_length(random)) + line_break(random);
+    if (chance(random, 20) && !session.empty()) session.pop_back();  // no final newline
+    return session;
+}
+
+std::string bst_key(Random& random) {
+    if (chance(random, 25)) return hangul(random);
+    if (chance(random, 10)) return std::string(1, static_cast<char>(pick(random, 0x80, 0xFF)));
+    return std::string(1, static_cast<char>('A' + pick(random, 0, 25)));
+}
+
+std::string bst_session(Random& random) {
+    std::string session;
+    const int actions = pick(random, 0, 40);
+    for (int i = 0; i < actions; ++i) {
+        const int choice = pick(random, 0, 5);
+        if (choice == 0) {
+            session += bst_key(random);  // not a menu choice
+        } else {
+            session += static_cast<char>('0' + choice);
+            if (choice >= 2 && choice <= 4) session += (chance(random, 50) ? "\n" : " ") + bst_key(random);
+        }
+        session += chance(random, 80) ? "\n" : (chance(random, 50) ? " " : "");
+    }
+    return session;
+}
+
+std::string dictionary_word(Random& random) {
+    if (chance(random, 10)) return text(random, pick(random, 19, 40));  // longer than a word's field
+    if (chance(random, 5)) return "";
+    return kWords[pick(random, 0, 7)];
+}
+
+std::string dictionary_session(Random& random) {
+    std::string session;
+    const int actions = pick(random, 0, 30);
+    for (int i = 0; i < actions; ++i) {
+        const int choice = pick(random, 0, 5);
+        if (choice == 0) {
+            session += chance(random, 50) ? "x" : "12";
+        } else {
+            session += static_cast<char>('0' + choice);
+        }
+        session += "\n";
+        if (choice >= 2 && choice <= 4) session += dictionary_word(random) + "\n";
+        if (choice == 2) {
+            const int length = chance(random, 10) ? pick(random, 199, 400) : pick(random, 0, 30);
+            session += text(random, length) + "\n";
+        }
+    }
+    if (chance(random, 20) && !session.empty()) session.pop_back();
+    return session;
+}
+
+// --- Running ----------------------------------------------------------------------------
+
+struct Target {
+    const char* name;
+    const char* path;
+    std::string (*session)(Random&);
+};
+
+const Target kFactorial{"factorial_trace", PROGRAM(factorial_trace), factorial_session};
+const Target kStringLength{"string_length", PROGRAM(string_length), string_length_session};
+const Target kStudent{"student_input", PROGRAM(student_input), student_session};
+const Target kBstMenu{"bst_menu", PROGRAM(bst_menu), bst_session};
+const Target kDictionary{"word_dictionary", PROGRAM(word_dictionary), dictionary_session};
+
+// The input as C escapes, for a failure report.
+std::string escaped(const std::string& input) {
+    std::string shown;
+    for (unsigned char c : input) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            shown += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            shown += hex;
+        }
+    }
+    return shown.size() > 2000 ? shown.substr(0, 2000) + "..." : shown;
+}
+
+// Runs the program on `input` and reports a failure that names `seed`.
+bool survives(const Target& target, const std::string& input, std::uint32_t seed) {
+    const Outcome run = run_program(target.path, input, 1000);
+    const bool ok = !run.timed_out && run.signal == 0 && (run.status == 0 || run.status == 1) && run.err.empty();
+    if (!ok) {
+        ADD_FAILURE() << target.name << " failed on seed " << seed << " (replay: JARYO_FUZZ_SEED=" << seed
+                      << "): " << (run.timed_out ? "did not end within a second" : "")
+                      << (run.signal != 0 ? "ended by signal " + std::to_string(run.signal) : "")
+                      << " status " << run.status << "\nstandard error:\n" << run.err
+                      << "\ninput (" << input.size() << " bytes): \"" << escaped(input) << "\"";
+    }
+    return ok;
+}
+
+int runs() { return JARYO_FUZZ_RUNS; }
+
+// Runs `make` for every seed from `first` on (or only the seed in JARYO_FUZZ_SEED).
+template <typename Make>
+void fuzz(const Target& target, std::uint32_t first, Make make) {
+    if (const char* replay = std::getenv("JARYO_FUZZ_SEED")) {
+        const std::uint32_t seed = static_cast<std::uint32_t>(std::strtoul(replay, nullptr, 10));
+        if (seed < first || seed >= first + static_cast<std::uint32_t>(runs())) GTEST_SKIP();
+        Random random(seed);
+        survives(target, make(random), seed);
+        return;
+    }
+    for (std::uint32_t seed = first; seed < first + static_cast<std::uint32_t>(runs()); ++seed) {
+        Random random(seed);
+        if (!survives(target, make(random), seed)) return;
+    }
+}
+
+// Each session of a few fixed seeds, cut off after every byte.
+void cut_everywhere(const Target& target, std::uint32_t first) {
+    for (std::uint32_t seed = first; seed < first + 4; ++seed) {
+        Random random(seed);
+        std::string session;
+        while (session.size() < 40) session = target.session(random);
+        for (std::size_t cut = 0; cut <= session.size(); ++cut) {
+            SCOPED_TRACE(::testing::Message() << "cut after " << cut << " bytes");
+            if (!survives(target, session.substr(0, cut), seed)) return;
+        }
+    }
+}
+
+class Fuzz : public ::testing::TestWithParam<const Target*> {};
+
+TEST_P(Fuzz, RandomBytes) {
+    fuzz(*GetParam(), 1'000'000, random_bytes);
+}
+
+TEST_P(Fuzz, WellFormedSessions) {
+    fuzz(*GetParam(), 2'000'000, GetParam()->session);
+}
+
+TEST_P(Fuzz, SessionsCutOffAtEveryByte) {
+    cut_everywhere(*GetParam(), 3'000'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Fuzz,
+                         ::testing::Values(&kFactorial, &kStringLength, &kStudent, &kBstMenu, &kDictionary),
+                         [](const ::testing::TestParamInfo<const Target*>& info) {
+                             return std::string(info.param->name);
+                         });
+
+}  // namespace
