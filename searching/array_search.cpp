@@ -12,7 +12,9 @@ void search_sequential_range(const int* a, int begin, int end, int key) {
     print_search_result(i < end && a[i] == key, i - begin + 1);
 }
 
-void search_sequential(const int* a, int n, int key) { search_sequential_range(a, 0, n, key); }
+void search_sequential(const int* a, int n, int key) {
+    search_sequential_range(a, 0, n, key);
+}
 
 void search_binary(const int* a, int begin, int end, int key) {
     search_count++;

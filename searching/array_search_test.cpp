@@ -36,7 +36,8 @@ TEST(SequentialSearch, ReportsWhereTheScanStopped) {
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_TRUE(same_bytes(c.printed, capture_output([&] { search_sequential(kSample.data(), 7, c.key); })));
+        EXPECT_TRUE(
+            same_bytes(c.printed, capture_output([&] { search_sequential(kSample.data(), 7, c.key); })));
     }
 }
 
@@ -61,9 +62,9 @@ std::string binary_searched(const std::vector<int>& a, int begin, int end, int k
 
 TEST(BinarySearch, CountsOneCallPerProbeInTheSample) {
     const SearchCase cases[] = {
-        {9, "1번째에 검색 성공!\n\n"},  {2, "2번째에 검색 성공!\n\n"},  {19, "2번째에 검색 성공!\n\n"},
-        {1, "3번째에 검색 성공!\n\n"},  {8, "3번째에 검색 성공!\n\n"},  {11, "3번째에 검색 성공!\n\n"},
-        {29, "3번째에 검색 성공!\n\n"}, {0, "3번째에 검색 실패! \n\n"}, {30, "3번째에 검색 실패! \n\n"},
+        {9, "1번째에 검색 성공!\n\n"},   {2, "2번째에 검색 성공!\n\n"},  {19, "2번째에 검색 성공!\n\n"},
+        {1, "3번째에 검색 성공!\n\n"},   {8, "3번째에 검색 성공!\n\n"},  {11, "3번째에 검색 성공!\n\n"},
+        {29, "3번째에 검색 성공!\n\n"},  {0, "3번째에 검색 실패! \n\n"}, {30, "3번째에 검색 실패! \n\n"},
         {10, "3번째에 검색 실패! \n\n"}, {6, "3번째에 검색 실패! \n\n"},
     };
     for (const SearchCase& c : cases) {
@@ -115,7 +116,9 @@ std::string index_searched(const std::vector<int>& a, int key) {
     return capture_output([&] { search_index(a.data(), static_cast<int>(a.size()), key); });
 }
 
-TEST(IndexSearch, BuildsThreeBlocksOfTheSample) { EXPECT_EQ("(0, 1)(3, 9)(6, 29)", table_of(kSample)); }
+TEST(IndexSearch, BuildsThreeBlocksOfTheSample) {
+    EXPECT_EQ("(0, 1)(3, 9)(6, 29)", table_of(kSample));
+}
 
 TEST(IndexSearch, CountsFromTheStartOfTheChosenBlock) {
     const SearchCase cases[] = {
@@ -153,7 +156,8 @@ TEST(IndexSearch, ShortArraysGetOnlyTheBlocksThatExist) {
     EXPECT_TRUE(same_bytes("\n 2를 검색하라! ->> 1번째에 검색 성공!\n\n", index_searched({1, 2}, 2)));
     EXPECT_TRUE(same_bytes("\n 9를 검색하라! ->> 2번째에 검색 성공!\n\n", index_searched({1, 2, 8, 9}, 9)));
     EXPECT_TRUE(same_bytes("\n 5를 검색하라! ->> 3번째에 검색 실패! \n\n", index_searched({1, 2, 8, 9}, 5)));
-    EXPECT_TRUE(same_bytes("\n 10를 검색하라! ->> 3번째에 검색 실패! \n\n", index_searched({1, 2, 8, 9, 11}, 10)));
+    EXPECT_TRUE(
+        same_bytes("\n 10를 검색하라! ->> 3번째에 검색 실패! \n\n", index_searched({1, 2, 8, 9, 11}, 10)));
 }
 
 }  // namespace

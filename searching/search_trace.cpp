@@ -9,7 +9,9 @@ int fill_sample_array(int (&a)[kSampleSize]) {
     return kSampleSize;
 }
 
-void announce_search(int key) { std::printf("\n %d를 검색하라! ->> ", key); }
+void announce_search(int key) {
+    std::printf("\n %d를 검색하라! ->> ", key);
+}
 
 void print_search_result(bool found, int count) {
     if (found) {

@@ -31,7 +31,9 @@ const std::string kNotInDictionary = "\n사전에 없는 단어입니다.";
 const std::string kInserted = kMenu + kWordPrompt + kMeaningPrompt;
 const std::string kDeleted = kMenu + kDeletePrompt;
 const std::string kSearched = kMenu + kSearchPrompt;
-std::string printed(const std::string& entries) { return kMenu + kPrintHead + entries + kPrintTail; }
+std::string printed(const std::string& entries) {
+    return kMenu + kPrintHead + entries + kPrintTail;
+}
 std::string found(const std::string& word, const std::string& meaning) {
     return kSearched + "\n찾은 단어 : " + word + "\n단어 뜻 : " + meaning;
 }
@@ -57,13 +59,14 @@ TEST(WordDictionary, DeletesALeafAOneChildNodeAndTwoChildRoots) {
         "2\nmelon\n멜론\n2\ncherry\n체리\n2\ntomato\n토마토\n2\napple\n사과\n"
         "2\ngrape\n포도\n2\nfig\n무화과\n2\nplum\n자두\n"
         "3\napple\n3\ngrape\n3\nmelon\n3\nkiwi\n1\n4\nplum\n"
-        "3\nplum\n1\n4\nplum\n" + kQuit;
-    std::string expected =
-        kInserted + kInserted + kInserted + kInserted + kInserted + kInserted + kInserted +
-        kDeleted + kDeleted + kDeleted + kDeleted + kNotToDelete +
-        printed("\ncherry : 체리\nfig : 무화과\nplum : 자두\ntomato : 토마토") + found("plum", "자두") +
-        kDeleted + printed("\ncherry : 체리\nfig : 무화과\ntomato : 토마토") + kSearched + kNotInDictionary +
-        kMenu;
+        "3\nplum\n1\n4\nplum\n" +
+        kQuit;
+    std::string expected = kInserted + kInserted + kInserted + kInserted + kInserted + kInserted + kInserted +
+                           kDeleted + kDeleted + kDeleted + kDeleted + kNotToDelete +
+                           printed("\ncherry : 체리\nfig : 무화과\nplum : 자두\ntomato : 토마토") +
+                           found("plum", "자두") + kDeleted +
+                           printed("\ncherry : 체리\nfig : 무화과\ntomato : 토마토") + kSearched +
+                           kNotInDictionary + kMenu;
     EXPECT_TRUE(ran_as(run_program(PROGRAM(word_dictionary), input), expected));
 }
 
@@ -75,8 +78,10 @@ TEST(WordDictionary, DeletingTheOnlyWordEmptiesTheDictionary) {
 }
 
 TEST(WordDictionary, SearchesAsciiAndHangulWords) {
-    std::string input = "2\n사과\napple\n2\napple\n사과\n2\nZebra\n얼룩말\n1\n"
-                        "4\n사과\n4\napple\n4\n사\n4\nApple\n" + kQuit;
+    std::string input =
+        "2\n사과\napple\n2\napple\n사과\n2\nZebra\n얼룩말\n1\n"
+        "4\n사과\n4\napple\n4\n사\n4\nApple\n" +
+        kQuit;
     std::string expected = kInserted + kInserted + kInserted +
                            printed("\nZebra : 얼룩말\napple : 사과\n사과 : apple") + found("사과", "apple") +
                            found("apple", "사과") + kSearched + kNotInDictionary + kSearched +
@@ -89,16 +94,19 @@ TEST(WordDictionary, EmptyLinesAreEmptyWordsMeaningsAndIgnoredChoices) {
     EXPECT_TRUE(ran_as(run_program(PROGRAM(word_dictionary), "\nx1\n" + kQuit), kMenu + printed("") + kMenu));
 
     std::string input = "2\n\n빈 단어\n2\nkiwi\n\n1\n4\n\n" + kQuit;
-    std::string expected = kInserted + kInserted + printed("\n : 빈 단어\nkiwi : ") + found("", "빈 단어") + kMenu;
+    std::string expected =
+        kInserted + kInserted + printed("\n : 빈 단어\nkiwi : ") + found("", "빈 단어") + kMenu;
     EXPECT_TRUE(ran_as(run_program(PROGRAM(word_dictionary), input), expected));
 }
 
 TEST(WordDictionary, LongLinesAreCutToTheirFieldsAndTheRestDropped) {
     const std::string word30 = "abcdefghijklmnopqrstuvwxyz0123";
     const std::string meaning300 = std::string(150, 'x') + std::string(150, 'y');
-    std::string input = "2\n" + word30 + "\n" + meaning300 + "\n2\nshort\n짧은 뜻\n1\n4\n" + word30 + "\n" + kQuit;
+    std::string input =
+        "2\n" + word30 + "\n" + meaning300 + "\n2\nshort\n짧은 뜻\n1\n4\n" + word30 + "\n" + kQuit;
     std::string cut_meaning = std::string(150, 'x') + std::string(49, 'y');
-    std::string expected = kInserted + kInserted + printed("\nabcdefghijklmnopqrs : " + cut_meaning + "\nshort : 짧은 뜻") +
+    std::string expected = kInserted + kInserted +
+                           printed("\nabcdefghijklmnopqrs : " + cut_meaning + "\nshort : 짧은 뜻") +
                            found("abcdefghijklmnopqrs", cut_meaning) + kMenu;
     EXPECT_TRUE(ran_as(run_program(PROGRAM(word_dictionary), input), expected));
 
@@ -112,8 +120,8 @@ TEST(WordDictionary, LongLinesAreCutToTheirFieldsAndTheRestDropped) {
 
 TEST(WordDictionary, ExtraCharactersOnAMenuLineFeedTheNextReads) {
     // The second character is dropped; what follows it is read as the next choices.
-    EXPECT_TRUE(ran_as(run_program(PROGRAM(word_dictionary), "1x1\n" + kQuit),
-                       printed("") + printed("") + kMenu));
+    EXPECT_TRUE(
+        ran_as(run_program(PROGRAM(word_dictionary), "1x1\n" + kQuit), printed("") + printed("") + kMenu));
     // 15: the 5 is only the dropped character, the line break an ignored choice.
     EXPECT_TRUE(ran_as(run_program(PROGRAM(word_dictionary), "15\nx5\n\n"), printed("") + kMenu + kMenu));
     // 22: the word is the empty rest of the line, the meaning the next line.

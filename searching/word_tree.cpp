@@ -22,7 +22,9 @@ void replace_child(WordNode** root_ref, WordNode* parent, WordNode* node, WordNo
 
 }  // namespace
 
-void insert_word(WordNode** root_ref, WordEntry e) { *root_ref = insert_word_node(*root_ref, e); }
+void insert_word(WordNode** root_ref, WordEntry e) {
+    *root_ref = insert_word_node(*root_ref, e);
+}
 
 WordNode* insert_word_node(WordNode* root, WordEntry e) {
     if (root == nullptr) {
