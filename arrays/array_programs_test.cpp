@@ -1,0 +1,123 @@
+// The five array programs, run as processes: the sales traces with their addresses, and the
+// two polynomial traces byte for byte.
+#include <cctype>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "testing/program_test.h"
+
+namespace {
+
+using jaryo::test::kClosedInput;
+using jaryo::test::ran_as;
+using jaryo::test::run_program;
+using jaryo::test::same_bytes;
+
+// A sales trace split into its fixed text, in which every printed address stands as "@", and
+// the addresses themselves, in the order printed.
+struct SalesTrace {
+    std::string text;
+    std::vector<std::uintmax_t> addresses;
+};
+
+SalesTrace split_addresses(const std::string& out) {
+    const std::string label = "address : ";
+    SalesTrace trace;
+    std::size_t from = 0;
+    for (std::size_t at = out.find(label); at != std::string::npos; at = out.find(label, from)) {
+        std::size_t digits = at + label.size();
+        std::size_t end = digits;
+        while (end < out.size() && std::isdigit(static_cast<unsigned char>(out[end]))) end++;
+        trace.text += out.substr(from, digits - from) + "@";
+        trace.addresses.push_back(std::strtoumax(out.substr(digits, end - digits).c_str(), nullptr, 10));
+        from = end;
+    }
+    trace.text += out.substr(from);
+    return trace;
+}
+
+// Runs a sales program and checks its text around the addresses, and that the addresses are
+// whole pointer values one int apart.
+void expect_sales_trace(const char* program, const std::string& expected_text, std::size_t count) {
+    for (std::string_view input : {std::string_view("\n"), kClosedInput}) {
+        SCOPED_TRACE(testing::Message() << program << " with " << input.size() << " bytes of input");
+        jaryo::test::Outcome run = run_program(program, input);
+        SalesTrace trace = split_addresses(run.out);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(same_bytes(expected_text, trace.text));
+        ASSERT_EQ(trace.addresses.size(), count);
+        for (std::size_t i = 1; i < count; i++) {
+            EXPECT_EQ(trace.addresses[i] - trace.addresses[i - 1], sizeof(int)) << "element " << i;
+        }
+        EXPECT_NE(trace.addresses[0], 0u);
+#if defined(__linux__) && UINTPTR_MAX > UINT32_MAX
+        // A 64-bit Linux stack lies far above 4 GiB: an address cut to 32 bits would show here.
+        EXPECT_GT(trace.addresses[0], UINT32_MAX);
+#endif
+    }
+}
+
+TEST(SalesPrograms, PrintEachElementWithItsAddress) {
+    expect_sales_trace(PROGRAM(sales_1d),
+                       "\n address : @ sale[0]= 157"
+                       "\n address : @ sale[1]= 209"
+                       "\n address : @ sale[2]= 251"
+                       "\n address : @ sale[3]= 312",
+                       4);
+}
+
+TEST(SalesPrograms, WalkTwoDimensionsWithOnePointer) {
+    expect_sales_trace(PROGRAM(sales_2d),
+                       "\n address : @ sale 0 = 63"
+                       "\n address : @ sale 1 = 84"
+                       "\n address : @ sale 2 = 140"
+                       "\n address : @ sale 3 = 130"
+                       "\n address : @ sale 4 = 157"
+                       "\n address : @ sale 5 = 209"
+                       "\n address : @ sale 6 = 251"
+                       "\n address : @ sale 7 = 312",
+                       8);
+}
+
+TEST(SalesPrograms, WalkThreeDimensionsWithOnePointer) {
+    expect_sales_trace(PROGRAM(sales_3d),
+                       "\n address : @ sale  0 =  63"
+                       "\n address : @ sale  1 =  84"
+                       "\n address : @ sale  2 = 140"
+                       "\n address : @ sale  3 = 130"
+                       "\n address : @ sale  4 = 157"
+                       "\n address : @ sale  5 = 209"
+                       "\n address : @ sale  6 = 251"
+                       "\n address : @ sale  7 = 312"
+                       "\n address : @ sale  8 =  59"
+                       "\n address : @ sale  9 =  80"
+                       "\n address : @ sale 10 = 130"
+                       "\n address : @ sale 11 = 135"
+                       "\n address : @ sale 12 = 149"
+                       "\n address : @ sale 13 = 187"
+                       "\n address : @ sale 14 = 239"
+                       "\n address : @ sale 15 = 310",
+                       16);
+}
+
+TEST(PolynomialPrograms, PrintTheTwoOperandsAndTheirSum) {
+    const std::string array_trace =
+        "\n A(x) =  4x^3 +  3x^2 +  5x^1 +  0x^0\n"
+        "\n B(x) =  3x^4 +  1x^3 +  0x^2 +  2x^1 +  1x^0\n"
+        "\n C(x) =  3x^4 +  5x^3 +  3x^2 +  7x^1 +  1x^0\n";
+    const std::string list_trace =
+        "\n A(x) =  4x^3 +  3x^2 +  5x^1"
+        "\n B(x) =  3x^4 +  1x^3 +  2x^1 +  1x^0"
+        "\n C(x) =  3x^4 +  5x^3 +  3x^2 +  7x^1 +  1x^0";
+    for (std::string_view input : {std::string_view("\n"), kClosedInput}) {
+        SCOPED_TRACE(testing::Message() << input.size() << " bytes of input");
+        EXPECT_TRUE(ran_as(run_program(PROGRAM(poly_add_array), input), array_trace));
+        EXPECT_TRUE(ran_as(run_program(PROGRAM(poly_add_list), input), list_trace));
+    }
+}
+
+}  // namespace
