@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <stdio_ext.h>
@@ -35,6 +38,27 @@ namespace {
 void set_sanitizer_options() {
     setenv("ASAN_OPTIONS", "detect_leaks=0:exitcode=86", 0);
     setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=86", 0);
+}
+
+// JARYO_PROGRAM_WRAPPER, when set, is a command (words separated by blanks) that every
+// program is started through, for example valgrind; the programs then get more time.
+const char* program_wrapper() {
+    const char* wrapper = std::getenv("JARYO_PROGRAM_WRAPPER");
+    return (wrapper != nullptr && *wrapper != '\0') ? wrapper : nullptr;
+}
+
+// Replaces this (child) process with the program at `path`, through the wrapper if any.
+void exec_program(const char* path) {
+    std::vector<std::string> words;
+    if (const char* wrapper = program_wrapper()) {
+        std::istringstream split(wrapper);
+        for (std::string word; split >> word;) words.push_back(word);
+    }
+    words.emplace_back(path);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
 }
 
 // A temporary file holding `bytes`, positioned at its start; the caller closes it.
@@ -60,6 +84,7 @@ Outcome collect(pid_t pid, int in_fd, std::string_view input, int out_fd, int er
         in_fd = -1;
     }
     if (in_fd >= 0) fcntl(in_fd, F_SETFL, fcntl(in_fd, F_GETFL) | O_NONBLOCK);
+    if (program_wrapper() != nullptr) timeout_ms *= 30;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (out_fd >= 0 || err_fd >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -170,7 +195,7 @@ Outcome run_program(const char* path, std::string_view input, int timeout_ms) {
         for (int fd : {in.read_end, in.write_end, out.read_end, out.write_end, err.read_end, err.write_end})
             close(fd);
         set_sanitizer_options();
-        execl(path, path, static_cast<char*>(nullptr));
+        exec_program(path);
         std::fprintf(stderr, "cannot start %s: %s\n", path, std::strerror(errno));
         _exit(127);
     }

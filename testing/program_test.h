@@ -30,6 +30,8 @@ inline constexpr std::string_view kClosedInput{};
 
 // Runs the program at `path` with `input` as its whole standard input (closed after the last
 // byte) and no arguments. A run past `timeout_ms` is killed and reported as timed out.
+// With JARYO_PROGRAM_WRAPPER set (say to "valgrind -q --error-exitcode=99"), the program runs
+// through that command and has thirty times as long.
 Outcome run_program(const char* path, std::string_view input = kClosedInput, int timeout_ms = 5000);
 
 // Calls `fn` in this process with `input` as standard input and returns what it printed to
