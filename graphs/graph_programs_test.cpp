@@ -49,6 +49,31 @@ const std::string kGraphListTrace =
     "\n\t\t정점 B의 인접 리스트 -> A -> C"
     "\n\t\t정점 C의 인접 리스트";
 
+const std::string kGraphBfsTrace =
+    "\n G9의 인접 리스트 "
+    "\n\t\t정점 A의 인접 리스트 -> B -> C"
+    "\n\t\t정점 B의 인접 리스트 -> A -> D -> E"
+    "\n\t\t정점 C의 인접 리스트 -> A -> E"
+    "\n\t\t정점 D의 인접 리스트 -> B -> G"
+    "\n\t\t정점 E의 인접 리스트 -> B -> C -> G"
+    "\n\t\t정점 F의 인접 리스트 -> G"
+    "\n\t\t정점 G의 인접 리스트 -> D -> E -> F"
+    "\n\n///////////////\n\n너비 우선 탐색 >> "
+    " A B C D E G F"
+    "\n Linked Queue is empty! \n";
+
+const std::string kGraphDfsTrace =
+    "\n G9의 인접 리스트 "
+    "\n\t\t정점A의 인접 리스트 -> B -> C"
+    "\n\t\t정점B의 인접 리스트 -> A -> D -> E"
+    "\n\t\t정점C의 인접 리스트 -> A -> E"
+    "\n\t\t정점D의 인접 리스트 -> B -> G"
+    "\n\t\t정점E의 인접 리스트 -> B -> C -> G"
+    "\n\t\t정점F의 인접 리스트 -> G"
+    "\n\t\t정점G의 인접 리스트 -> D -> E -> F"
+    "\n\n///////////////\n\n깊이 우선 탐색 >> "
+    " A B D G E C F";
+
 const std::string kWeightMatrix =
     "\n ********** 가중치 인접 행렬 **********\n\n"
     "   0  10   5   *   *\n\n"
@@ -111,10 +136,9 @@ struct ProgramTrace {
 };
 
 const ProgramTrace kPrograms[] = {
-    {PROGRAM(graph_matrix), &kGraphMatrixTrace},
-    {PROGRAM(graph_list), &kGraphListTrace},
-    {PROGRAM(dijkstra_paths), &kDijkstraTrace},
-    {PROGRAM(floyd_paths), &kFloydTrace},
+    {PROGRAM(graph_matrix), &kGraphMatrixTrace}, {PROGRAM(graph_list), &kGraphListTrace},
+    {PROGRAM(graph_dfs), &kGraphDfsTrace},       {PROGRAM(graph_bfs), &kGraphBfsTrace},
+    {PROGRAM(dijkstra_paths), &kDijkstraTrace},  {PROGRAM(floyd_paths), &kFloydTrace},
 };
 
 TEST(GraphPrograms, PrintTheirTracesWithOneNewlineForTheFinalPause) {
