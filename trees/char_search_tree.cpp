@@ -1,0 +1,114 @@
+// A binary search tree of single-byte keys (see char_search_tree.h).
+#include "trees/char_search_tree.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/allocate.h"
+
+namespace {
+
+// Puts `child` (a subtree or null) where `node` hung: below `parent`, or at the root when
+// `node` has no parent.
+void replace_child(BstNode** root_ref, BstNode* parent, const BstNode* node, BstNode* child) {
+    if (parent == nullptr) {
+        *root_ref = child;
+    } else if (parent->left == node) {
+        parent->left = child;
+    } else {
+        parent->right = child;
+    }
+}
+
+}  // namespace
+
+BstNode* insert_bst_node(BstNode* root, signed char x) {
+    if (root == nullptr) {
+        BstNode* node = allocate_node<BstNode>();
+        node->data = x;
+        node->left = nullptr;
+        node->right = nullptr;
+        return node;
+    }
+    if (x < root->data) {
+        root->left = insert_bst_node(root->left, x);  // the left subtree, grown, hangs here again
+    } else if (x > root->data) {
+        root->right = insert_bst_node(root->right, x);
+    } else {
+        std::printf("\n 이미 같은 키가 있습니다! \n");
+    }
+    return root;
+}
+
+BstNode* search_bst(BstNode* root, signed char x) {
+    BstNode* node = root;
+    while (node != nullptr) {
+        if (x < node->data) {
+            node = node->left;
+        } else if (x == node->data) {
+            return node;
+        } else {
+            node = node->right;
+        }
+    }
+    std::printf("\n 찾는 키가 없습니다!");
+    return nullptr;
+}
+
+void delete_bst_node(BstNode** root_ref, signed char x) {
+    BstNode* parent = nullptr;
+    BstNode* node = *root_ref;
+    while (node != nullptr && node->data != x) {
+        parent = node;
+        node = x < node->data ? node->left : node->right;
+    }
+    if (node == nullptr) {
+        std::printf("\n 찾는 키가 이진 트리에 없습니다!!");
+        return;
+    }
+
+    BstNode* released = node;
+    if (node->left == nullptr && node->right == nullptr) {
+        // A leaf: its place below the parent becomes empty (an only node leaves an empty tree).
+        replace_child(root_ref, parent, node, nullptr);
+    } else if (node->left == nullptr || node->right == nullptr) {
+        // One child: the child takes the node's place below its parent.
+        BstNode* child = node->left != nullptr ? node->left : node->right;
+        replace_child(root_ref, parent, node, child);
+    } else {
+        // Two children: the predecessor is the rightmost node of the left subtree.
+        BstNode* predecessor_parent = node;
+        BstNode* predecessor = node->left;
+        while (predecessor->right != nullptr) {
+            predecessor_parent = predecessor;
+            predecessor = predecessor->right;
+        }
+        // The predecessor has no right child, so its left subtree takes its place.
+        if (predecessor_parent->left == predecessor) {
+            predecessor_parent->left = predecessor->left;  // the node's left child had no right child
+        } else {
+            predecessor_parent->right = predecessor->left;
+        }
+        node->data = predecessor->data;  // the node keeps its links and takes the predecessor's key
+        released = predecessor;
+    }
+    std::free(released);
+}
+
+void display_inorder(const BstNode* root) {
+    if (root == nullptr) return;
+    display_inorder(root->left);
+    std::printf("%c_", root->data);
+    display_inorder(root->right);
+}
+
+void print_menu() {
+    std::printf("\n*---------------------------*");
+    std::printf("\n\t1 : 트리 출력");
+    std::printf("\n\t2 : 문자 삽입");
+    std::printf("\n\t3 : 문자 삭제");
+    std::printf("\n\t4 : 문자 검색");
+    std::printf("\n\t5 : 종료");
+    std::printf("\n*---------------------------*");
+    std::printf("\n메뉴입력 >> ");
+}
