@@ -1,0 +1,44 @@
+// Merge sort through a fixed buffer (see sort_merge.h).
+#include "sorting/sort_merge.h"
+
+#include <cstdio>
+
+#include "sorting/sort_trace.h"
+
+int sorted[kSortedCapacity];
+
+void merge(int* a, int begin, int middle, int end) {
+    int i = begin;       // the next element of the left run
+    int j = middle + 1;  // the next element of the right run
+    int k = begin;       // the next free position of the buffer
+    while (i <= middle && j <= end) {
+        if (a[i] <= a[j]) {
+            sorted[k++] = a[i++];
+        } else {
+            sorted[k++] = a[j++];
+        }
+    }
+    if (i > middle) {  // the left run is used up: the rest of the right run follows
+        while (j <= end) sorted[k++] = a[j++];
+    } else {
+        while (i <= middle) sorted[k++] = a[i++];
+    }
+    for (k = begin; k <= end; k++) a[k] = sorted[k];
+    std::printf("\n 병합 정렬 >> ");
+    print_elements(a, size, Layout::column4);
+}
+
+void sort_merge(int* a, int begin, int end) {
+    // The buffer mirrors the array's positions, so a longer array would be merged past its
+    // end: it is refused whole, before anything moves.
+    if (end >= kSortedCapacity) {
+        std::printf("\n 병합 정렬은 원소 %d개까지만 정렬할 수 있습니다! \n", kSortedCapacity);
+        return;
+    }
+    if (begin < end) {
+        int middle = (begin + end) / 2;
+        sort_merge(a, begin, middle);
+        sort_merge(a, middle + 1, end);
+        merge(a, begin, middle, end);
+    }
+}
