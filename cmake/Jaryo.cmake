@@ -5,8 +5,9 @@ option(JARYO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitize
 
 # --- Options every target links -------------------------------------------------------------
 # jaryo_warnings: the include root, the warnings and the sanitizers. jaryo_options adds the
-# CP949 literals below; every program, module and test links it. Only the test support links
-# jaryo_warnings alone, since it writes its reports in UTF-8.
+# CP949 literals below (with clang: the targets that link it compile CP949 copies); every
+# program, module and test links it. Only the test support and the console bridge link
+# jaryo_warnings alone, since they work in UTF-8.
 add_library(jaryo_warnings INTERFACE)
 target_include_directories(jaryo_warnings INTERFACE "${PROJECT_SOURCE_DIR}")
 if(MSVC)
@@ -23,24 +24,39 @@ add_library(jaryo_options INTERFACE)
 target_link_libraries(jaryo_options INTERFACE jaryo_warnings)
 
 # --- Korean literals as CP949 bytes ---------------------------------------------------------
-# Sources are UTF-8; the compiler writes every narrow literal in code page 949.
+# Sources are UTF-8; every narrow literal must reach the program as code page 949 bytes.
+# g++ and MSVC write them so themselves. clang cannot (no release has -fexec-charset=CP949):
+# for it the build compiles copies of the sources whose literals are already converted
+# (cmake/Cp949Copies.cmake). JARYO_CP949_FLAGS are the flags of code compiled in CP949.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(JARYO_CP949_FLAGS -finput-charset=UTF-8 -fexec-charset=CP949)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")  # clang, Apple Clang, clang-cl
+  set(JARYO_CP949_COPIES ON)
+  set(JARYO_CP949_FLAGS -Wno-invalid-source-encoding)  # the CP949 bytes in the copies' literals
+  include(${CMAKE_CURRENT_LIST_DIR}/Cp949Copies.cmake)
 elseif(MSVC)
   set(JARYO_CP949_FLAGS /source-charset:utf-8 /execution-charset:.949)
 else()
   message(FATAL_ERROR
     "jaryo prints its Korean text in code page 949, so the compiler must write narrow string "
     "literals as CP949 bytes. ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} cannot do "
-    "that (it has no -fexec-charset=CP949). Use GCC (g++) or MSVC, for example: "
+    "that (it has no -fexec-charset=CP949). Use GCC (g++), clang or MSVC, for example: "
     "CXX=g++ cmake --preset default")
 endif()
-target_compile_options(jaryo_options INTERFACE ${JARYO_CP949_FLAGS})
+if(NOT JARYO_CP949_COPIES)
+  target_compile_options(jaryo_options INTERFACE ${JARYO_CP949_FLAGS})
+endif()
 
+# The check compiles "월" as the programs' own code is compiled (through a copy for clang) and
+# runs it: the bytes must be BF F9.
 if(NOT DEFINED JARYO_CP949_OK)
   string(REPLACE ";" " " _jaryo_flags_text "${JARYO_CP949_FLAGS}")
+  set(_jaryo_check_source "${CMAKE_CURRENT_LIST_DIR}/cp949_check.cpp")
+  if(JARYO_CP949_COPIES)
+    jaryo_cp949_check_copy("${_jaryo_check_source}" _jaryo_check_source)
+  endif()
   try_run(_jaryo_cp949_run _jaryo_cp949_compile
-    "${CMAKE_BINARY_DIR}/cp949_check" "${PROJECT_SOURCE_DIR}/cmake/cp949_check.cpp"
+    "${CMAKE_BINARY_DIR}/cp949_check" "${_jaryo_check_source}"
     COMPILE_DEFINITIONS ${JARYO_CP949_FLAGS}
     COMPILE_OUTPUT_VARIABLE _jaryo_cp949_log
     RUN_OUTPUT_VARIABLE _jaryo_cp949_bytes)
