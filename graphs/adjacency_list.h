@@ -29,8 +29,9 @@ struct ListGraph {
 };
 
 // A graph to be searched has, after its lists, a mark per vertex.
-template <ListVariant V>
-requires(V.marks_visits) struct ListGraph<V> {
+template <ListVariant V>  // clang-format off
+    requires(V.marks_visits)
+struct ListGraph<V> {  // clang-format on
     int n;
     GraphNode* adj_list[V.max_vertices];
     int visited[V.max_vertices];  // 1 once the search has reached the vertex, else 0

@@ -15,7 +15,8 @@
 // beforehand; every vertex reached is left marked 1. Every queued node is dequeued and
 // freed; the queue header is never freed.
 template <ListVariant V>
-requires(V.marks_visits) void breadth_first_search(ListGraph<V>* graph, int v) {
+void breadth_first_search(ListGraph<V>* graph, int v) {
+    static_assert(V.marks_visits, "a search needs a graph with visited marks");
     using Queue = LinkedQueue<int, kEmptyQueueOnOwnLine>;  // vertex numbers, in the order reached
     Queue* Q = create_queue<Queue>();
     graph->visited[v] = 1;

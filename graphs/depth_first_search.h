@@ -16,7 +16,8 @@
 // all be 0 beforehand; every vertex reached is left marked 1. Every node pushed is popped
 // and freed.
 template <ListVariant V>
-requires(V.marks_visits) void depth_first_search(ListGraph<V>* graph, int v) {
+void depth_first_search(ListGraph<V>* graph, int v) {
+    static_assert(V.marks_visits, "a search needs a graph with visited marks");
     using Stack = LinkedStack<int>;  // the vertex numbers still to come back to
     Stack::top = nullptr;
     Stack::push(v);
