@@ -1,4 +1,4 @@
-// The two singly linked list programs, run as processes: their traces byte for byte.
+// The linked list programs, run as processes: their traces byte for byte.
 #include <string>
 
 #include "testing/program_test.h"
@@ -50,6 +50,45 @@ TEST(ListPrograms, RunToTheEndWhateverTheInput) {
         EXPECT_TRUE(ran_as(run_program(PROGRAM(list_edit), input), kListEditTrace));
     }
     EXPECT_TRUE(ran_as(run_program(PROGRAM(list_edit), kClosedInput), kListEditTrace));
+}
+
+const std::string kCircularListTrace =
+    "(1) 원형 연결 리스트 생성하기! \n"
+    "(2) 원형 연결 리스트에 [월] 노드 삽입하기! \n"
+    " CL = (월) \n"
+    "(3) 원형 연결 리스트의 [월] 노드 뒤에 [수] 노드 삽입하기! \n"
+    " CL = (월, 수) \n"
+    "(4) 원형 연결 리스트의 [수] 노드 뒤에 [금] 노드 삽입하기! \n"
+    " CL = (월, 수, 금) \n"
+    "(5) 원형 연결 리스트에서 [수] 노드 삭제하기! \n"
+    " CL = (월, 금) \n";
+
+const std::string kDoublyListTrace =
+    "(1) 이중 연결 리스트 생성하기! \n"
+    " DL = () \n"
+    "(2) 이중 연결 리스트에 [월] 노드 삽입하기! \n"
+    " DL = (월) \n"
+    "(3) 이중 연결 리스트의 [월] 노드 뒤에 [수] 노드 삽입하기! \n"
+    " DL = (월, 수) \n"
+    "(4) 이중 연결 리스트의 [수] 노드 뒤에 [금] 노드 삽입하기! \n"
+    " DL = (월, 수, 금) \n"
+    "(5) 이중 연결 리스트에서 [수] 노드 삭제하기! \n"
+    " DL = (월, 금) \n";
+
+TEST(CircularList, PrintsEachStepWithOneNewlinePerPause) {
+    EXPECT_TRUE(ran_as(run_program(PROGRAM(circular_list), newlines(4)), kCircularListTrace));
+}
+
+TEST(DoublyList, PrintsEachStepWithOneNewlinePerPause) {
+    EXPECT_TRUE(ran_as(run_program(PROGRAM(doubly_list), newlines(5)), kDoublyListTrace));
+}
+
+TEST(CircularAndDoublyList, RunToTheEndWhateverTheInput) {
+    for (const char* input : {"", "\n", "abc", "\n\n\n\n\n\n\n\n", "월\n"}) {
+        SCOPED_TRACE(testing::Message() << "input of " << std::string(input).size() << " bytes");
+        EXPECT_TRUE(ran_as(run_program(PROGRAM(circular_list), input), kCircularListTrace));
+        EXPECT_TRUE(ran_as(run_program(PROGRAM(doubly_list), input), kDoublyListTrace));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// A doubly linked list of short strings (see doubly_linked_list.h).
+#include "lists/doubly_linked_list.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/allocate.h"
+
+DoublyList* create_doubly_list() {
+    DoublyList* list = allocate_node<DoublyList>();
+    list->head = nullptr;
+    return list;
+}
+
+void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x) {
+    DoublyNode* node = allocate_node<DoublyNode>();
+    std::strcpy(node->data, x);
+    if (list->head == nullptr) {
+        node->llink = nullptr;
+        node->rlink = nullptr;
+        list->head = node;
+    } else if (pre == nullptr) {
+        // Without a predecessor the new node goes first, in front of the old first node.
+        node->llink = nullptr;
+        node->rlink = list->head;
+        list->head->llink = node;
+        list->head = node;
+    } else {
+        node->rlink = pre->rlink;  // the new node points on to pre's old successor
+        pre->rlink = node;         // pre points on to the new node
+        node->llink = pre;         // the new node points back to pre
+        if (node->rlink != nullptr) node->rlink->llink = node;  // the old successor points back to it
+    }
+}
+
+void delete_doubly_node(DoublyList* list, DoublyNode* old) {
+    if (list->head == nullptr || old == nullptr) return;
+    if (old->llink != nullptr) {
+        old->llink->rlink = old->rlink;  // the node before skips over `old`
+    } else {
+        list->head = old->rlink;  // `old` was first: its successor, or nothing, is first now
+    }
+    if (old->rlink != nullptr) old->rlink->llink = old->llink;  // the node after points back past `old`
+    std::free(old);
+}
+
+DoublyNode* search_doubly_node(DoublyList* list, const char* x) {
+    for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
+        if (std::strcmp(node->data, x) == 0) return node;
+    }
+    return nullptr;
+}
+
+void print_doubly_list(DoublyList* list) {
+    std::printf(" DL = (");
+    for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
+        std::printf("%s", node->data);
+        if (node->rlink != nullptr) std::printf(", ");
+    }
+    std::printf(") \n");
+}

@@ -1,0 +1,142 @@
+// The doubly linked list module: the cases its program never reaches.
+#include "lists/doubly_linked_list.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "testing/program_test.h"
+
+namespace {
+
+using jaryo::test::capture_output;
+using jaryo::test::same_bytes;
+
+// The list as print_doubly_list shows it.
+std::string shown(DoublyList* list) {
+    return capture_output([list] { print_doubly_list(list); });
+}
+
+// A list of `names` in order, each inserted after the one before.
+DoublyList* list_of(std::initializer_list<const char*> names) {
+    DoublyList* list = create_doubly_list();
+    DoublyNode* last = nullptr;
+    for (const char* name : names) {
+        insert_doubly_node(list, last, name);
+        last = last == nullptr ? list->head : last->rlink;
+    }
+    return list;
+}
+
+// Both directions agree: the first node has no predecessor, and every node's successor
+// points back to it.
+::testing::AssertionResult links_agree(DoublyList* list) {
+    if (list->head != nullptr && list->head->llink != nullptr) {
+        return ::testing::AssertionFailure() << "the first node has a predecessor";
+    }
+    for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
+        if (node->rlink != nullptr && node->rlink->llink != node) {
+            return ::testing::AssertionFailure() << "the node after " << node->data << " does not point back to it";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DoublyList, PrintsEmptyOneAndSeveralNodes) {
+    EXPECT_TRUE(same_bytes(" DL = () \n", shown(list_of({}))));
+    EXPECT_TRUE(same_bytes(" DL = (월) \n", shown(list_of({"월"}))));
+    EXPECT_TRUE(same_bytes(" DL = (월, 수, 금) \n", shown(list_of({"월", "수", "금"}))));
+}
+
+TEST(DoublyList, FirstInsertionIgnoresThePredecessor) {
+    DoublyList* other = list_of({"일"});
+    DoublyList* list = create_doubly_list();
+    insert_doubly_node(list, other->head, "월");
+    EXPECT_EQ(list->head->llink, nullptr);
+    EXPECT_EQ(list->head->rlink, nullptr);
+    EXPECT_TRUE(same_bytes(" DL = (일) \n", shown(other)));
+}
+
+TEST(DoublyList, InsertsAfterTheLastAndAfterAMiddleNode) {
+    DoublyList* list = list_of({"월", "금"});
+    DoublyNode* mon = list->head;
+    DoublyNode* fri = mon->rlink;
+
+    insert_doubly_node(list, fri, "일");  // after the last node
+    DoublyNode* sun = fri->rlink;
+    EXPECT_EQ(sun->rlink, nullptr);
+    EXPECT_EQ(sun->llink, fri);
+
+    insert_doubly_node(list, mon, "수");  // between 월 and 금: four links change
+    DoublyNode* wed = mon->rlink;
+    EXPECT_EQ(wed->llink, mon);
+    EXPECT_EQ(wed->rlink, fri);
+    EXPECT_EQ(fri->llink, wed);
+
+    EXPECT_TRUE(same_bytes(" DL = (월, 수, 금, 일) \n", shown(list)));
+    EXPECT_TRUE(links_agree(list));
+}
+
+TEST(DoublyList, NullPredecessorPutsTheNewNodeFirst) {
+    DoublyList* list = list_of({"수", "금"});
+    DoublyNode* wed = list->head;
+    insert_doubly_node(list, nullptr, "월");
+    EXPECT_TRUE(same_bytes(" DL = (월, 수, 금) \n", shown(list)));
+    EXPECT_EQ(wed->llink, list->head);
+    EXPECT_TRUE(links_agree(list));
+}
+
+TEST(DoublyList, SearchFindsTheFirstEqualStringOrNothing) {
+    DoublyList* list = list_of({"월", "수", "월"});
+    EXPECT_EQ(search_doubly_node(list, "월"), list->head);
+    EXPECT_EQ(search_doubly_node(list, "수"), list->head->rlink);
+    EXPECT_EQ(search_doubly_node(list, "금"), nullptr);
+    EXPECT_EQ(search_doubly_node(list_of({}), "월"), nullptr);
+}
+
+TEST(DoublyList, DeletesFirstMiddleAndLastNodes) {
+    struct Case {
+        const char* name;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"월", " DL = (수, 금) \n"},  // the second node becomes first
+        {"수", " DL = (월, 금) \n"},
+        {"금", " DL = (월, 수) \n"},  // the node before it becomes last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DoublyList* list = list_of({"월", "수", "금"});
+        delete_doubly_node(list, search_doubly_node(list, c.name));
+        EXPECT_TRUE(same_bytes(c.left, shown(list)));
+        EXPECT_TRUE(links_agree(list));
+    }
+
+    DoublyList* list = list_of({"월", "수", "금"});
+    DoublyNode* mon = list->head;
+    DoublyNode* fri = mon->rlink->rlink;
+    delete_doubly_node(list, mon->rlink);
+    EXPECT_EQ(mon->rlink, fri);
+    EXPECT_EQ(fri->llink, mon);
+}
+
+TEST(DoublyList, DeletingTheOnlyNodeEmptiesTheList) {
+    DoublyList* list = list_of({"월"});
+    delete_doubly_node(list, list->head);
+    EXPECT_EQ(list->head, nullptr);
+    EXPECT_TRUE(same_bytes(" DL = () \n", shown(list)));
+    insert_doubly_node(list, nullptr, "금");
+    EXPECT_TRUE(same_bytes(" DL = (금) \n", shown(list)));
+    EXPECT_TRUE(links_agree(list));
+}
+
+TEST(DoublyList, DeleteChangesNothingForANullNodeOrAnEmptyList) {
+    DoublyList* list = list_of({"월", "수"});
+    delete_doubly_node(list, nullptr);
+    EXPECT_TRUE(same_bytes(" DL = (월, 수) \n", shown(list)));
+
+    DoublyList* empty = create_doubly_list();
+    delete_doubly_node(empty, nullptr);
+    EXPECT_TRUE(same_bytes(" DL = () \n", shown(empty)));
+}
+
+}  // namespace
