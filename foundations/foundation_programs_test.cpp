@@ -1,0 +1,271 @@
+// The ten foundation programs that read nothing but their final key, run as processes: their
+// traces byte for byte, and where they print addresses, the text around the addresses and
+// the relations between them.
+#include <algorithm>
+#include <cctype>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "testing/program_test.h"
+
+namespace {
+
+using jaryo::test::kClosedInput;
+using jaryo::test::Outcome;
+using jaryo::test::ran_as;
+using jaryo::test::run_program;
+using jaryo::test::same_bytes;
+
+// The final key: a newline, input closed at once, or any other bytes (one of them is taken).
+const std::string_view kInputs[] = {"\n", kClosedInput, "abc\n", "월\n\n\n"};
+
+// --- Programs with fixed traces -----------------------------------------------------------
+
+// A size as %zu prints it, and right-aligned in four places as %4zu does.
+std::string size(std::size_t bytes) {
+    return std::to_string(bytes);
+}
+std::string size4(std::size_t bytes) {
+    std::string digits = std::to_string(bytes);
+    return std::string(digits.size() < 4 ? 4 - digits.size() : 0, ' ') + digits;
+}
+
+// The sizes come from this compiler's sizeof: the same compiler and platform built the program.
+const std::string kTypeSizesTrace =
+    "\n char c 크기 = " + size(sizeof(char)) + " \t: char c_array 크기 = " + size4(100 * sizeof(char)) +
+    "\n int i 크기 = " + size(sizeof(int)) + " \t: int i_array 크기 = " + size4(100 * sizeof(int)) +
+    "\n short s 크기 = " + size(sizeof(short)) + " \t: short s_array 크기 = " + size4(100 * sizeof(short)) +
+    "\n float f 크기 = " + size(sizeof(float)) + " \t: float f_array 크기 = " + size4(100 * sizeof(float)) +
+    "\n long l 크기 = " + size(sizeof(long)) + " \t: long l_array 크기 = " + size4(100 * sizeof(long));
+
+const std::string kGradeReportTrace =
+    "\n *** 학년별 취득 학점 *** \n\n"
+    "  1학년 : 총점 = 91, 등급 = A\n"
+    "  2학년 : 총점 = 86, 등급 = B\n"
+    "  3학년 : 총점 = 97, 등급 = A\n";
+
+const std::string kArray3dTrace =
+    "\n array[0][0][0] = 1"
+    "\n array[0][0][1] = 2"
+    "\n array[0][0][2] = 3"
+    "\n array[0][0][3] = 4"
+    "\n array[0][1][0] = 5"
+    "\n array[0][1][1] = 6"
+    "\n array[0][1][2] = 7"
+    "\n array[0][1][3] = 8"
+    "\n array[0][2][0] = 9"
+    "\n array[0][2][1] = 10"
+    "\n array[0][2][2] = 11"
+    "\n array[0][2][3] = 12"
+    "\n array[1][0][0] = 13"
+    "\n array[1][0][1] = 14"
+    "\n array[1][0][2] = 15"
+    "\n array[1][0][3] = 16"
+    "\n array[1][1][0] = 17"
+    "\n array[1][1][1] = 18"
+    "\n array[1][1][2] = 19"
+    "\n array[1][1][3] = 20"
+    "\n array[1][2][0] = 21"
+    "\n array[1][2][1] = 22"
+    "\n array[1][2][2] = 23"
+    "\n array[1][2][3] = 24";
+
+const std::string kCharArrayTrace = "\n문자 배열 str[] : Data Structure!";
+
+const std::string kStringPointerArrayTrace =
+    "\n Korea"
+    "\n Seoul"
+    "\n Mapo"
+    "\n 386번지 4 / 7"
+    "\n\n"
+    "\n Korea"
+    "\n Seoul"
+    "\n Jongno"
+    "\n 386번지 4 / 7";
+
+const std::string kEmployeeArrayTrace =
+    "\n 이름 : 가나다"
+    "\n 입사 : 2014"
+    "\n 연봉 : 4200 \n"
+    "\n 이름 : 라마바"
+    "\n 입사 : 2015"
+    "\n 연봉 : 3300 \n"
+    "\n 이름 : 사아자"
+    "\n 입사 : 2015"
+    "\n 연봉 : 3500 \n"
+    "\n 이름 : 차카타"
+    "\n 입사 : 2016"
+    "\n 연봉 : 2900 \n";
+
+const std::string kEmployeeRecordTrace =
+    "\n 이름 : 타파하"
+    "\n 입사 : 2015"
+    "\n 연봉 : 5900";
+
+TEST(FoundationPrograms, PrintTheirTracesWhateverEndsTheWait) {
+    struct Case {
+        const char* path;
+        const std::string& trace;
+    };
+    const Case cases[] = {
+        {PROGRAM(type_sizes), kTypeSizesTrace},
+        {PROGRAM(grade_report), kGradeReportTrace},
+        {PROGRAM(array_3d), kArray3dTrace},
+        {PROGRAM(char_array), kCharArrayTrace},
+        {PROGRAM(string_pointer_array), kStringPointerArrayTrace},
+        {PROGRAM(employee_array), kEmployeeArrayTrace},
+        {PROGRAM(employee_record), kEmployeeRecordTrace},
+    };
+    for (const Case& program : cases) {
+        for (std::string_view input : kInputs) {
+            SCOPED_TRACE(testing::Message() << program.path << " with " << input.size() << " bytes of input");
+            EXPECT_TRUE(ran_as(run_program(program.path, input), program.trace));
+        }
+    }
+}
+
+// On 64-bit Linux long has 8 bytes: the sizes are the platform's, not a table's.
+TEST(TypeSizes, ShowsTheLongOfThePlatform) {
+#if defined(__linux__) && defined(__x86_64__)
+    EXPECT_NE(run_program(PROGRAM(type_sizes)).out.find(" \t: long l_array 크기 =  800"), std::string::npos);
+#else
+    GTEST_SKIP() << "the sizes of another platform";
+#endif
+}
+
+// --- Programs that print addresses ---------------------------------------------------------
+
+// A trace read along its expected text, in which "@" stands for a printed address: the trace
+// with each address replaced by "@" (where digits stood) and the addresses in printed order.
+struct AddressTrace {
+    std::string text;
+    std::vector<std::uintmax_t> addresses;
+};
+
+AddressTrace split_addresses(std::string_view pattern, std::string_view out) {
+    AddressTrace trace;
+    std::size_t at = 0;
+    for (char expected : pattern) {
+        if (expected != '@') {
+            if (at < out.size()) trace.text += out[at++];
+            continue;
+        }
+        std::size_t end = at;
+        while (end < out.size() && std::isdigit(static_cast<unsigned char>(out[end]))) end++;
+        if (end == at) continue;  // no number here: the texts will differ
+        trace.text += '@';
+        trace.addresses.push_back(std::strtoumax(std::string(out.substr(at, end - at)).c_str(), nullptr, 10));
+        at = end;
+    }
+    trace.text += out.substr(at);
+    return trace;
+}
+
+// Runs `path` with each kind of input and hands the addresses of every run to `check`, after
+// checking the text around them, the status and the silence of standard error.
+template <typename Check>
+void expect_address_trace(const char* path, std::string_view pattern, Check check) {
+    const auto count = static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '@'));
+    for (std::string_view input : kInputs) {
+        SCOPED_TRACE(testing::Message() << path << " with " << input.size() << " bytes of input");
+        const Outcome run = run_program(path, input);
+        const AddressTrace trace = split_addresses(pattern, run.out);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(same_bytes(pattern, trace.text));
+        ASSERT_EQ(trace.addresses.size(), count);
+        check(trace.addresses);
+    }
+}
+
+// An address of a local variable: on 64-bit Linux the stack lies far above 4 GiB, so an
+// address cut to 32 bits would show here.
+void expect_whole_stack_address(std::uintmax_t address) {
+    EXPECT_NE(address, 0u);
+#if defined(__linux__) && UINTPTR_MAX > UINT32_MAX
+    EXPECT_GT(address, UINT32_MAX);
+#endif
+}
+
+TEST(StringPointers, PrintsTheArrayThroughItsPointerBackwardsCopiedAndOverwritten) {
+    expect_address_trace(PROGRAM(string_pointers),
+                         "\n string1의 주소 = @ \t ptr1 = @"
+                         "\n string1 = Dreams come true! \n ptr1 = Dreams come true!"
+                         "\n\n come true!"
+                         "\n come true! \n\n "
+                         "!eurt emoc smaerD"
+                         "\n\n string1 = Dreams come true!"
+                         "\n string2 = Dreams come true!"
+                         "\n\n string1 = Peaces come true!\n",
+                         [](const std::vector<std::uintmax_t>& a) {
+                             EXPECT_EQ(a[0], a[1]);  // the array and the pointer to it
+                             expect_whole_stack_address(a[0]);
+                         });
+}
+
+TEST(PointerBasics, KeepsItsOwnAddressWhileItsValueMoves) {
+    expect_address_trace(PROGRAM(pointer_basics),
+                         "\n i의 값 = 10 \n j의 값 = 20"
+                         "\n i의 메모리 주소(&i) = @"
+                         "\n j의 메모리 주소(&j) = @"
+                         "\n\n << ptr=&i 실행 >>"
+                         "\n ptr의 메모리 주소(&ptr) = @"
+                         "\n ptr의 값(ptr) = @"
+                         "\n ptr의 참조 값(*ptr) = 10"
+                         "\n\n << ptr=&j 실행 >>"
+                         "\n ptr의 메모리 주소(&ptr) = @"
+                         "\n ptr의 값(ptr) = @"
+                         "\n ptr의 참조값(*ptr) = 20"
+                         "\n\n << i=*ptr 실행 >>"
+                         "\n i의 값 = 20",
+                         [](const std::vector<std::uintmax_t>& a) {
+                             const std::uintmax_t i = a[0], j = a[1], ptr = a[2];
+                             EXPECT_NE(i, j);
+                             EXPECT_NE(ptr, i);
+                             EXPECT_NE(ptr, j);
+                             EXPECT_EQ(a[3], i);    // ptr = &i
+                             EXPECT_EQ(a[4], ptr);  // the pointer itself has not moved
+                             EXPECT_EQ(a[5], j);    // ptr = &j
+                             for (std::uintmax_t address : {i, j, ptr}) expect_whole_stack_address(address);
+                         });
+}
+
+TEST(PointerToPointer, ReachesTheSameStringsAtEveryLevel) {
+    expect_address_trace(PROGRAM(pointer_to_pointer),
+                         "\n ptrArray[0]의 주소 (&ptrArray[0]) = @"
+                         "\n ptrArray[0]의 값 (ptrArray[0]) = @"
+                         "\n ptrArray[0]의 참조값 (*ptrArray[0]) = K"
+                         "\n ptrArray[0]의 참조문자열 (*ptrArray[0]) = Korea \n"
+                         "\n ptrArray[1]의 주소 (&ptrArray[1]) = @"
+                         "\n ptrArray[1]의 값 (ptrArray[1]) = @"
+                         "\n ptrArray[1]의 참조값 (*ptrArray[1]) = S"
+                         "\n ptrArray[1]의 참조문자열(*ptrArray[1])= Seoul \n"
+                         "\n ptrptr의 주소 (&ptrptr) = @"
+                         "\n ptrptr의 값 (ptrptr) = @"
+                         "\n ptrptr의 1차 참조값 ( *ptrptr) = @"
+                         "\n ptrptr의 2차 참조값 (**ptrptr) = K"
+                         "\n ptrptr의 2차 참조문자열 (**ptrptr) = Korea"
+                         "\n\n *ptrArray[0] : Korea"
+                         "\n **ptrptr : Korea"
+                         "\n\n *ptrArray[1] : Seoul"
+                         "\n **(ptrptr+1) : Seoul",
+                         [](const std::vector<std::uintmax_t>& a) {
+                             const std::uintmax_t element0 = a[0], korea = a[1], element1 = a[2],
+                                                  seoul = a[3];
+                             EXPECT_EQ(element1 - element0, sizeof(char*));  // one pointer further on
+                             EXPECT_NE(korea, seoul);
+                             EXPECT_NE(a[4], element0);  // ptrptr lies elsewhere
+                             EXPECT_EQ(a[5], element0);  // ptrptr = &ptrArray[0]
+                             EXPECT_EQ(a[6], korea);     // *ptrptr is ptrArray[0]
+                             for (std::uintmax_t address : {element0, element1, a[4]}) {
+                                 expect_whole_stack_address(address);
+                             }
+                         });
+}
+
+}  // namespace
