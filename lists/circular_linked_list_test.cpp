@@ -36,7 +36,8 @@ CircularList* list_of(std::initializer_list<const char*> names) {
 // comes back to `head` after exactly `count` steps.
 ::testing::AssertionResult is_cycle_of(CircularList* list, int count) {
     if (list->head == nullptr) {
-        return count == 0 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "the list is empty";
+        return count == 0 ? ::testing::AssertionSuccess()
+                          : ::testing::AssertionFailure() << "the list is empty";
     }
     CircularNode* node = list->head;
     for (int steps = 1; steps <= count; steps++) {
@@ -46,7 +47,8 @@ CircularList* list_of(std::initializer_list<const char*> names) {
             return ::testing::AssertionFailure() << "back at head after " << steps << " steps";
         }
     }
-    if (node != list->head) return ::testing::AssertionFailure() << "not back at head after " << count << " steps";
+    if (node != list->head)
+        return ::testing::AssertionFailure() << "not back at head after " << count << " steps";
     return ::testing::AssertionSuccess();
 }
 

@@ -35,7 +35,8 @@ DoublyList* list_of(std::initializer_list<const char*> names) {
     }
     for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         if (node->rlink != nullptr && node->rlink->llink != node) {
-            return ::testing::AssertionFailure() << "the node after " << node->data << " does not point back to it";
+            return ::testing::AssertionFailure()
+                   << "the node after " << node->data << " does not point back to it";
         }
     }
     return ::testing::AssertionSuccess();
