@@ -118,6 +118,15 @@ const std::string kMergeTrace =
     "\n 병합 정렬 >>    2   10   30   69    8   16   22   31 "
     "\n 병합 정렬 >>    2    8   10   16   22   30   31   69 ";
 
+const std::string kRadixTrace =
+    "\n <<<<< 기수 정렬 수행 >>>>>>"
+    "\n\n 1 단계 :  10 30 31 2 22 16 8 69"
+    "\n\n 2 단계 :  2 8 10 16 22 30 31 69";
+
+const std::string kTreeTrace =
+    "\n <<<<< 트리 정렬 수행 >>>>>> \n\n  "
+    "2 8 10 16 22 30 31 69 ";
+
 struct ProgramTrace {
     const char* name;
     const char* path;
@@ -132,6 +141,8 @@ const std::vector<ProgramTrace> kPrograms = {
     {"quick_sort_mid", PROGRAM(quick_sort_mid), kQuickMidTrace},
     {"quick_sort_first", PROGRAM(quick_sort_first), kQuickFirstTrace},
     {"merge_sort", PROGRAM(merge_sort), kMergeTrace},
+    {"radix_sort", PROGRAM(radix_sort), kRadixTrace},
+    {"tree_sort", PROGRAM(tree_sort), kTreeTrace},
 };
 
 TEST(SortPrograms, PrintTheirTracesWithOneNewlineForTheWait) {

@@ -7,7 +7,9 @@
 #include "sorting/simple_sorts.h"
 #include "sorting/sort_merge.h"
 #include "sorting/sort_quick.h"
+#include "sorting/sort_radix.h"
 #include "sorting/sort_trace.h"
+#include "sorting/sort_tree.h"
 #include "testing/program_test.h"
 
 namespace {
@@ -207,6 +209,47 @@ TEST(MergeSort, SortsArraysThatFitTheBufferAndRefusesLongerOnes) {
     std::vector<int> before = too_long;
     EXPECT_TRUE(same_bytes("\n 병합 정렬은 원소 30개까지만 정렬할 수 있습니다! \n", traced_merge(too_long)));
     EXPECT_EQ(too_long, before);
+}
+
+// Three digits count by their last two only: 100 goes with the 0s and 5 after it, twice.
+TEST(RadixSort, PlacesKeysByTheirLastTwoDigits) {
+    std::vector<int> values = {100, 5};
+    EXPECT_TRUE(same_bytes("\n\n 1 단계 :  100 5\n\n 2 단계 :  100 5", traced(sort_radix, values)));
+    std::vector<int> one = {7};
+    EXPECT_TRUE(same_bytes("\n\n 1 단계 :  7\n\n 2 단계 :  7", traced(sort_radix, one)));
+}
+
+TEST(RadixSort, SortsKeysFromZeroTo99WithDuplicates) {
+    std::vector<int> values = {99, 0, 50, 5, 55, 9, 90, 5, 0, 99, 1};
+    std::vector<int> expected = ascending(values);
+    traced(sort_radix, values);
+    EXPECT_EQ(values, expected);
+}
+
+TEST(RadixSort, RefusesAnArrayWithANegativeKeyAndLeavesIt) {
+    for (std::vector<int> values : std::vector<std::vector<int>>{{-1}, {3, 12, -7, 2}, {-99, -100}}) {
+        std::vector<int> before = values;
+        EXPECT_TRUE(same_bytes("\n 음수인 키는 기수 정렬할 수 없습니다! \n", traced(sort_radix, values)));
+        EXPECT_EQ(values, before);
+    }
+}
+
+std::string tree_sorted(const std::vector<int>& values) {
+    return capture_output([&] { sort_tree(values.data(), static_cast<int>(values.size())); });
+}
+
+TEST(TreeSort, PrintsEachDistinctValueOnceInAscendingOrder) {
+    EXPECT_TRUE(same_bytes("\n 이미 같은 키가 있습니다! \n1 3 5 ", tree_sorted({5, 3, 5, 1})));
+    EXPECT_TRUE(same_bytes("-4 0 1 2 3 4 ", tree_sorted({1, 2, 3, 4, 0, -4})));
+    EXPECT_TRUE(same_bytes("7 ", tree_sorted({7})));
+    EXPECT_EQ(tree_sorted({}), "");
+}
+
+TEST(TreeSort, LeavesTheArrayAsItIs) {
+    int list[kSampleSize];
+    fill_sample_list(list);
+    capture_output([&] { sort_tree(list, kSampleSize); });
+    EXPECT_EQ(std::vector<int>(list, list + kSampleSize), (std::vector<int>{69, 10, 30, 2, 16, 8, 31, 22}));
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// Radix sort through ten linked queues (see sort_radix.h).
+#include "sorting/sort_radix.h"
+
+#include <cstdio>
+
+#include "queues/linked_queue.h"
+#include "sorting/sort_trace.h"
+
+namespace {
+
+// A bucket of keys that share one digit; finding it empty prints nothing.
+using Bucket = LinkedQueue<int, kSilentWhenEmpty>;
+
+constexpr int kDigits = 10;  // one bucket per decimal digit
+constexpr int kPasses = 2;   // the units digit, then the tens digit
+
+bool has_negative_key(const int* a, int n) {
+    for (int i = 0; i < n; i++) {
+        if (a[i] < 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void sort_radix(int* a, int n) {
+    // A negative key has a negative remainder, which names no bucket: such an array is
+    // refused whole, before any key moves.
+    if (has_negative_key(a, n)) {
+        std::printf("\n 음수인 키는 기수 정렬할 수 없습니다! \n");
+        return;
+    }
+    Bucket* Q[kDigits];
+    for (int d = 0; d < kDigits; d++) Q[d] = create_queue<Bucket>();
+
+    int factor = 1;
+    for (int pass = 0; pass < kPasses; pass++) {
+        for (int i = 0; i < n; i++) enqueue(Q[(a[i] / factor) % 10], a[i]);  // the digit names the bucket
+        int k = 0;
+        for (int d = 0; d < kDigits; d++) {
+            while (!is_queue_empty(Q[d])) a[k++] = dequeue(Q[d]);  // a bucket empties in arrival order
+        }
+        std::printf("\n\n %d 단계 : ", pass + 1);
+        print_elements(a, n, Layout::blank_before);
+        factor *= 10;
+    }
+}
