@@ -35,6 +35,7 @@ struct QueueNode {
 // is empty. `empty_message` is the text is_queue_empty prints, or null for none.
 template <typename T, const char* empty_message>
 struct LinkedQueue {
+    using Element = T;
     QueueNode<T>* front;
     QueueNode<T>* rear;
 };
@@ -58,9 +59,10 @@ int is_queue_empty(LinkedQueue<T, empty_message>* Q) {
     return 1;
 }
 
-// Puts `item` at the rear in a new node, which dequeue frees.
+// Puts `item` at the rear in a new node, which dequeue frees. (The queue alone fixes T, so
+// that an int such as 'A' + 1 can go into a char queue.)
 template <typename T, const char* empty_message>
-void enqueue(LinkedQueue<T, empty_message>* Q, T item) {
+void enqueue(LinkedQueue<T, empty_message>* Q, typename LinkedQueue<T, empty_message>::Element item) {
     QueueNode<T>* node = allocate_node<QueueNode<T>>();
     node->data = item;
     node->link = nullptr;
