@@ -21,7 +21,7 @@ struct Conversion {
     const std::string& text;  // the whole source
     const char* source;       // its path, for messages
     iconv_t to_cp949;
-    std::string copy;         // what COPY will hold
+    std::string copy;  // what COPY will hold
     bool failed = false;
 };
 
