@@ -86,21 +86,30 @@ std::string factorial_session(Random& random) {
     std::string session = numbers[pick(random, 0, 21)];
     if (chance(random, 30)) session = std::to_string(pick(random, -100000, 100000));
     if (chance(random, 80)) session += line_break(random);
-    if (chance(random, 30)) session += text(random, line_length(random)) + "\n";
+    if (chance(random, 30)) {
+        session += text(random, line_length(random));
+        session += '\n';
+    }
     return session;
 }
 
 std::string string_length_session(Random& random) {
     std::string session = text(random, line_length(random));
     if (chance(random, 85)) session += line_break(random);
-    if (chance(random, 30)) session += text(random, 3) + "\n";
+    if (chance(random, 30)) {
+        session += text(random, 3);
+        session += '\n';
+    }
     return session;
 }
 
 std::string student_session(Random& random) {
     std::string session;
     const int lines = chance(random, 80) ? 6 : pick(random, 0, 8);
-    for (int i = 0; i < lines; ++i) session += text(random, line_length(random)) + line_break(random);
+    for (int i = 0; i < lines; ++i) {
+        session += text(random, line_length(random));
+        session += line_break(random);
+    }
     if (chance(random, 20) && !session.empty()) session.pop_back();  // no final newline
     return session;
 }
@@ -120,7 +129,10 @@ std::string bst_session(Random& random) {
             session += bst_key(random);  // not a menu choice
         } else {
             session += static_cast<char>('0' + choice);
-            if (choice >= 2 && choice <= 4) session += (chance(random, 50) ? "\n" : " ") + bst_key(random);
+            if (choice >= 2 && choice <= 4) {
+                session += chance(random, 50) ? '\n' : ' ';
+                session += bst_key(random);
+            }
         }
         session += chance(random, 80) ? "\n" : (chance(random, 50) ? " " : "");
     }
@@ -144,10 +156,14 @@ std::string dictionary_session(Random& random) {
             session += static_cast<char>('0' + choice);
         }
         session += "\n";
-        if (choice >= 2 && choice <= 4) session += dictionary_word(random) + "\n";
+        if (choice >= 2 && choice <= 4) {
+            session += dictionary_word(random);
+            session += '\n';
+        }
         if (choice == 2) {
             const int length = chance(random, 10) ? pick(random, 199, 400) : pick(random, 0, 30);
-            session += text(random, length) + "\n";
+            session += text(random, length);
+            session += '\n';
         }
     }
     if (chance(random, 20) && !session.empty()) session.pop_back();
@@ -244,8 +260,8 @@ TEST_P(Fuzz, SessionsCutOffAtEveryByte) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Fuzz,
                          ::testing::Values(&kFactorial, &kStringLength, &kStudent, &kBstMenu, &kDictionary),
-                         [](const ::testing::TestParamInfo<const Target*>& info) {
-                             return std::string(info.param->name);
+                         [](const ::testing::TestParamInfo<const Target*>& program) {
+                             return std::string(program.param->name);
                          });
 
 }  // namespace
