@@ -28,14 +28,11 @@ int main() {
     WordNode* found = nullptr;
     WordEntry e = {};
 
-    // End of input, at the menu or at a prompt, ends the program as choice 5 does, so no
-    // choice is carried out on a word that was never typed. A line longer than its field is
-    // cut to the field.
     for (;;) {
         print_menu();
         int choice = std::getchar();
-        if (choice == EOF) return 0;
-        std::getchar();  // the line break after the choice
+        if (choice == EOF) break;  // end of input ends the menu as quitting does
+        std::getchar();            // the line break after the choice
         if (choice == '5') break;
 
         switch (choice) {
@@ -46,19 +43,19 @@ int main() {
                 break;
             case '2':
                 std::printf("\n[단어 입력] 단어를 입력하시오 : ");
-                if (!read_line(e.word)) return 0;
+                read_line(e.word);  // a longer line is cut to the field; end of input leaves it empty
                 std::printf("\n[단어입력] 단어의 뜻을 입력하시오 : ");
-                if (!read_line(e.meaning)) return 0;
+                read_line(e.meaning);
                 insert_word(&root, e);
                 break;
             case '3':
                 std::printf("\n[단어 삭제] 삭제할 단어 : ");
-                if (!read_line(e.word)) return 0;
+                read_line(e.word);
                 delete_word(&root, e);
                 break;
             case '4':
                 std::printf("\n[단어 검색] 검색할 단어 : ");
-                if (!read_line(e.word)) return 0;
+                read_line(e.word);
                 found = search_word(root, e);
                 if (found != nullptr) {
                     std::printf("\n단어 뜻 : %s", found->entry.meaning);

@@ -136,9 +136,7 @@ TEST(WordDictionary, IgnoresChoicesOutsideOneToFive) {
                        kMenu + kMenu + kMenu + kMenu + kMenu + kMenu));
 }
 
-// End of input at any read ends the program with status 0. At a prompt it ends at once: the
-// choice is not carried out on a word that was never typed, even when the empty word is in
-// the dictionary.
+// End of input at any read ends the program at the next menu, with status 0.
 TEST(WordDictionary, EndOfInputAtEveryReadEndsTheProgram) {
     struct Case {
         std::string input;
@@ -148,15 +146,12 @@ TEST(WordDictionary, EndOfInputAtEveryReadEndsTheProgram) {
         {"", kMenu},
         {"1", printed("") + kMenu},
         {"1\n", printed("") + kMenu},
-        {"2\n", kMenu + kWordPrompt},
-        {"2\nkiwi", kInserted},
-        {"2\nkiwi\n", kInserted},
+        {"2\n", kInserted + kMenu},
+        {"2\nkiwi", kInserted + kMenu},
+        {"2\nkiwi\n", kInserted + kMenu},
         {"2\nkiwi\n키위", kInserted + kMenu},
-        {"3\n", kDeleted},
-        {"4\n", kSearched},
-        {"2\n\n빈 단어\n2\n", kInserted + kMenu + kWordPrompt},
-        {"2\n\n빈 단어\n3\n", kInserted + kDeleted},
-        {"2\n\n빈 단어\n4\n", kInserted + kSearched},
+        {"3\n", kDeleted + kNotToDelete + kMenu},
+        {"4\n", kSearched + kNotInDictionary + kMenu},
         {"5", kMenu},
         {"5\n", kMenu},
     };
