@@ -18,6 +18,9 @@
 
 #include "trees/char_search_tree.h"
 
+// Each key of the inorder print, followed by an underscore: A_B_D_.
+constexpr char kKeyFormat[] = "%c_";
+
 int main() {
     BstNode* root = nullptr;
     BstNode* found = nullptr;
@@ -44,7 +47,7 @@ int main() {
         switch (choice - '0') {
             case 1:
                 std::printf("\t[이진 트리 출력]  ");
-                display_inorder(root);
+                display_inorder<kKeyFormat>(root);
                 std::printf("\n");
                 break;
             case 2:

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/allocate.h"
-
 namespace {
 
 // Puts `child` (a subtree or null) where `node` hung: below `parent`, or at the root when
@@ -23,21 +21,7 @@ void replace_child(BstNode** root_ref, BstNode* parent, const BstNode* node, Bst
 }  // namespace
 
 BstNode* insert_bst_node(BstNode* root, signed char x) {
-    if (root == nullptr) {
-        BstNode* node = allocate_node<BstNode>();
-        node->data = x;
-        node->left = nullptr;
-        node->right = nullptr;
-        return node;
-    }
-    if (x < root->data) {
-        root->left = insert_bst_node(root->left, x);  // the left subtree, grown, hangs here again
-    } else if (x > root->data) {
-        root->right = insert_bst_node(root->right, x);
-    } else {
-        std::printf("\n 이미 같은 키가 있습니다! \n");
-    }
-    return root;
+    return insert_search_node(root, x);
 }
 
 BstNode* search_bst(BstNode* root, signed char x) {
@@ -93,13 +77,6 @@ void delete_bst_node(BstNode** root_ref, signed char x) {
         released = predecessor;
     }
     std::free(released);
-}
-
-void display_inorder(const BstNode* root) {
-    if (root == nullptr) return;
-    display_inorder(root->left);
-    std::printf("%c_", root->data);
-    display_inorder(root->right);
 }
 
 void print_menu() {

@@ -1,5 +1,8 @@
-// A binary search tree of single-byte keys, grown, pruned and searched from a menu.
+// A binary search tree of single-byte keys, grown, pruned and searched from a menu. Its
+// inorder print is display_inorder of binary_search_tree.h, in the program's key format.
 #pragma once
+
+#include "trees/binary_search_tree.h"
 
 // One node. The key is a signed byte on every platform, so a byte at or above 0x80 (the first
 // byte of a Korean character) sorts before every ASCII character.
@@ -9,9 +12,9 @@ struct BstNode {
     BstNode* right;  // keys larger than data, or null
 };
 
-// Inserts `x` as a new leaf below `root` and returns the root of the grown tree (the new node
-// when `root` is null). A key that is already there prints "\n 이미 같은 키가 있습니다! \n"
-// and changes nothing. The new node comes from allocate_node; delete_bst_node frees it.
+// Inserts `x` into the tree below `root` as insert_search_node does and returns the root of
+// the grown tree (the new node when `root` is null). A key that is already there prints
+// "\n 이미 같은 키가 있습니다! \n" and changes nothing. delete_bst_node frees the node.
 BstNode* insert_bst_node(BstNode* root, signed char x);
 
 // Returns the node holding `x`, or null after printing "\n 찾는 키가 없습니다!" when the key
@@ -23,9 +26,6 @@ BstNode* search_bst(BstNode* root, signed char x);
 // key on its left, whose node is the one freed. An absent key prints
 // "\n 찾는 키가 이진 트리에 없습니다!!" and changes nothing.
 void delete_bst_node(BstNode** root_ref, signed char x);
-
-// Prints every key in ascending order, each followed by an underscore: A_B_D_.
-void display_inorder(const BstNode* root);
 
 // Prints the menu of the five choices between two rules, then the prompt "\n메뉴입력 >> ".
 void print_menu();

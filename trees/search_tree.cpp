@@ -3,24 +3,8 @@
 
 #include <cstdio>
 
-#include "common/allocate.h"
-
 SearchNode* insert_bst_node(SearchNode* root, int x) {
-    if (root == nullptr) {
-        SearchNode* node = allocate_node<SearchNode>();
-        node->data = x;
-        node->left = nullptr;
-        node->right = nullptr;
-        return node;
-    }
-    if (x < root->data) {
-        root->left = insert_bst_node(root->left, x);  // the left subtree, grown, hangs here again
-    } else if (x > root->data) {
-        root->right = insert_bst_node(root->right, x);
-    } else {
-        std::printf("\n 이미 같은 키가 있습니다! \n");
-    }
-    return root;
+    return insert_search_node(root, x);
 }
 
 SearchNode* search_tree(SearchNode* root, int x) {

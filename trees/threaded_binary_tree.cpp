@@ -16,9 +16,9 @@ ThreadedNode* make_threaded_node(char data, ThreadedNode* left, ThreadedNode* ri
 
 ThreadedNode* find_inorder_successor(const ThreadedNode* p) {
     ThreadedNode* q = p->right;
-    if (q == nullptr) return nullptr;         // p is the last node in inorder
-    if (p->is_thread_right == 1) return q;    // the thread leads straight to the successor
-    while (q->left != nullptr) q = q->left;   // a real right child: its leftmost descendant
+    if (q == nullptr) return nullptr;        // p is the last node in inorder
+    if (p->is_thread_right == 1) return q;   // the thread leads straight to the successor
+    while (q->left != nullptr) q = q->left;  // a real right child: its leftmost descendant
     return q;
 }
 

@@ -1,0 +1,49 @@
+// What the two binary search trees share, the integer one (search_tree.h) and the character
+// one (char_search_tree.h): the plain insertion and the inorder print, for any node record
+// with a key `data` and the links `left` and `right`.
+#pragma once
+
+#include <cstdio>
+
+#include "common/allocate.h"
+
+// Inserts `x` as a new leaf below `root` and returns the root of the grown tree (the new node
+// when `root` is null): smaller keys go left, larger keys right. A key that is already there
+// prints "\n 이미 같은 키가 있습니다! \n" and changes nothing. The new node comes from
+// allocate_node; the tree's owner frees it.
+template <typename Node>
+Node* insert_search_node(Node* root, decltype(Node::data) x) {
+    if (root == nullptr) {
+        Node* node = allocate_node<Node>();
+        node->data = x;
+        node->left = nullptr;
+        node->right = nullptr;
+        return node;
+    }
+    if (x < root->data) {
+        root->left = insert_search_node(root->left, x);  // the left subtree, grown, hangs here again
+    } else if (x > root->data) {
+        root->right = insert_search_node(root->right, x);
+    } else {
+        std::printf("\n 이미 같은 키가 있습니다! \n");
+    }
+    return root;
+}
+
+// Prints every key of the tree in ascending order, each with KeyFormat, a printf format of
+// the program's own that takes one key; the compiler checks it against the key's type:
+//
+//   constexpr char kKeyFormat[] = "_%d ";  // avl_vs_bst: _50 _60 _70
+//   display_inorder<kKeyFormat>(root);
+//
+//   constexpr char kSortedKey[] = "%d ";   // tree_sort: 2 8 10
+//   display_inorder<kSortedKey>(root);
+//
+// The format must have static storage, as these have. Prints nothing for an empty tree.
+template <const char* KeyFormat, typename Node>
+void display_inorder(const Node* root) {
+    if (root == nullptr) return;
+    display_inorder<KeyFormat>(root->left);
+    std::printf(KeyFormat, root->data);
+    display_inorder<KeyFormat>(root->right);
+}

@@ -1,0 +1,78 @@
+// The five tree programs that read nothing but their final key, run as processes: their
+// traces byte for byte, with one newline for the wait, with input closed and with other input.
+#include <string>
+
+#include "testing/program_test.h"
+
+namespace {
+
+using jaryo::test::kClosedInput;
+using jaryo::test::newlines;
+using jaryo::test::ran_as;
+using jaryo::test::run_program;
+
+const std::string kTreeTraversalTrace =
+    "\n preorder : -*AB/CD"
+    "\n inorder : A*B-C/D"
+    "\n postorder : AB*CD/-";
+
+const std::string kFolderSizeTrace =
+    "\n\n C:\\의 용량 : 317 M \n"
+    "\n D:\\의 용량 : 293 M \n"
+    "\n 내 컴퓨터의 전체 용량 : 610 M \n";
+
+const std::string kThreadedTreeTrace = "\n 스레드 이진 트리의 중위 순회 :   A  *  B  -  C  /  D";
+
+const std::string kAvlVsBstTrace =
+    "\n ******* AVL 트리 출력 ****************** \n\n"
+    "_50 _60 _70 _72 _73 _75 _78 _80 _90 "
+    "\n\n AVL 트리에서 80 탐색 :   3번째에 탐색 성공"
+    "\n\n AVL 트리에서 90 탐색 :   4번째에 탐색 성공"
+    "\n\n AVL 트리에서 76 탐색 :   5번째에 탐색 실패! 찾는 키가 없습니다!"
+    "\n\n\n ******* BST 출력 ************************ \n\n"
+    "_50 _60 _70 _72 _73 _75 _78 _80 _90 "
+    "\n\n BST에서 80 탐색 :   5번째에 탐색 성공"
+    "\n\n BST에서 90 탐색 :   4번째에 탐색 성공"
+    "\n\n BST에서 76 탐색 :   8번째에 탐색 실패! 찾는 키가 없습니다!";
+
+const std::string kMaxHeapTrace =
+    "Heap : [96] [45] [19] [10] [11] "
+    "\n delete : [96] "
+    "\n delete : [45] "
+    "\n delete : [19] "
+    "\n delete : [11] "
+    "\n delete : [10] ";
+
+struct Case {
+    const char* name;
+    const char* path;
+    const std::string& trace;
+};
+
+const Case kCases[] = {
+    {"tree_traversal", PROGRAM(tree_traversal), kTreeTraversalTrace},
+    {"folder_size", PROGRAM(folder_size), kFolderSizeTrace},
+    {"threaded_tree", PROGRAM(threaded_tree), kThreadedTreeTrace},
+    {"avl_vs_bst", PROGRAM(avl_vs_bst), kAvlVsBstTrace},
+    {"max_heap", PROGRAM(max_heap), kMaxHeapTrace},
+};
+
+TEST(TreePrograms, PrintTheirTracesWithOneNewlineForTheWait) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(ran_as(run_program(c.path, newlines(1)), c.trace));
+    }
+}
+
+// The wait takes one character, whatever it is, and end of input ends it at once.
+TEST(TreePrograms, RunToTheEndWhateverTheInput) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(ran_as(run_program(c.path, kClosedInput), c.trace));
+        for (const char* input : {"abc", "\n\n\n", "가\n"}) {
+            EXPECT_TRUE(ran_as(run_program(c.path, input), c.trace));
+        }
+    }
+}
+
+}  // namespace
