@@ -9,20 +9,20 @@
 #include "trees/threaded_binary_tree.h"
 
 int main() {
-    ThreadedNode* n7 = make_threaded_node('D', nullptr, nullptr, 0);  // last in inorder: no thread
-    ThreadedNode* n6 = make_threaded_node('C', nullptr, nullptr, 1);
-    ThreadedNode* n5 = make_threaded_node('B', nullptr, nullptr, 1);
-    ThreadedNode* n4 = make_threaded_node('A', nullptr, nullptr, 1);
-    ThreadedNode* n3 = make_threaded_node('/', n6, n7, 0);
-    ThreadedNode* n2 = make_threaded_node('*', n4, n5, 0);
-    ThreadedNode* n1 = make_threaded_node('-', n2, n3, 0);  // the root
+    ThreadedNode* d = make_threaded_node('D', nullptr, nullptr, 0);  // last in inorder: no thread
+    ThreadedNode* c = make_threaded_node('C', nullptr, nullptr, 1);
+    ThreadedNode* b = make_threaded_node('B', nullptr, nullptr, 1);
+    ThreadedNode* a = make_threaded_node('A', nullptr, nullptr, 1);
+    ThreadedNode* divide = make_threaded_node('/', c, d, 0);
+    ThreadedNode* times = make_threaded_node('*', a, b, 0);
+    ThreadedNode* root = make_threaded_node('-', times, divide, 0);  // A*B - C/D
 
-    n4->right = n2;  // A's thread leads up to *
-    n5->right = n1;  // B's thread leads up to -
-    n6->right = n3;  // C's thread leads up to /
+    a->right = times;   // A's thread leads up to *
+    b->right = root;    // B's thread leads up to -
+    c->right = divide;  // C's thread leads up to /
 
     std::printf("\n 스레드 이진 트리의 중위 순회 : ");
-    threaded_inorder(n1);
+    threaded_inorder(root);
 
     std::getchar();
     return 0;

@@ -10,20 +10,20 @@
 #include "trees/binary_tree.h"
 
 int main() {
-    BinTreeNode* n7 = make_tree_node('D', nullptr, nullptr);
-    BinTreeNode* n6 = make_tree_node('C', nullptr, nullptr);
-    BinTreeNode* n5 = make_tree_node('B', nullptr, nullptr);
-    BinTreeNode* n4 = make_tree_node('A', nullptr, nullptr);
-    BinTreeNode* n3 = make_tree_node('/', n6, n7);
-    BinTreeNode* n2 = make_tree_node('*', n4, n5);
-    BinTreeNode* n1 = make_tree_node('-', n2, n3);  // the root
+    BinTreeNode* d = make_tree_node('D', nullptr, nullptr);
+    BinTreeNode* c = make_tree_node('C', nullptr, nullptr);
+    BinTreeNode* b = make_tree_node('B', nullptr, nullptr);
+    BinTreeNode* a = make_tree_node('A', nullptr, nullptr);
+    BinTreeNode* divide = make_tree_node('/', c, d);
+    BinTreeNode* times = make_tree_node('*', a, b);
+    BinTreeNode* root = make_tree_node('-', times, divide);  // A*B - C/D
 
     std::printf("\n preorder : ");
-    preorder(n1);
+    preorder(root);
     std::printf("\n inorder : ");
-    inorder(n1);
+    inorder(root);
     std::printf("\n postorder : ");
-    postorder(n1);
+    postorder(root);
 
     std::getchar();
     return 0;
