@@ -17,7 +17,8 @@ void sort_bubble(int* a, int n);
 void sort_insertion(int* a, int n);
 
 // Sorts by insertion the elements at begin, begin + interval, begin + 2 * interval, ... up
-// to position end; equal values keep their order. Prints nothing.
+// to position end; equal values keep their order. Prints nothing. `interval` must be at
+// least 1: sort_shell stops before its interval reaches 0.
 void interval_sort(int* a, int begin, int end, int interval);
 
 // Shell sort: intervals n / 2, n / 4, ... down to 1, each sorting its interval-apart
