@@ -1,11 +1,7 @@
 // The five array programs, run as processes: the sales traces with their addresses, and the
 // two polynomial traces byte for byte.
-#include <cctype>
-#include <cinttypes>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "testing/program_test.h"
 
@@ -15,29 +11,8 @@ using jaryo::test::kClosedInput;
 using jaryo::test::ran_as;
 using jaryo::test::run_program;
 using jaryo::test::same_bytes;
-
-// A sales trace split into its fixed text, in which every printed address stands as "@", and
-// the addresses themselves, in the order printed.
-struct SalesTrace {
-    std::string text;
-    std::vector<std::uintmax_t> addresses;
-};
-
-SalesTrace split_addresses(const std::string& out) {
-    const std::string label = "address : ";
-    SalesTrace trace;
-    std::size_t from = 0;
-    for (std::size_t at = out.find(label); at != std::string::npos; at = out.find(label, from)) {
-        std::size_t digits = at + label.size();
-        std::size_t end = digits;
-        while (end < out.size() && std::isdigit(static_cast<unsigned char>(out[end]))) end++;
-        trace.text += out.substr(from, digits - from) + "@";
-        trace.addresses.push_back(std::strtoumax(out.substr(digits, end - digits).c_str(), nullptr, 10));
-        from = end;
-    }
-    trace.text += out.substr(from);
-    return trace;
-}
+using jaryo::test::split_addresses;
+using jaryo::test::whole_stack_address;
 
 // Runs a sales program and checks its text around the addresses, and that the addresses are
 // whole pointer values one int apart.
@@ -45,7 +20,7 @@ void expect_sales_trace(const char* program, const std::string& expected_text, s
     for (std::string_view input : {std::string_view("\n"), kClosedInput}) {
         SCOPED_TRACE(testing::Message() << program << " with " << input.size() << " bytes of input");
         jaryo::test::Outcome run = run_program(program, input);
-        SalesTrace trace = split_addresses(run.out);
+        jaryo::test::AddressTrace trace = split_addresses(expected_text, run.out);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_TRUE(same_bytes(expected_text, trace.text));
@@ -53,11 +28,7 @@ void expect_sales_trace(const char* program, const std::string& expected_text, s
         for (std::size_t i = 1; i < count; i++) {
             EXPECT_EQ(trace.addresses[i] - trace.addresses[i - 1], sizeof(int)) << "element " << i;
         }
-        EXPECT_NE(trace.addresses[0], 0u);
-#if defined(__linux__) && UINTPTR_MAX > UINT32_MAX
-        // A 64-bit Linux stack lies far above 4 GiB: an address cut to 32 bits would show here.
-        EXPECT_GT(trace.addresses[0], UINT32_MAX);
-#endif
+        EXPECT_TRUE(whole_stack_address(trace.addresses[0]));
     }
 }
 

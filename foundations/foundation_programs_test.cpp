@@ -2,11 +2,7 @@
 // traces byte for byte, and where they print addresses, the text around the addresses and
 // the relations between them.
 #include <algorithm>
-#include <cctype>
-#include <cinttypes>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +11,14 @@
 
 namespace {
 
+using jaryo::test::AddressTrace;
 using jaryo::test::kClosedInput;
 using jaryo::test::Outcome;
 using jaryo::test::ran_as;
 using jaryo::test::run_program;
 using jaryo::test::same_bytes;
+using jaryo::test::split_addresses;
+using jaryo::test::whole_stack_address;
 
 // The final key: a newline, input closed at once, or any other bytes (one of them is taken).
 const std::string_view kInputs[] = {"\n", kClosedInput, "abc\n", "월\n\n\n"};
@@ -140,32 +139,6 @@ TEST(TypeSizes, ShowsTheLongOfThePlatform) {
 
 // --- Programs that print addresses ---------------------------------------------------------
 
-// A trace read along its expected text, in which "@" stands for a printed address: the trace
-// with each address replaced by "@" (where digits stood) and the addresses in printed order.
-struct AddressTrace {
-    std::string text;
-    std::vector<std::uintmax_t> addresses;
-};
-
-AddressTrace split_addresses(std::string_view pattern, std::string_view out) {
-    AddressTrace trace;
-    std::size_t at = 0;
-    for (char expected : pattern) {
-        if (expected != '@') {
-            if (at < out.size()) trace.text += out[at++];
-            continue;
-        }
-        std::size_t end = at;
-        while (end < out.size() && std::isdigit(static_cast<unsigned char>(out[end]))) end++;
-        if (end == at) continue;  // no number here: the texts will differ
-        trace.text += '@';
-        trace.addresses.push_back(std::strtoumax(std::string(out.substr(at, end - at)).c_str(), nullptr, 10));
-        at = end;
-    }
-    trace.text += out.substr(at);
-    return trace;
-}
-
 // Runs `path` with each kind of input and hands the addresses of every run to `check`, after
 // checking the text around them, the status and the silence of standard error.
 template <typename Check>
@@ -183,15 +156,6 @@ void expect_address_trace(const char* path, std::string_view pattern, Check chec
     }
 }
 
-// An address of a local variable: on 64-bit Linux the stack lies far above 4 GiB, so an
-// address cut to 32 bits would show here.
-void expect_whole_stack_address(std::uintmax_t address) {
-    EXPECT_NE(address, 0u);
-#if defined(__linux__) && UINTPTR_MAX > UINT32_MAX
-    EXPECT_GT(address, UINT32_MAX);
-#endif
-}
-
 TEST(StringPointers, PrintsTheArrayThroughItsPointerBackwardsCopiedAndOverwritten) {
     expect_address_trace(PROGRAM(string_pointers),
                          "\n string1의 주소 = @ \t ptr1 = @"
@@ -204,7 +168,7 @@ TEST(StringPointers, PrintsTheArrayThroughItsPointerBackwardsCopiedAndOverwritte
                          "\n\n string1 = Peaces come true!\n",
                          [](const std::vector<std::uintmax_t>& a) {
                              EXPECT_EQ(a[0], a[1]);  // the array and the pointer to it
-                             expect_whole_stack_address(a[0]);
+                             EXPECT_TRUE(whole_stack_address(a[0]));
                          });
 }
 
@@ -231,7 +195,8 @@ TEST(PointerBasics, KeepsItsOwnAddressWhileItsValueMoves) {
                              EXPECT_EQ(a[3], i);    // ptr = &i
                              EXPECT_EQ(a[4], ptr);  // the pointer itself has not moved
                              EXPECT_EQ(a[5], j);    // ptr = &j
-                             for (std::uintmax_t address : {i, j, ptr}) expect_whole_stack_address(address);
+                             for (std::uintmax_t address : {i, j, ptr})
+                                 EXPECT_TRUE(whole_stack_address(address));
                          });
 }
 
@@ -263,7 +228,7 @@ TEST(PointerToPointer, ReachesTheSameStringsAtEveryLevel) {
                              EXPECT_EQ(a[5], element0);  // ptrptr = &ptrArray[0]
                              EXPECT_EQ(a[6], korea);     // *ptrptr is ptrArray[0]
                              for (std::uintmax_t address : {element0, element1, a[4]}) {
-                                 expect_whole_stack_address(address);
+                                 EXPECT_TRUE(whole_stack_address(address));
                              }
                          });
 }

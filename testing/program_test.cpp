@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cinttypes>
 #include <csignal>
 #include <chrono>
 #include <cstdio>
@@ -295,6 +297,34 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input) {
         return ::testing::AssertionFailure() << "exit status " << run.status << ", expected " << status
                                              << "\n" << same_bytes(expected_out, run.out).message();
     return same_bytes(expected_out, run.out);
+}
+
+AddressTrace split_addresses(std::string_view pattern, std::string_view out) {
+    AddressTrace trace;
+    std::size_t at = 0;
+    for (char expected : pattern) {
+        if (expected != '@') {
+            if (at < out.size()) trace.text += out[at++];
+            continue;
+        }
+        std::size_t end = at;
+        while (end < out.size() && std::isdigit(static_cast<unsigned char>(out[end]))) end++;
+        if (end == at) continue;  // no number here: the texts will differ
+        trace.text += '@';
+        trace.addresses.push_back(std::strtoumax(std::string(out.substr(at, end - at)).c_str(), nullptr, 10));
+        at = end;
+    }
+    trace.text += out.substr(at);
+    return trace;
+}
+
+::testing::AssertionResult whole_stack_address(std::uintmax_t address) {
+    if (address == 0) return ::testing::AssertionFailure() << "the address is 0";
+#if defined(__linux__) && UINTPTR_MAX > UINT32_MAX
+    if (address <= UINT32_MAX)
+        return ::testing::AssertionFailure() << "the address " << address << " fits in 32 bits: cut short?";
+#endif
+    return ::testing::AssertionSuccess();
 }
 
 std::string newlines(int count) { return std::string(static_cast<std::size_t>(count), '\n'); }

@@ -5,9 +5,11 @@
 // turns them into CP949 bytes, the same bytes the programs print.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,21 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input = k
 // Succeeds when the run ended by itself with `status`, wrote nothing to standard error (so no
 // sanitizer report either) and printed exactly `expected_out`.
 ::testing::AssertionResult ran_as(const Outcome& run, std::string_view expected_out, int status = 0);
+
+// A trace read along its expected text `pattern`, in which "@" stands for a printed address:
+// `text` is the trace with the digits of each address replaced by "@" (compare it with the
+// pattern), `addresses` the numbers in printed order. Where the trace has no digits under an
+// "@", no "@" is written, so the texts differ.
+struct AddressTrace {
+    std::string text;
+    std::vector<std::uintmax_t> addresses;
+};
+AddressTrace split_addresses(std::string_view pattern, std::string_view out);
+
+// Succeeds when `address`, printed for a local variable, is a whole pointer value: not 0, and
+// on 64-bit Linux, whose stack lies far above 4 GiB, above UINT32_MAX (an address cut to 32
+// bits would show here).
+::testing::AssertionResult whole_stack_address(std::uintmax_t address);
 
 // "\n" repeated `count` times: one answer to each of a program's waits.
 std::string newlines(int count);
