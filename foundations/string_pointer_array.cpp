@@ -8,6 +8,7 @@
 //    Mapo
 //    386번지 4 / 7
 //
+//
 //    Korea
 //    Seoul
 //    Jongno
