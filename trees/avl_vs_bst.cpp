@@ -3,11 +3,11 @@
 // visits fewer nodes.
 //
 // Run it with ./run avl_vs_bst. Its trace begins:
-//   ******* AVL 트리 출력 ******************
+//    ******* AVL 트리 출력 ******************
 //
 //   _50 _60 _70 _72 _73 _75 _78 _80 _90
 //
-//   AVL 트리에서 80 탐색 :   3번째에 탐색 성공
+//    AVL 트리에서 80 탐색 :   3번째에 탐색 성공
 #include <cstdio>
 
 #include "trees/avl_tree.h"

@@ -3,9 +3,11 @@
 // computer.
 //
 // Run it with ./run folder_size. Its trace:
-//   C:\의 용량 : 317 M
-//   D:\의 용량 : 293 M
-//   내 컴퓨터의 전체 용량 : 610 M
+//    C:\의 용량 : 317 M
+//
+//    D:\의 용량 : 293 M
+//
+//    내 컴퓨터의 전체 용량 : 610 M
 #include <cstdio>
 
 #include "trees/folder_tree.h"

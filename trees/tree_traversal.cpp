@@ -2,9 +2,9 @@
 // and operands in the leaves, printed by the preorder, inorder and postorder walks.
 //
 // Run it with ./run tree_traversal. Its trace:
-//   preorder : -*AB/CD
-//   inorder : A*B-C/D
-//   postorder : AB*CD/-
+//    preorder : -*AB/CD
+//    inorder : A*B-C/D
+//    postorder : AB*CD/-
 #include <cstdio>
 
 #include "trees/binary_tree.h"
