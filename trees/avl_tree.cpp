@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/allocate.h"
-
 int tree_height(const SearchNode* node) {
     if (node == nullptr) return 0;
     int left_height = tree_height(node->left);
@@ -57,12 +55,8 @@ SearchNode* rebalance(SearchNode** root_ref) {
 SearchNode* insert_avl_node(SearchNode** root_ref, int x) {
     SearchNode* root = *root_ref;
     if (root == nullptr) {
-        root = allocate_node<SearchNode>();
-        root->data = x;
-        root->left = nullptr;
-        root->right = nullptr;
-        *root_ref = root;
-        return root;
+        *root_ref = make_search_leaf<SearchNode>(x);  // a new leaf needs no rebalancing
+        return *root_ref;
     }
     if (x < root->data) {
         insert_avl_node(&root->left, x);  // the recursion stores the left subtree's new root

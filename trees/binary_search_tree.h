@@ -1,11 +1,22 @@
 // What the two binary search trees share, the integer one (search_tree.h) and the character
-// one (char_search_tree.h): the plain insertion and the inorder print, for any node record
-// with a key `data` and the links `left` and `right`.
+// one (char_search_tree.h): a new leaf, the plain insertion and the inorder print, for any
+// node record with a key `data` and the links `left` and `right`.
 #pragma once
 
 #include <cstdio>
 
 #include "common/allocate.h"
+
+// Returns a new leaf holding `x`, with no children. The node comes from allocate_node; the
+// tree's owner frees it.
+template <typename Node>
+Node* make_search_leaf(decltype(Node::data) x) {
+    Node* node = allocate_node<Node>();
+    node->data = x;
+    node->left = nullptr;
+    node->right = nullptr;
+    return node;
+}
 
 // Inserts `x` as a new leaf below `root` and returns the root of the grown tree (the new node
 // when `root` is null): smaller keys go left, larger keys right. A key that is already there
@@ -13,13 +24,7 @@
 // allocate_node; the tree's owner frees it.
 template <typename Node>
 Node* insert_search_node(Node* root, decltype(Node::data) x) {
-    if (root == nullptr) {
-        Node* node = allocate_node<Node>();
-        node->data = x;
-        node->left = nullptr;
-        node->right = nullptr;
-        return node;
-    }
+    if (root == nullptr) return make_search_leaf<Node>(x);
     if (x < root->data) {
         root->left = insert_search_node(root->left, x);  // the left subtree, grown, hangs here again
     } else if (x > root->data) {
