@@ -34,24 +34,6 @@ const std::string kListEditTrace =
     "(5) 리스트 순서를 역순으로 바꾸기! \n"
     "L = (금, 수, 월) \n";
 
-TEST(ListBuild, PrintsEachStepWithOneNewlinePerPause) {
-    EXPECT_TRUE(ran_as(run_program(PROGRAM(list_build), newlines(5)), kListBuildTrace));
-}
-
-TEST(ListEdit, PrintsEachStepWithOneNewlinePerPause) {
-    EXPECT_TRUE(ran_as(run_program(PROGRAM(list_edit), newlines(5)), kListEditTrace));
-}
-
-// A pause takes one character, whatever it is; end of input ends every later pause at once.
-TEST(ListPrograms, RunToTheEndWhateverTheInput) {
-    for (const char* input : {"", "\n", "abc", "\n\n\n\n\n\n\n\n", "월\n"}) {
-        SCOPED_TRACE(testing::Message() << "input of " << std::string(input).size() << " bytes");
-        EXPECT_TRUE(ran_as(run_program(PROGRAM(list_build), input), kListBuildTrace));
-        EXPECT_TRUE(ran_as(run_program(PROGRAM(list_edit), input), kListEditTrace));
-    }
-    EXPECT_TRUE(ran_as(run_program(PROGRAM(list_edit), kClosedInput), kListEditTrace));
-}
-
 const std::string kCircularListTrace =
     "(1) 원형 연결 리스트 생성하기! \n"
     "(2) 원형 연결 리스트에 [월] 노드 삽입하기! \n"
@@ -75,19 +57,33 @@ const std::string kDoublyListTrace =
     "(5) 이중 연결 리스트에서 [수] 노드 삭제하기! \n"
     " DL = (월, 금) \n";
 
-TEST(CircularList, PrintsEachStepWithOneNewlinePerPause) {
-    EXPECT_TRUE(ran_as(run_program(PROGRAM(circular_list), newlines(4)), kCircularListTrace));
+struct ListProgram {
+    const char* path;
+    int pauses;
+    const std::string& trace;
+};
+
+const ListProgram kListPrograms[] = {
+    {PROGRAM(list_build), 5, kListBuildTrace},
+    {PROGRAM(list_edit), 5, kListEditTrace},
+    {PROGRAM(circular_list), 4, kCircularListTrace},
+    {PROGRAM(doubly_list), 5, kDoublyListTrace},
+};
+
+TEST(ListPrograms, PrintEachStepWithOneNewlinePerPause) {
+    for (const ListProgram& program : kListPrograms) {
+        EXPECT_TRUE(ran_as(run_program(program.path, newlines(program.pauses)), program.trace)) << program.path;
+    }
 }
 
-TEST(DoublyList, PrintsEachStepWithOneNewlinePerPause) {
-    EXPECT_TRUE(ran_as(run_program(PROGRAM(doubly_list), newlines(5)), kDoublyListTrace));
-}
-
-TEST(CircularAndDoublyList, RunToTheEndWhateverTheInput) {
-    for (const char* input : {"", "\n", "abc", "\n\n\n\n\n\n\n\n", "월\n"}) {
-        SCOPED_TRACE(testing::Message() << "input of " << std::string(input).size() << " bytes");
-        EXPECT_TRUE(ran_as(run_program(PROGRAM(circular_list), input), kCircularListTrace));
-        EXPECT_TRUE(ran_as(run_program(PROGRAM(doubly_list), input), kDoublyListTrace));
+// A pause takes one character, whatever it is; end of input ends every later pause at once.
+TEST(ListPrograms, RunToTheEndWhateverTheInput) {
+    for (const ListProgram& program : kListPrograms) {
+        for (const char* input : {"", "\n", "abc", "\n\n\n\n\n\n\n\n", "월\n"}) {
+            SCOPED_TRACE(testing::Message() << program.path << ", input of " << std::string(input).size() << " bytes");
+            EXPECT_TRUE(ran_as(run_program(program.path, input), program.trace));
+        }
+        EXPECT_TRUE(ran_as(run_program(program.path, kClosedInput), program.trace)) << program.path;
     }
 }
 
