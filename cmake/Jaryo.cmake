@@ -85,14 +85,18 @@ function(jaryo_add_program name source)
 endfunction()
 
 # --- Tests --------------------------------------------------------------------------------------
-# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...] [LINKS module...])
+# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...] [LINKS module...] [TIMEOUT s])
 # A GoogleTest executable. Each program named in PROGRAMS reaches the test as the macro
 # JARYO_PATH_<program>, the path of its executable (use PROGRAM(name) from testing/program_test.h).
+# Each test case may run for TIMEOUT seconds (120 unless given).
 function(jaryo_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "PROGRAMS;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL;TIMEOUT" "PROGRAMS;LINKS")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 120)
+  endif()
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE jaryo_options jaryo_testing ${arg_LINKS})
   foreach(program IN LISTS arg_PROGRAMS)
@@ -101,5 +105,5 @@ function(jaryo_add_test name)
   endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${arg_LABEL}" TIMEOUT 120)
+    PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT})
 endfunction()
