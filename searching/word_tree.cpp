@@ -6,21 +6,7 @@
 #include <cstring>
 
 #include "common/allocate.h"
-
-namespace {
-
-// Puts `child` where `node` hung: below `parent`, or at the root when `node` has no parent.
-void replace_child(WordNode** root_ref, WordNode* parent, WordNode* node, WordNode* child) {
-    if (parent == nullptr) {
-        *root_ref = child;
-    } else if (parent->left == node) {
-        parent->left = child;
-    } else {
-        parent->right = child;
-    }
-}
-
-}  // namespace
+#include "trees/binary_search_tree.h"
 
 void insert_word(WordNode** root_ref, WordEntry e) {
     *root_ref = insert_word_node(*root_ref, e);

@@ -1,6 +1,7 @@
-// What the two binary search trees share, the integer one (search_tree.h) and the character
-// one (char_search_tree.h): a new leaf, the plain insertion and the inorder print, for any
-// node record with a key `data` and the links `left` and `right`.
+// What the binary search trees share, the integer one (search_tree.h), the character one
+// (char_search_tree.h) and the word dictionary's (searching/word_tree.h): a new leaf, the plain
+// insertion and the inorder print, for any node record with a key `data` and the links `left`
+// and `right`, and the relinking that deletion needs, for any node with those two links.
 #pragma once
 
 #include <cstdio>
@@ -51,4 +52,17 @@ void display_inorder(const Node* root) {
     display_inorder<KeyFormat>(root->left);
     std::printf(KeyFormat, root->data);
     display_inorder<KeyFormat>(root->right);
+}
+
+// Puts `child` (a subtree, or null) in the place of `node` below `parent`, or at the root
+// through `root_ref` when `node` has no parent. `node` itself is neither changed nor freed.
+template <typename Node>
+void replace_child(Node** root_ref, Node* parent, const Node* node, Node* child) {
+    if (parent == nullptr) {
+        *root_ref = child;  // the node was the root
+    } else if (parent->left == node) {
+        parent->left = child;
+    } else {
+        parent->right = child;
+    }
 }

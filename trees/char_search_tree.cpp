@@ -4,22 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// Puts `child` (a subtree or null) where `node` hung: below `parent`, or at the root when
-// `node` has no parent.
-void replace_child(BstNode** root_ref, BstNode* parent, const BstNode* node, BstNode* child) {
-    if (parent == nullptr) {
-        *root_ref = child;
-    } else if (parent->left == node) {
-        parent->left = child;
-    } else {
-        parent->right = child;
-    }
-}
-
-}  // namespace
-
 BstNode* insert_bst_node(BstNode* root, signed char x) {
     return insert_search_node(root, x);
 }
@@ -54,7 +38,7 @@ void delete_bst_node(BstNode** root_ref, signed char x) {
     BstNode* released = node;
     if (node->left == nullptr && node->right == nullptr) {
         // A leaf: its place below the parent becomes empty (an only node leaves an empty tree).
-        replace_child(root_ref, parent, node, nullptr);
+        replace_child<BstNode>(root_ref, parent, node, nullptr);
     } else if (node->left == nullptr || node->right == nullptr) {
         // One child: the child takes the node's place below its parent.
         BstNode* child = node->left != nullptr ? node->left : node->right;
