@@ -150,6 +150,18 @@ TEST(Console, ShowsKoreanInUtf8AndWaitsAtEveryPause) {
     EXPECT_TRUE(same_settings(before, after)) << "the user's terminal was not restored";
 }
 
+TEST(Console, CtrlCEndsTheProgramAndTheTerminalIsRestored) {
+    Terminal terminal = start({"./run", "list_build"});
+    termios before;
+    tcgetattr(terminal.slave, &before);
+    ASSERT_TRUE(shows(terminal, "L = () \r\n"));
+    type(terminal, "\x03");  // reaches the program's own terminal, which interrupts it
+    EXPECT_EQ(status_of(terminal), 128 + SIGINT);
+    termios after;
+    tcgetattr(terminal.slave, &after);
+    EXPECT_TRUE(same_settings(before, after)) << "the user's terminal was not restored";
+}
+
 TEST(Console, TypedHangulReachesTheProgramAsCp949) {
     Terminal terminal = start({"./run", "string_length"});
     ASSERT_TRUE(shows(terminal, "문자열을 입력하세요 : ")) << "the prompt must show before the program reads";
