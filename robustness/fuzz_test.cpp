@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -178,6 +179,9 @@ struct Target {
     std::string (*session)(Random&);
 };
 
+// Test names and reports show a target by its name.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
 const Target kFactorial{"factorial_trace", PROGRAM(factorial_trace), factorial_session};
 const Target kStringLength{"string_length", PROGRAM(string_length), string_length_session};
 const Target kStudent{"student_input", PROGRAM(student_input), student_session};
@@ -244,24 +248,24 @@ void cut_everywhere(const Target& target, std::uint32_t first) {
     }
 }
 
-class Fuzz : public ::testing::TestWithParam<const Target*> {};
+class Fuzz : public ::testing::TestWithParam<Target> {};
 
 TEST_P(Fuzz, RandomBytes) {
-    fuzz(*GetParam(), 1'000'000, random_bytes);
+    fuzz(GetParam(), 1'000'000, random_bytes);
 }
 
 TEST_P(Fuzz, WellFormedSessions) {
-    fuzz(*GetParam(), 2'000'000, GetParam()->session);
+    fuzz(GetParam(), 2'000'000, GetParam().session);
 }
 
 TEST_P(Fuzz, SessionsCutOffAtEveryByte) {
-    cut_everywhere(*GetParam(), 3'000'000);
+    cut_everywhere(GetParam(), 3'000'000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Fuzz,
-                         ::testing::Values(&kFactorial, &kStringLength, &kStudent, &kBstMenu, &kDictionary),
-                         [](const ::testing::TestParamInfo<const Target*>& program) {
-                             return std::string(program.param->name);
+                         ::testing::Values(kFactorial, kStringLength, kStudent, kBstMenu, kDictionary),
+                         [](const ::testing::TestParamInfo<Target>& program) {
+                             return std::string(program.param.name);
                          });
 
 }  // namespace
