@@ -51,7 +51,11 @@ TEST(Converter, GivesTheSameTextWhereverTheStreamIsSplit) {
 }
 
 TEST(Converter, PassesInvalidAndUnfinishedBytesThroughOnce) {
-    EXPECT_EQ(whole("CP949", "UTF-8", {"a\xFF" "b"}), "a\xFF" "b");
+    EXPECT_EQ(whole("CP949", "UTF-8",
+                    {"a\xFF"
+                     "b"}),
+              "a\xFF"
+              "b");
     EXPECT_EQ(whole("CP949", "UTF-8", {"a\xBF"}), "a\xBF");  // a lead byte at the very end
 }
 
@@ -93,8 +97,9 @@ Terminal start(std::vector<std::string> args) {
 bool shows(Terminal& terminal, const std::string& text, int ms = 5000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (terminal.seen.find(text) == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
         if (left <= 0) return false;
         pollfd fd{terminal.master, POLLIN, 0};
         if (poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
@@ -166,7 +171,8 @@ TEST(Console, TypedHangulReachesTheProgramAsCp949) {
     Terminal terminal = start({"./run", "string_length"});
     ASSERT_TRUE(shows(terminal, "문자열을 입력하세요 : ")) << "the prompt must show before the program reads";
     type(terminal, "안녕\r");
-    EXPECT_TRUE(shows(terminal, " \"안녕\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n")) << terminal.seen;
+    EXPECT_TRUE(shows(terminal, " \"안녕\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n"))
+        << terminal.seen;
     type(terminal, "\r");
     EXPECT_EQ(status_of(terminal), 0);
 }
@@ -175,7 +181,8 @@ TEST(Console, BackspaceTakesBackAWholeSyllable) {
     Terminal terminal = start({"./run", "string_length"});
     ASSERT_TRUE(shows(terminal, "문자열을 입력하세요 : "));
     type(terminal, "안녕\x7f하\r");
-    EXPECT_TRUE(shows(terminal, " \"안하\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n")) << terminal.seen;
+    EXPECT_TRUE(shows(terminal, " \"안하\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n"))
+        << terminal.seen;
     type(terminal, "\r");
     EXPECT_EQ(status_of(terminal), 0);
 }
@@ -204,8 +211,9 @@ struct Captured {
 };
 
 Captured run_script(const std::string& arguments) {
-    std::string command = "cd '" JARYO_SOURCE_DIR "' && JARYO_BIN='" JARYO_BIN_DIR "' JARYO_CONSOLE='"
-                          JARYO_CONSOLE_PATH "' ./run " + arguments + " 2>&1 < /dev/null";
+    std::string command = "cd '" JARYO_SOURCE_DIR "' && JARYO_BIN='" JARYO_BIN_DIR
+                          "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH "' ./run " +
+                          arguments + " 2>&1 < /dev/null";
     Captured captured{"", -1};
     FILE* pipe = popen(command.c_str(), "r");
     char chunk[4096];

@@ -54,7 +54,9 @@ void end_on_signal(int signal_number) {
     std::raise(signal_number);
 }
 
-void note_window_change(int) { window_changed = 1; }
+void note_window_change(int) {
+    window_changed = 1;
+}
 
 void write_all(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -269,7 +271,7 @@ int main(int argc, char** argv) {
     }
     char** program = argv + first;
     int status = (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) ? run_on_terminal(program, output, input)
-                                                                  : run_on_pipes(program, output, input);
+                                                                 : run_on_pipes(program, output, input);
     close_converter(output);
     close_converter(input);
     return status;

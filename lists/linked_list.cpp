@@ -79,7 +79,7 @@ void delete_node(LinkedList* list, ListNode* old) {
     ListNode* pre = list->head;
     while (pre->link != nullptr && pre->link != old) pre = pre->link;
     if (pre->link == nullptr) return;  // `old` is not in this list
-    pre->link = old->link;  // the list skips over `old`
+    pre->link = old->link;             // the list skips over `old`
     std::free(old);
 }
 

@@ -72,7 +72,8 @@ const ListProgram kListPrograms[] = {
 
 TEST(ListPrograms, PrintEachStepWithOneNewlinePerPause) {
     for (const ListProgram& program : kListPrograms) {
-        EXPECT_TRUE(ran_as(run_program(program.path, newlines(program.pauses)), program.trace)) << program.path;
+        EXPECT_TRUE(ran_as(run_program(program.path, newlines(program.pauses)), program.trace))
+            << program.path;
     }
 }
 
@@ -80,7 +81,8 @@ TEST(ListPrograms, PrintEachStepWithOneNewlinePerPause) {
 TEST(ListPrograms, RunToTheEndWhateverTheInput) {
     for (const ListProgram& program : kListPrograms) {
         for (const char* input : {"", "\n", "abc", "\n\n\n\n\n\n\n\n", "월\n"}) {
-            SCOPED_TRACE(testing::Message() << program.path << ", input of " << std::string(input).size() << " bytes");
+            SCOPED_TRACE(testing::Message()
+                         << program.path << ", input of " << std::string(input).size() << " bytes");
             EXPECT_TRUE(ran_as(run_program(program.path, input), program.trace));
         }
         EXPECT_TRUE(ran_as(run_program(program.path, kClosedInput), program.trace)) << program.path;

@@ -23,25 +23,38 @@ int pick(Random& random, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
-bool chance(Random& random, int percent) { return pick(random, 1, 100) <= percent; }
+bool chance(Random& random, int percent) {
+    return pick(random, 1, 100) <= percent;
+}
 
 // --- Pieces of input ---------------------------------------------------------------------
 
 const char* const kHangul[] = {"가", "나", "다", "월", "수", "금", "일", "한", "글", "값"};
 const char* const kWords[] = {"apple", "tree", "zoo", "a", "사과", "나무", "tree2", "Apple"};
 
-std::string hangul(Random& random) { return kHangul[pick(random, 0, 9)]; }
+std::string hangul(Random& random) {
+    return kHangul[pick(random, 0, 9)];
+}
 
 // A line of letters, digits, blanks, tabs and Hangul, `length` bytes or one more.
 std::string text(Random& random, int length) {
     std::string line;
     while (static_cast<int>(line.size()) < length) {
         switch (pick(random, 0, 5)) {
-            case 0: line += hangul(random); break;
-            case 1: line += ' '; break;
-            case 2: line += '\t'; break;
-            case 3: line += static_cast<char>('0' + pick(random, 0, 9)); break;
-            default: line += static_cast<char>('a' + pick(random, 0, 25));
+            case 0:
+                line += hangul(random);
+                break;
+            case 1:
+                line += ' ';
+                break;
+            case 2:
+                line += '\t';
+                break;
+            case 3:
+                line += static_cast<char>('0' + pick(random, 0, 9));
+                break;
+            default:
+                line += static_cast<char>('a' + pick(random, 0, 25));
         }
     }
     return line;
@@ -65,14 +78,25 @@ std::string random_bytes(Random& random) {
     const int length = chance(random, 10) ? pick(random, 200, 6000) : pick(random, 0, 80);
     for (int i = 0; i < length; ++i) {
         switch (pick(random, 0, 9)) {
-            case 0: bytes += '\0'; break;
-            case 1: bytes += '\n'; break;
-            case 2: bytes += '\r'; break;
+            case 0:
+                bytes += '\0';
+                break;
+            case 1:
+                bytes += '\n';
+                break;
+            case 2:
+                bytes += '\r';
+                break;
             case 3:
-            case 4: bytes += static_cast<char>(pick(random, 0x80, 0xFF)); break;
+            case 4:
+                bytes += static_cast<char>(pick(random, 0x80, 0xFF));
+                break;
             case 5:
-            case 6: bytes += static_cast<char>('1' + pick(random, 0, 4)); break;
-            default: bytes += static_cast<char>(pick(random, 0, 255));
+            case 6:
+                bytes += static_cast<char>('1' + pick(random, 0, 4));
+                break;
+            default:
+                bytes += static_cast<char>(pick(random, 0, 255));
         }
     }
     return bytes;
@@ -81,9 +105,10 @@ std::string random_bytes(Random& random) {
 // --- Well-formed sessions, one generator a program ------------------------------------------
 
 std::string factorial_session(Random& random) {
-    static const char* const numbers[] = {"0", "1", "-3", "4", "12", "13", "20", "33", "9999", "10000",
-                                          "10001", "2147483647", "-2147483648", "99999999999", "+5",
-                                          " 7", "5abc", "abc", "0x10", "", "-", "１"};
+    static const char* const numbers[] = {
+        "0",    "1",     "-3",    "4",          "12",          "13",          "20", "33",
+        "9999", "10000", "10001", "2147483647", "-2147483648", "99999999999", "+5", " 7",
+        "5abc", "abc",   "0x10",  "",           "-",           "１"};
     std::string session = numbers[pick(random, 0, 21)];
     if (chance(random, 30)) session = std::to_string(pick(random, -100000, 100000));
     if (chance(random, 80)) session += line_break(random);
@@ -180,7 +205,9 @@ struct Target {
 };
 
 // Test names and reports show a target by its name.
-void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
 
 const Target kFactorial{"factorial_trace", PROGRAM(factorial_trace), factorial_session};
 const Target kStringLength{"string_length", PROGRAM(string_length), string_length_session};
@@ -206,18 +233,21 @@ std::string escaped(const std::string& input) {
 // Runs the program on `input` and reports a failure that names `seed`.
 bool survives(const Target& target, const std::string& input, std::uint32_t seed) {
     const Outcome run = run_program(target.path, input, 1000);
-    const bool ok = !run.timed_out && run.signal == 0 && (run.status == 0 || run.status == 1) && run.err.empty();
+    const bool ok =
+        !run.timed_out && run.signal == 0 && (run.status == 0 || run.status == 1) && run.err.empty();
     if (!ok) {
         ADD_FAILURE() << target.name << " failed on seed " << seed << " (replay: JARYO_FUZZ_SEED=" << seed
                       << "): " << (run.timed_out ? "did not end within a second" : "")
                       << (run.signal != 0 ? "ended by signal " + std::to_string(run.signal) : "")
-                      << " status " << run.status << "\nstandard error:\n" << run.err
-                      << "\ninput (" << input.size() << " bytes): \"" << escaped(input) << "\"";
+                      << " status " << run.status << "\nstandard error:\n"
+                      << run.err << "\ninput (" << input.size() << " bytes): \"" << escaped(input) << "\"";
     }
     return ok;
 }
 
-int runs() { return JARYO_FUZZ_RUNS; }
+int runs() {
+    return JARYO_FUZZ_RUNS;
+}
 
 // Runs `make` for every seed from `first` on (or only the seed in JARYO_FUZZ_SEED).
 template <typename Make>

@@ -10,9 +10,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cinttypes>
 #include <csignal>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +29,9 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // The test executables keep gtest's objects until exit; leaks are not what these tests look for.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 #endif
 
 namespace jaryo::test {
@@ -77,8 +79,7 @@ int file_with(std::string_view bytes) {
 
 // Reads the child's two output pipes until both close or the time runs out, feeding `input`
 // into `in_fd` meanwhile (-1 when there is nothing to feed), then reaps the child.
-Outcome collect(pid_t pid, int in_fd, std::string_view input, int out_fd, int err_fd,
-                int timeout_ms) {
+Outcome collect(pid_t pid, int in_fd, std::string_view input, int out_fd, int err_fd, int timeout_ms) {
     Outcome run;
     std::size_t written = 0;
     if (in_fd >= 0 && input.empty()) {
@@ -173,11 +174,20 @@ std::string readable(std::string_view cp949) {
     std::string shown = "    |";
     for (char c : utf8) {
         switch (c) {
-            case ' ': shown += "·"; break;
-            case '\t': shown += "→"; break;
-            case '\r': shown += "␍"; break;
-            case '\n': shown += "↵\n    |"; break;
-            default: shown += c;
+            case ' ':
+                shown += "·";
+                break;
+            case '\t':
+                shown += "→";
+                break;
+            case '\r':
+                shown += "␍";
+                break;
+            case '\n':
+                shown += "↵\n    |";
+                break;
+            default:
+                shown += c;
         }
     }
     return shown + "\n";
@@ -284,18 +294,21 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input) {
     return ::testing::AssertionFailure()
            << "the texts differ first at byte " << at << " (line " << line << ", byte " << column
            << " of the line): expected " << byte_at(expected, at) << ", got " << byte_at(actual, at)
-           << "\n  expected (" << expected.size() << " bytes):\n" << readable(expected)
-           << "  actual (" << actual.size() << " bytes):\n" << readable(actual);
+           << "\n  expected (" << expected.size() << " bytes):\n"
+           << readable(expected) << "  actual (" << actual.size() << " bytes):\n"
+           << readable(actual);
 }
 
 ::testing::AssertionResult ran_as(const Outcome& run, std::string_view expected_out, int status) {
     if (run.timed_out) return ::testing::AssertionFailure() << "the program did not end in time";
-    if (run.signal != 0) return ::testing::AssertionFailure() << "the program was ended by signal " << run.signal;
+    if (run.signal != 0)
+        return ::testing::AssertionFailure() << "the program was ended by signal " << run.signal;
     if (!run.err.empty())
         return ::testing::AssertionFailure() << "the program wrote to standard error:\n" << run.err;
     if (run.status != status)
-        return ::testing::AssertionFailure() << "exit status " << run.status << ", expected " << status
-                                             << "\n" << same_bytes(expected_out, run.out).message();
+        return ::testing::AssertionFailure()
+               << "exit status " << run.status << ", expected " << status << "\n"
+               << same_bytes(expected_out, run.out).message();
     return same_bytes(expected_out, run.out);
 }
 
@@ -327,6 +340,8 @@ AddressTrace split_addresses(std::string_view pattern, std::string_view out) {
     return ::testing::AssertionSuccess();
 }
 
-std::string newlines(int count) { return std::string(static_cast<std::size_t>(count), '\n'); }
+std::string newlines(int count) {
+    return std::string(static_cast<std::size_t>(count), '\n');
+}
 
 }  // namespace jaryo::test

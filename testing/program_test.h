@@ -20,11 +20,11 @@ namespace jaryo::test {
 
 // What a finished child process left behind.
 struct Outcome {
-    std::string out;        // its standard output, byte for byte
-    std::string err;        // its standard error
-    int status = -1;        // its exit status, or -1 when it did not exit normally
-    int signal = 0;         // the signal that ended it, or 0
-    bool timed_out = false; // true when it was killed for running past the time limit
+    std::string out;         // its standard output, byte for byte
+    std::string err;         // its standard error
+    int status = -1;         // its exit status, or -1 when it did not exit normally
+    int signal = 0;          // the signal that ended it, or 0
+    bool timed_out = false;  // true when it was killed for running past the time limit
 };
 
 // Input that closes at once: the program sees end of input at its first read.
