@@ -1,8 +1,8 @@
 // graph_bfs: the sample graph G9 of seven vertices as adjacency lists, and a breadth-first
 // search from A through a linked queue, printing each vertex when it is first reached.
 //
-// Run it with ./run graph_bfs. Its trace begins with an empty line and then (each list
-// after two tabs):
+// Run it with ./run graph_bfs. Its trace begins (each list after two tabs):
+//
 //    G9의 인접 리스트
 //                  정점 A의 인접 리스트 -> B -> C
 //                  정점 B의 인접 리스트 -> A -> D -> E

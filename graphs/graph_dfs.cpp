@@ -2,8 +2,8 @@
 // search from A that keeps the vertices to come back to on a linked stack instead of
 // recursing, printing each vertex when it is first reached.
 //
-// Run it with ./run graph_dfs. Its trace begins with an empty line and then (each list
-// after two tabs):
+// Run it with ./run graph_dfs. Its trace begins (each list after two tabs):
+//
 //    G9의 인접 리스트
 //                  정점A의 인접 리스트 -> B -> C
 //                  정점B의 인접 리스트 -> A -> D -> E

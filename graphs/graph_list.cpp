@@ -3,8 +3,8 @@
 // enters each vertex's neighbours from the highest letter down, so the lists read in
 // ascending order.
 //
-// Run it with ./run graph_list. Its trace begins with an empty line and then (each list
-// after two tabs):
+// Run it with ./run graph_list. Its trace begins (each list after two tabs):
+//
 //    G1의 인접 리스트
 //                  정점 A의 인접 리스트 -> B -> D
 //                  정점 B의 인접 리스트 -> A -> C -> D

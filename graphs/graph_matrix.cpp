@@ -2,8 +2,8 @@
 // each direction), G3 and G4 directed, each held as an adjacency matrix and printed as a
 // square of 0s and 1s.
 //
-// Run it with ./run graph_matrix. Its trace begins with an empty line and then (each row
-// of the matrix after two tabs):
+// Run it with ./run graph_matrix. Its trace begins (each matrix row after two tabs):
+//
 //    G1의 인접 행렬
 //                   0 1 0 1
 //                   1 0 1 1

@@ -3,6 +3,7 @@
 // succeeds here: the rear index wraps from the last slot to the first.
 //
 // Run it with ./run circular_queue. Its trace begins:
+//
 //    ***** 원형 큐 연산 *****
 //
 //    삽입 A>> Circular Queue : [  A ]

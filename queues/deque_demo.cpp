@@ -2,6 +2,7 @@
 // a peek at each end.
 //
 // Run it with ./run deque_demo. Its trace begins:
+//
 //    ***** 데크 연산 *****
 //
 //    front 삽입 A>> DeQue : [  A ]

@@ -3,6 +3,7 @@
 // insertion after that: its rear index has reached the last slot for good.
 //
 // Run it with ./run linear_queue. Its trace begins:
+//
 //    ***** 순차 큐 연산 *****
 //
 //    삽입 A>> Queue : [  A ]

@@ -2,6 +2,7 @@
 // linear_queue and circular_queue run on a linked queue.
 //
 // Run it with ./run linked_queue. Its trace begins:
+//
 //    ***** 연결 큐 연산 *****
 //
 //    삽입 A>> Linked Queue : [  A ]

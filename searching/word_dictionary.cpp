@@ -3,6 +3,7 @@
 // word up, or quit (5), after which one more key ends the program.
 //
 // Run it with ./run word_dictionary. Typing 2, apple, 사과 and then 1 shows:
+//
 //   *---------------------------*
 //           1 : 출력
 //           ...

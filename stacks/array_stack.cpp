@@ -2,6 +2,7 @@
 // stack printed from the bottom up after each.
 //
 // Run it with ./run array_stack. Its trace begins:
+//
 //   ** 순차 스택 연산 **
 //
 //    STACK [ ]

@@ -2,6 +2,7 @@
 // the stack printed from the top down after each.
 //
 // Run it with ./run linked_stack. Its trace begins:
+//
 //   ** 연결 스택 연산 **
 //
 //    STACK [ ]

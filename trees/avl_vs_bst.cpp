@@ -3,6 +3,7 @@
 // visits fewer nodes.
 //
 // Run it with ./run avl_vs_bst. Its trace begins:
+//
 //    ******* AVL 트리 출력 ******************
 //
 //   _50 _60 _70 _72 _73 _75 _78 _80 _90

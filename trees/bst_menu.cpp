@@ -5,6 +5,7 @@
 // second is read as the next menu choice.
 //
 // Run it with ./run bst_menu. Typing 1 after the start shows:
+//
 //   *---------------------------*
 //           1 : 트리 출력
 //           2 : 문자 삽입

@@ -3,6 +3,8 @@
 // computer.
 //
 // Run it with ./run folder_size. Its trace:
+//
+//
 //    C:\의 용량 : 317 M
 //
 //    D:\의 용량 : 293 M

@@ -3,6 +3,7 @@
 // recursion and without a stack.
 //
 // Run it with ./run threaded_tree. Its trace:
+//
 //    스레드 이진 트리의 중위 순회 :   A  *  B  -  C  /  D
 #include <cstdio>
 

@@ -2,6 +2,7 @@
 // and operands in the leaves, printed by the preorder, inorder and postorder walks.
 //
 // Run it with ./run tree_traversal. Its trace:
+//
 //    preorder : -*AB/CD
 //    inorder : A*B-C/D
 //    postorder : AB*CD/-
