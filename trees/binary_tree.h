@@ -12,7 +12,7 @@ struct BinTreeNode {
 // comes from allocate_node and is never freed.
 BinTreeNode* make_tree_node(char data, BinTreeNode* left, BinTreeNode* right);
 
-// Print every character of the tree with "%c", no separator and no line break: the node
+// Prints every character of the tree with "%c", no separator and no line break: the node
 // before its subtrees (preorder), between them (inorder) or after them (postorder). An empty
 // tree prints nothing.
 void preorder(const BinTreeNode* root);
