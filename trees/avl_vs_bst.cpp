@@ -1,6 +1,6 @@
 // avl_vs_bst: the same nine keys inserted in the same order into an AVL tree and into a plain
-// binary search tree; both print the same inorder sequence, but searching the balanced tree
-// visits fewer nodes.
+// binary search tree; both print the same inorder sequence, but a search in the balanced tree
+// visits fewer nodes (80: 3 against 5, the missing 76: 5 against 8) or as many (90: 4).
 //
 // Run it with ./run avl_vs_bst. Its trace begins:
 //
