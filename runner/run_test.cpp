@@ -304,7 +304,7 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
     const fs::path copy = fresh_copy(scratch);
     ASSERT_EQ(shell(copy, "./run --utf8 list_build").out, kListBuildTrace);
 
-    const fs::path source = copy / "lists" / "list_build.cpp";
+    const fs::path source = copy / "lists" / "list_build_main.cpp";
     const std::string program = read_file(source);
     write_file(source, program + "\nnot C++ at all\n");
     Ran broken = shell(copy, "./run --utf8 list_build");
