@@ -413,10 +413,12 @@ TEST(Console, APasteGoesThroughAndNoneOfItReachesTheShellAfterwards) {
     ASSERT_TRUE(shows(terminal, "메뉴입력 >> ")) << terminal.seen;
     std::string choices;
     for (int i = 0; i < 20000; ++i) choices += "1\r";  // each prints the tree and the menu again
-    type(terminal, choices);
+    type(terminal, choices + "4Z\r");
+    ASSERT_TRUE(shows(terminal, "문자를 찾지 못했습니다.", 60000)) << "the menu has not read the paste";
     std::string rest = "5\r";
     for (int i = 0; i < 300; ++i) rest += "echo LEAKED\r";
-    // One write: all of it is in the terminal before the menu reads its 5.
+    // In one write, into a terminal with nothing waiting: all of it is there before the menu
+    // reads its 5.
     ASSERT_EQ(write(terminal.master, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
     EXPECT_TRUE(shows(terminal, "]LEFT", 60000)) << terminal.seen.substr(terminal.seen.size() - 200);
     EXPECT_NE(terminal.seen.find("LEFT[]LEFT"), std::string::npos)
