@@ -144,7 +144,7 @@ void replace_all(std::string& text, const std::string& from, const std::string& 
 // What was typed, key line by key line: "2", "K" for "2\nK\n", each shown with ⏎ where the
 // line ended with Enter.
 void append_typed(std::string& html, const std::string& typed) {
-    html += "<p class=\"typed\"><span class=\"typed-label\">typed</span> ";
+    html += "<p class=\"typed\"><span class=\"typed-label\">keys typed:</span> ";
     std::size_t start = 0;
     while (start < typed.size()) {
         std::size_t end = typed.find('\n', start);
@@ -170,7 +170,6 @@ const char kStyle[] = R"css(
 }
 html { font-size: 20px; }
 @media (min-width: 1600px) { html { font-size: 24px; } }
-@media (max-width: 640px) { html { font-size: 16px; } }
 body { margin: 0; font-family: var(--sans); line-height: 1.45; color: #111; background: #fff; }
 header { padding: 0.8rem 1.5rem 0.6rem; border-bottom: 3px solid var(--accent); }
 header p { margin: 0; }
@@ -204,7 +203,7 @@ main { padding: 0 1.5rem; }
   .text { flex: 0 1 auto; max-width: 62%; }
   .picture { flex: 1 1 0; }
 }
-pre.trace { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 1rem; line-height: 1.4;
+pre.trace { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 1.1rem; line-height: 1.4;
   white-space: pre; overflow-x: auto; tab-size: 8; background: #f7f7f4; border-left: 5px solid var(--accent); }
 pre.trace:empty { display: none; }
 .typed { margin: 0 0 0.5rem; }
@@ -213,7 +212,8 @@ kbd { display: inline-block; margin: 0.1rem 0.15rem; padding: 0 0.45rem; font-fa
   font-size: 1rem; white-space: pre; background: #fff; border: 2px solid #777; border-bottom-width: 4px;
   border-radius: 0.35rem; }
 .picture { margin: 0; min-width: 0; }
-.picture svg { display: block; max-width: 100%; height: auto; }
+.picture svg { display: block; width: min(100%, calc(var(--picture-width, 100%) * 1.5)); height: auto;
+  max-height: max(16rem, calc(100vh - 11rem)); }
 .picture figcaption { margin-top: 0.3rem; color: #333; font-size: 0.95rem; }
 details.source { margin: 1rem 1.5rem 2rem; }
 details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold; }
@@ -226,6 +226,12 @@ details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold
 .subsystem-list li { margin: 0.25rem 0; }
 .subsystem-list a { font-family: var(--mono); font-weight: bold; color: var(--accent); margin-right: 0.4rem; }
 .session { color: #555; font-size: 0.9rem; }
+@media (max-width: 640px) {
+  html { font-size: 16px; }
+  header, .controls, main { padding-left: 0.75rem; padding-right: 0.75rem; }
+  details.source { margin-left: 0.75rem; margin-right: 0.75rem; }
+  pre.trace { font-size: 0.85rem; padding: 0.4rem 0.5rem; }
+}
 @media print {
   html { font-size: 12pt; }
   .controls { display: none !important; }
@@ -261,6 +267,11 @@ const char kScript[] = R"js(
     counter.textContent = (current + 1) + " / " + steps.length;
     previous.disabled = current === 0;
     next.disabled = current === steps.length - 1;
+  }
+
+  // A move by the user: the address names the new step, so that a reload or a link keeps it.
+  function move(index) {
+    show(index);
     var hash = "#step-" + (current + 1);
     if (window.location.hash !== hash) {
       try { window.history.replaceState(null, "", hash); } catch (e) { /* a browser that forbids it */ }
@@ -274,13 +285,13 @@ const char kScript[] = R"js(
     showAll.setAttribute("aria-pressed", all ? "true" : "false");
   }
 
-  previous.addEventListener("click", function () { show(current - 1); });
-  next.addEventListener("click", function () { show(current + 1); });
+  previous.addEventListener("click", function () { move(current - 1); });
+  next.addEventListener("click", function () { move(current + 1); });
   showAll.addEventListener("click", toggleAll);
   document.addEventListener("keydown", function (event) {
     if (event.altKey || event.ctrlKey || event.metaKey || body.classList.contains("all")) return;
-    if (event.key === "ArrowRight") show(current + 1);
-    else if (event.key === "ArrowLeft") show(current - 1);
+    if (event.key === "ArrowRight") move(current + 1);
+    else if (event.key === "ArrowLeft") move(current - 1);
     else return;
     event.preventDefault();
   });
@@ -304,6 +315,17 @@ void append_head(std::string& html, const std::string& title) {
     html += "</style>\n</head>\n";
 }
 
+// The width in CSS pixels that the <svg> element `svg` asks for (Graphviz gives points), or 0.
+double svg_width_px(const std::string& svg) {
+    std::size_t tag_end = svg.find('>');
+    std::size_t at = svg.find(" width=\"");
+    if (at == std::string::npos || at > tag_end) return 0;
+    char* unit = nullptr;
+    double width = std::strtod(svg.c_str() + at + 8, &unit);
+    if (unit != nullptr && std::strncmp(unit, "pt", 2) == 0) width = width * 4 / 3;
+    return width > 0 ? width : 0;
+}
+
 void append_step(std::string& html, const Step& step, const std::string& picture, std::size_t number,
                  std::size_t count, bool keyboard) {
     std::string n = std::to_string(number);
@@ -316,7 +338,12 @@ void append_step(std::string& html, const Step& step, const std::string& picture
     append_escaped(html, step.text);
     html += "</pre>\n</div>\n";
     if (!picture.empty()) {
-        html += "<figure class=\"picture\">\n";
+        // A picture may grow to half as large again as Graphviz made it, as far as its column goes.
+        double width = svg_width_px(picture);
+        html += "<figure class=\"picture\"";
+        if (width > 0)
+            html += " style=\"--picture-width: " + std::to_string(static_cast<int>(width)) + "px\"";
+        html += ">\n";
         html += picture;
         if (!step.caption.empty()) {
             html += "\n<figcaption>";
