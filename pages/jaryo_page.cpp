@@ -80,7 +80,7 @@ int write_page(const std::string& name, const std::string& work, const std::stri
         page.pictures.push_back(svg);
     }
 
-    for (const std::string& path : program_sources(sources, program->folder + "/" + name + ".cpp")) {
+    for (const std::string& path : program_sources(sources, program->folder + "/" + name + "_main.cpp")) {
         SourceFile file = {path, ""};
         if (!read_file(sources + "/" + path, file.text)) return fail("cannot read " + sources + "/" + path);
         page.sources.push_back(file);

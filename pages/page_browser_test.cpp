@@ -120,7 +120,7 @@ struct SampleSite {
         mkdir((folder / "src").c_str(), 0755);
         mkdir((folder / "src/lists").c_str(), 0755);
         write_text(folder / "programs.tsv", "sample\tlists\tkeyboard\ta hand-made sample\n");
-        write_text(folder / "src/lists/sample.cpp",
+        write_text(folder / "src/lists/sample_main.cpp",
                    "#include \"lists/sample.h\"\nint main() { return 0; }\n");
         write_text(folder / "src/lists/sample.h", "// <b>not bold</b> & co\n");
         const std::string first = "\n<&> \xBF\xF9\r\n", second = "\t\x80x\n";
@@ -169,7 +169,7 @@ TEST(SamplePage, ShowsTheWholeTraceTheKeysOfEachStepAndThePictures) {
     EXPECT_EQ(session.eval(
                   "Array.from(document.querySelectorAll('details.source h3'))"
                   ".map(function(h){return h.textContent+': '+h.nextElementSibling.textContent;}).join('')"),
-              "lists/sample.cpp: #include \"lists/sample.h\"\nint main() { return 0; }\n"
+              "lists/sample_main.cpp: #include \"lists/sample.h\"\nint main() { return 0; }\n"
               "lists/sample.h: // <b>not bold</b> & co\n");
     EXPECT_EQ(
         session.eval(
