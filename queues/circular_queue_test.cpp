@@ -11,6 +11,7 @@ namespace {
 using namespace jaryo::circular_queue;
 
 using jaryo::test::capture_output;
+using jaryo::test::ran_as;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;
 
@@ -93,8 +94,7 @@ TEST(CircularQueue, DequeueAndPeekOnEmptyEndTheProcessAfterTheMessage) {
                 operation(Q);
                 std::printf("after the operation");
             });
-            EXPECT_EQ(run.status, 1);
-            EXPECT_TRUE(same_bytes(" Circular Queue is empty! ", run.out));
+            EXPECT_TRUE(ran_as(run, " Circular Queue is empty! ", 1));
         }
     }
 }

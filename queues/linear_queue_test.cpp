@@ -10,6 +10,7 @@ namespace {
 using namespace jaryo::linear_queue;
 
 using jaryo::test::capture_output;
+using jaryo::test::ran_as;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;
 
@@ -83,8 +84,7 @@ TEST(LinearQueue, PeekOnEmptyEndsTheProcessAfterItsMessage) {
             peek_queue(Q);
             std::printf("after peek");
         });
-        EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(same_bytes(" Queue is empty! ", run.out));
+        EXPECT_TRUE(ran_as(run, " Queue is empty! ", 1));
     }
 }
 

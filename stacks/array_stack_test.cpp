@@ -10,6 +10,7 @@ namespace {
 using namespace jaryo::array_stack;
 
 using jaryo::test::capture_output;
+using jaryo::test::ran_as;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;
 
@@ -69,8 +70,7 @@ TEST_F(ArrayStack, PeekOnEmptyEndsTheProcessAfterItsMessage) {
         peek();
         std::printf("after peek");
     });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(same_bytes("\n\n Stack is Empty !\n", run.out));
+    EXPECT_TRUE(ran_as(run, "\n\n Stack is Empty !\n", 1));
 }
 
 }  // namespace
