@@ -132,12 +132,9 @@ const std::string kFloydTrace = kWeightMatrix +
 
 // Each program with one answer per wait, as the course runs it.
 const ProgramTrace kTraces[] = {
-    {"graph_matrix", "\n", kGraphMatrixTrace},
-    {"graph_list", "\n", kGraphListTrace},
-    {"graph_dfs", "\n", kGraphDfsTrace},
-    {"graph_bfs", "\n", kGraphBfsTrace},
-    {"dijkstra_paths", "\n", kDijkstraTrace},
-    {"floyd_paths", "\n", kFloydTrace},
+    {"graph_matrix", "\n", kGraphMatrixTrace}, {"graph_list", "\n", kGraphListTrace},
+    {"graph_dfs", "\n", kGraphDfsTrace},       {"graph_bfs", "\n", kGraphBfsTrace},
+    {"dijkstra_paths", "\n", kDijkstraTrace},  {"floyd_paths", "\n", kFloydTrace},
 };
 
 TEST(GraphPrograms, PrintTheirTraces) {
