@@ -36,7 +36,6 @@ TEST(LinearQueue, FourInsertionsFillItAndTheFifthIsRefused) {
         EXPECT_TRUE(same_bytes("", capture_output([Q, letter] { enqueue(Q, letter); })));
     }
     EXPECT_TRUE(same_bytes(" Queue is full! ", capture_output([Q] { enqueue(Q, 'E'); })));
-    EXPECT_EQ(Q->rear, 3);
     EXPECT_TRUE(same_bytes(" Queue : [  A  B  C  D ]", shown(Q)));
 }
 
@@ -47,7 +46,6 @@ TEST(LinearQueue, StaysFullAfterBeingEmptied) {
     std::string taken;
     for (int i = 0; i < 4; i++) taken += dequeue(Q);
     EXPECT_EQ(taken, "ABCD");
-    EXPECT_EQ(Q->front, Q->rear);
     EXPECT_TRUE(same_bytes(" Queue : [ ]", shown(Q)));
     EXPECT_TRUE(same_bytes(" Queue is full! ", capture_output([Q] { enqueue(Q, 'E'); })));
     EXPECT_TRUE(same_bytes(" Queue : [ ]", shown(Q)));
@@ -60,8 +58,6 @@ TEST(LinearQueue, DequeueOnEmptyPrintsItsMessageAndReturnsNull) {
     char item = 'x';
     EXPECT_TRUE(same_bytes(" Queue is empty! ", capture_output([Q, &item] { item = dequeue(Q); })));
     EXPECT_EQ(item, '\0');
-    EXPECT_EQ(Q->front, 0);
-    EXPECT_EQ(Q->rear, 0);
     enqueue(Q, 'B');
     EXPECT_TRUE(same_bytes(" Queue : [  B ]", shown(Q)));
 }

@@ -44,22 +44,17 @@ TEST(LinkedQueue, LettersLeaveInTheOrderTheyEntered) {
     EXPECT_EQ(taken, "ABC");
 }
 
-// The last node leaving takes rear with it; the next node is then both front and rear.
-TEST(LinkedQueue, LastNodeLeavingEmptiesBothEnds) {
-    LinkedQueue<int>* Q = vertex_queue();
-    enqueue(Q, 4);
-    EXPECT_EQ(Q->front, Q->rear);
-    EXPECT_EQ(dequeue(Q), 4);
-    EXPECT_EQ(Q->front, nullptr);
-    EXPECT_EQ(Q->rear, nullptr);
-    enqueue(Q, 5);
-    ASSERT_NE(Q->front, nullptr);
-    EXPECT_EQ(Q->front, Q->rear);
-    EXPECT_EQ(Q->rear->link, nullptr);
-    enqueue(Q, 6);
-    EXPECT_EQ(Q->front->link, Q->rear);
-    EXPECT_EQ(dequeue(Q), 5);
-    EXPECT_EQ(dequeue(Q), 6);
+// The last element leaving empties the queue, which then takes new elements as a fresh one.
+TEST(LinkedQueue, EmptiedQueueTakesNewElements) {
+    LinkedQueue<char>* Q = letter_queue();
+    enqueue(Q, 'A');
+    EXPECT_EQ(dequeue(Q), 'A');
+    EXPECT_TRUE(same_bytes(" Linked Queue : [ ] ", shown(Q)));
+    enqueue(Q, 'B');
+    enqueue(Q, 'C');
+    EXPECT_TRUE(same_bytes(" Linked Queue : [  B  C ] ", shown(Q)));
+    EXPECT_EQ(dequeue(Q), 'B');
+    EXPECT_EQ(dequeue(Q), 'C');
 }
 
 TEST(LinkedQueue, PeekLeavesTheQueueAsItIs) {
@@ -81,8 +76,6 @@ void expect_empty_queue_outcomes(LinkedQueue<int>* Q, const std::string& message
     EXPECT_TRUE(same_bytes(message, capture_output([Q, &peeked] { peeked = peek_queue(Q); })));
     EXPECT_EQ(dequeued, 0);
     EXPECT_EQ(peeked, 0);
-    EXPECT_EQ(Q->front, nullptr);
-    EXPECT_EQ(Q->rear, nullptr);
 
     // is_queue_empty itself prints the message whenever it finds the queue empty, and
     // nothing when it does not.

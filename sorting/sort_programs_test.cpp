@@ -128,14 +128,10 @@ const std::string kTreeTrace =
 
 // Each program with one answer per wait, as the course runs it.
 const ProgramTrace kTraces[] = {
-    {"selection_sort", "\n", kSelectionTrace},
-    {"bubble_sort", "\n", kBubbleTrace},
-    {"insertion_sort", "\n", kInsertionTrace},
-    {"shell_sort", "\n", kShellTrace},
-    {"quick_sort_mid", "\n", kQuickMidTrace},
-    {"quick_sort_first", "\n", kQuickFirstTrace},
-    {"merge_sort", "\n", kMergeTrace},
-    {"radix_sort", "\n", kRadixTrace},
+    {"selection_sort", "\n", kSelectionTrace}, {"bubble_sort", "\n", kBubbleTrace},
+    {"insertion_sort", "\n", kInsertionTrace}, {"shell_sort", "\n", kShellTrace},
+    {"quick_sort_mid", "\n", kQuickMidTrace},  {"quick_sort_first", "\n", kQuickFirstTrace},
+    {"merge_sort", "\n", kMergeTrace},         {"radix_sort", "\n", kRadixTrace},
     {"tree_sort", "\n", kTreeTrace},
 };
 
