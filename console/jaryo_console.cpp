@@ -3,8 +3,9 @@
 //
 //   jaryo_console [--to ENCODING] PROGRAM [ARGUMENT...]
 //
-// Everything the program prints is converted from CP949 to the terminal's encoding (or
-// ENCODING) as it arrives, and everything it reads from that encoding to CP949. The program's
+// Everything the program prints, on its output and its errors, is converted from CP949 to the
+// terminal's encoding (or ENCODING) as it arrives, and everything it reads from that encoding
+// to CP949; its errors reach the bridge's standard error, apart from its output. The program's
 // standard output is always a pseudo-terminal of the bridge's, so it prints line by line and
 // shows its prompts before it waits, whatever the bridge's own output is:
 // - keyboard and screen both a terminal: the program reads that pseudo-terminal too, with the
