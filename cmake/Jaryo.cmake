@@ -79,7 +79,8 @@ function(jaryo_add_program name source)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINKS")
   add_executable(${name} ${source})
   set_property(GLOBAL APPEND PROPERTY JARYO_PROGRAMS ${name})  # every program, for the tools that run them all
-  target_link_libraries(${name} PRIVATE jaryo_options ${arg_LINKS})
+  # jaryo_stream_check (common/): lost output and failed reads end every program as failures.
+  target_link_libraries(${name} PRIVATE jaryo_options jaryo_stream_check ${arg_LINKS})
   # The generator expression keeps multi-config generators from adding a Debug/ or Release/ level.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin$<0:>")
 endfunction()
