@@ -1,9 +1,11 @@
-// Room for one node or record from the heap, for every module of jaryo.
+// Room for one node or record from the heap, and arrays that grow, for every module of jaryo.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+
+namespace jaryo {
 
 // Prints that the heap is full on standard error and ends the process with status 1: no trace
 // can go on without its nodes.
@@ -15,7 +17,7 @@
 // Returns room for one T from std::malloc, to be released with std::free by its owner.
 // When the heap has no room left it ends the process as out_of_memory says.
 template <typename T>
-T* allocate_node() {
+T* allocate_record() {
     void* room = std::malloc(sizeof(T));
     if (room == nullptr) out_of_memory();
     return static_cast<T*>(room);
@@ -30,3 +32,5 @@ T* grow_array(T* array, std::size_t count) {
     if (room == nullptr) out_of_memory();
     return static_cast<T*>(room);
 }
+
+}  // namespace jaryo

@@ -7,6 +7,8 @@
 
 #include "common/streams.h"
 
+namespace jaryo {
+
 // Reads one byte of standard input as std::getchar does, except that a CR followed by an LF
 // is read as that one LF, so a line that ends with CR LF reads as one that ends with LF. A
 // CR followed by anything else is returned as it is, and the byte after it is left unread.
@@ -44,3 +46,5 @@ template <std::size_t N>
 bool read_line(char (&buffer)[N]) {
     return read_line(buffer, N);
 }
+
+}  // namespace jaryo

@@ -7,7 +7,7 @@
 namespace {
 
 struct CheckAtExit {
-    CheckAtExit() { std::atexit(check_streams_at_exit); }
+    CheckAtExit() { std::atexit(jaryo::check_streams_at_exit); }
 };
 
 const CheckAtExit check_at_exit;

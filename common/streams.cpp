@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+namespace jaryo {
 namespace {
 
 // The error of a stream that has failed, asked again of its file descriptor with a read or
@@ -68,3 +69,5 @@ void check_streams_at_exit() {
     if (std::fflush(stdout) != 0) fail_on_lost_output(errno);
     end_if_a_stream_failed();
 }
+
+}  // namespace jaryo

@@ -7,6 +7,8 @@
 // the keyboard readers read through read_byte, which stops at a failed read at once.
 #pragma once
 
+namespace jaryo {
+
 // Returns the next byte of standard input as std::getchar does, or EOF at its end. A read
 // error, or output already lost, ends the process as end_if_a_stream_failed says.
 int read_byte();
@@ -19,3 +21,5 @@ void end_if_a_stream_failed();
 // Flushes standard output and then checks both streams as end_if_a_stream_failed does; every
 // program runs it once as it ends.
 void check_streams_at_exit();
+
+}  // namespace jaryo

@@ -6,11 +6,13 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::circular_linked_list {
+
 namespace {
 
 // A new node holding a copy of `x`, linked to itself: a one-node cycle.
 CircularNode* new_node(const char* x) {
-    CircularNode* node = allocate_node<CircularNode>();
+    CircularNode* node = allocate_record<CircularNode>();
     std::strcpy(node->data, x);
     node->link = node;
     return node;
@@ -26,7 +28,7 @@ CircularNode* last_node(CircularList* list) {
 }  // namespace
 
 CircularList* create_circular_list() {
-    CircularList* list = allocate_node<CircularList>();
+    CircularList* list = allocate_record<CircularList>();
     list->head = nullptr;
     return list;
 }
@@ -93,3 +95,5 @@ void print_circular_list(CircularList* list) {
     }
     std::printf(") \n");
 }
+
+}  // namespace jaryo::circular_linked_list

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace jaryo::circular_linked_list;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

@@ -6,14 +6,16 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::doubly_linked_list {
+
 DoublyList* create_doubly_list() {
-    DoublyList* list = allocate_node<DoublyList>();
+    DoublyList* list = allocate_record<DoublyList>();
     list->head = nullptr;
     return list;
 }
 
 void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x) {
-    DoublyNode* node = allocate_node<DoublyNode>();
+    DoublyNode* node = allocate_record<DoublyNode>();
     std::strcpy(node->data, x);
     if (list->head == nullptr) {
         node->llink = nullptr;
@@ -59,3 +61,5 @@ void print_doubly_list(DoublyList* list) {
     }
     std::printf(") \n");
 }
+
+}  // namespace jaryo::doubly_linked_list

@@ -2,6 +2,8 @@
 // node before it and to the node after it, so it can be unlinked without a search.
 #pragma once
 
+namespace jaryo::doubly_linked_list {
+
 // One element: the link to the previous node (null in the first), its string, and the link
 // to the next node (null in the last).
 struct DoublyNode {
@@ -32,3 +34,5 @@ DoublyNode* search_doubly_node(DoublyList* list, const char* x);
 
 // Prints the list on one line after a blank: " DL = (월, 수, 금) \n", " DL = () \n" when empty.
 void print_doubly_list(DoublyList* list);
+
+}  // namespace jaryo::doubly_linked_list

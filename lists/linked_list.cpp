@@ -6,11 +6,13 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::linked_list {
+
 namespace {
 
 // A new unlinked node holding a copy of `x`.
 ListNode* new_node(const char* x) {
-    ListNode* node = allocate_node<ListNode>();
+    ListNode* node = allocate_record<ListNode>();
     std::strcpy(node->data, x);
     node->link = nullptr;
     return node;
@@ -19,7 +21,7 @@ ListNode* new_node(const char* x) {
 }  // namespace
 
 LinkedList* create_linked_list() {
-    LinkedList* list = allocate_node<LinkedList>();
+    LinkedList* list = allocate_record<LinkedList>();
     list->head = nullptr;
     return list;
 }
@@ -111,3 +113,5 @@ void print_list(LinkedList* list) {
     }
     std::printf(") \n");
 }
+
+}  // namespace jaryo::linked_list
