@@ -356,6 +356,34 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
                                "/build/run was removed while it was building; ./run again builds it anew.\n");
 }
 
+// Without Ninja the build is make's; once Ninja is there, the build folder is made anew for it.
+TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
+    Scratch scratch;
+    const fs::path copy = fresh_copy(scratch);
+    const fs::path tools = scratch.path / "tools";  // every command of the system but ninja
+    fs::create_directory(tools);
+    for (const char* folder : {"/usr/bin", "/bin"}) {
+        if (fs::is_symlink(folder)) continue;  // /bin is /usr/bin on merged systems
+        for (const fs::directory_entry& tool : fs::directory_iterator(folder)) {
+            const fs::path link = tools / tool.path().filename();
+            if (tool.path().filename() != "ninja" && !fs::exists(fs::symlink_status(link)))
+                fs::create_symlink(tool.path(), link);
+        }
+    }
+    const Ran with_make = shell(copy, "PATH=" + quoted(tools.string()) + " ./run --utf8 list_edit");
+    EXPECT_EQ(with_make.status, 0) << with_make.err;
+    EXPECT_EQ(with_make.out, kListEditTrace);
+    EXPECT_TRUE(fs::exists(copy / "build" / "run" / "Makefile"));
+
+    const Ran with_ninja = shell(copy, "./run --utf8 list_edit");
+    EXPECT_EQ(with_ninja.status, 0) << with_ninja.err;
+    EXPECT_EQ(with_ninja.out, kListEditTrace);
+    EXPECT_EQ(with_ninja.err,
+              "Ninja is installed now: build/run is made anew for it.\n"
+              "Configuring the build in build/run (first run only) ...\n");
+    EXPECT_TRUE(fs::exists(copy / "build" / "run" / "build.ninja"));
+}
+
 TEST(RunFirstRuns, AMissingToolIsNamedInOneLine) {
     Scratch scratch;
     const fs::path copy = fresh_copy(scratch);
