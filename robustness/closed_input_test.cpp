@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@
 namespace {
 
 using jaryo::test::ended_by_itself;
+using jaryo::test::keyboard_programs;
 using jaryo::test::kRegisteredPrograms;
 using jaryo::test::Outcome;
 using jaryo::test::program_path;
@@ -64,13 +64,9 @@ const std::vector<Case> kPrograms = every_program();
 
 // A new program that reads the keyboard says here how it meets closed input.
 TEST(EveryProgram, ThatReadsTheKeyboardIsDescribedHere) {
-    std::set<std::string> described;
-    for (const Case& keyboard : kKeyboardPrograms) described.insert(keyboard.name);
-    std::set<std::string> registered;
-    for (const RegisteredProgram& program : kRegisteredPrograms) {
-        if (program.keyboard) registered.insert(program.name);
-    }
-    EXPECT_EQ(described, registered);
+    std::vector<std::string> described;
+    for (const Case& keyboard : kKeyboardPrograms) described.emplace_back(keyboard.name);
+    EXPECT_EQ(described, keyboard_programs());
 }
 
 TEST(EveryProgram, EndsWithItsInputClosed) {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <ostream>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,9 @@
 
 namespace {
 
-using jaryo::test::kRegisteredPrograms;
+using jaryo::test::keyboard_programs;
 using jaryo::test::Outcome;
 using jaryo::test::program_path;
-using jaryo::test::RegisteredProgram;
 using jaryo::test::run_program;
 
 using Random = std::mt19937;
@@ -349,17 +347,13 @@ TEST_P(Fuzz, SessionsCutOffAtEveryByte) {
     cut_everywhere(GetParam(), 3'000'000);
 }
 
-const Target kTargets[] = {kFactorial, kStringLength, kStudent, kBstMenu, kDictionary};
+const Target kTargets[] = {kStringLength, kStudent, kFactorial, kBstMenu, kDictionary};  // in course order
 
 // A new program that reads the keyboard gets a session generator and a target here.
 TEST(FuzzTargets, AreEveryProgramThatReadsTheKeyboard) {
-    std::set<std::string> targets;
-    for (const Target& target : kTargets) targets.insert(target.name);
-    std::set<std::string> registered;
-    for (const RegisteredProgram& program : kRegisteredPrograms) {
-        if (program.keyboard) registered.insert(program.name);
-    }
-    EXPECT_EQ(targets, registered);
+    std::vector<std::string> targets;
+    for (const Target& target : kTargets) targets.emplace_back(target.name);
+    EXPECT_EQ(targets, keyboard_programs());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Fuzz, ::testing::ValuesIn(kTargets),
