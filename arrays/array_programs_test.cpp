@@ -7,6 +7,7 @@
 
 namespace {
 
+using jaryo::test::as_printed;
 using jaryo::test::kClosedInput;
 using jaryo::test::ran_as;
 using jaryo::test::run_program;
@@ -23,7 +24,7 @@ void expect_sales_trace(const char* program, const std::string& expected_text, s
         jaryo::test::AddressTrace trace = split_addresses(expected_text, run.out);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(same_bytes(expected_text, trace.text));
+        EXPECT_TRUE(same_bytes(as_printed(expected_text), trace.text));
         ASSERT_EQ(trace.addresses.size(), count);
         for (std::size_t i = 1; i < count; i++) {
             EXPECT_EQ(trace.addresses[i] - trace.addresses[i - 1], sizeof(int)) << "element " << i;

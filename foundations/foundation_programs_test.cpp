@@ -12,6 +12,7 @@
 namespace {
 
 using jaryo::test::AddressTrace;
+using jaryo::test::as_printed;
 using jaryo::test::kClosedInput;
 using jaryo::test::Outcome;
 using jaryo::test::ran_as;
@@ -128,13 +129,18 @@ TEST(FoundationPrograms, PrintTheirTracesWhateverEndsTheWait) {
     }
 }
 
-// On 64-bit Linux long has 8 bytes: the sizes are the platform's, not a table's.
+// long has 8 bytes on 64-bit Linux and 4 on Windows, 64-bit as well: the sizes are the
+// platform's, not a table's.
 TEST(TypeSizes, ShowsTheLongOfThePlatform) {
-#if defined(__linux__) && defined(__x86_64__)
-    EXPECT_NE(run_program(PROGRAM(type_sizes)).out.find(" \t: long l_array 크기 =  800"), std::string::npos);
+#if defined(_WIN32)
+    const char* const long_line = "\n long l 크기 = 4 \t: long l_array 크기 =  400";
+#elif defined(__linux__) && defined(__x86_64__)
+    const char* const long_line = "\n long l 크기 = 8 \t: long l_array 크기 =  800";
 #else
-    GTEST_SKIP() << "the sizes of another platform";
+    const char* const long_line = nullptr;
 #endif
+    if (long_line == nullptr) GTEST_SKIP() << "the sizes of another platform";
+    EXPECT_NE(run_program(PROGRAM(type_sizes)).out.find(as_printed(long_line)), std::string::npos);
 }
 
 // --- Programs that print addresses ---------------------------------------------------------
@@ -150,7 +156,7 @@ void expect_address_trace(const char* path, std::string_view pattern, Check chec
         const AddressTrace trace = split_addresses(pattern, run.out);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(same_bytes(pattern, trace.text));
+        EXPECT_TRUE(same_bytes(as_printed(pattern), trace.text));
         ASSERT_EQ(trace.addresses.size(), count);
         check(trace.addresses);
     }
