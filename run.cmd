@@ -18,11 +18,14 @@ set "root=%~dp0"
 if "%~1"=="-h" goto help
 if "%~1"=="--help" goto help
 if not "%~2"=="" goto usage
-call :configure || exit /b 1
+call :configure
+if errorlevel 1 exit /b 1
 if "%~1"=="" goto list
 if "%~1"=="--tour" goto tour
-call :is_program "%~1" || goto unknown
-call :build %~1 || exit /b 1
+call :is_program "%~1"
+if errorlevel 1 goto unknown
+call :build %~1
+if errorlevel 1 exit /b 1
 call :on_949 :start %~1
 exit /b %errorlevel%
 
@@ -45,7 +48,8 @@ exit /b 0
 :tour
 set "tour_names="
 for /f "usebackq tokens=1-3 delims=	" %%a in ("%programs%") do if "%%c"=="waits" call set "tour_names=%%tour_names%% %%a"
-call :build%tour_names% || exit /b 1
+call :build%tour_names%
+if errorlevel 1 exit /b 1
 set "tour_status=0"
 call :on_949 :tour_programs
 exit /b %tour_status%
@@ -59,7 +63,7 @@ echo.
 echo ========== %~1 (%~2/): %~3 ==========
 rem With input closed every wait ends at once: the trace is the one that Enter at each wait gives.
 call :start %~1 < nul
-if errorlevel 1 (
+if not "%errorlevel%"=="0" (
   echo ^(%~1 ended with a failure^) 1>&2
   set "tour_status=1"
 )
@@ -102,8 +106,8 @@ if defined JARYO_BIN (
   goto configured
 )
 set "preset="
-where cl >nul 2>nul && set "preset=msvc-programs"
-if not defined preset where g++ >nul 2>nul && set "preset=mingw-programs"
+for %%x in (cl.exe) do if not "%%~$PATH:x"=="" set "preset=msvc-programs"
+if not defined preset for %%x in (g++.exe) do if not "%%~$PATH:x"=="" set "preset=mingw-programs"
 if not defined preset (
   echo run.cmd builds the programs with Visual Studio's cl or with MinGW's g++ and finds neither. 1>&2
   echo Start it in a Developer PowerShell or Developer Command Prompt of Visual Studio, 1>&2
@@ -115,7 +119,9 @@ set "bin=%build%\bin"
 set "programs=%build%\programs.tsv"
 set "log=%build%\last-build.log"
 if exist "%build%\CMakeCache.txt" goto configured
-where cmake >nul 2>nul || (
+set "cmake_found="
+for %%x in (cmake.exe) do if not "%%~$PATH:x"=="" set "cmake_found=1"
+if not defined cmake_found (
   echo run.cmd needs CMake 3.25 or newer on PATH. 1>&2
   exit /b 1
 )
@@ -137,9 +143,12 @@ exit /b 1
 :build
 rem Builds the programs named, quietly unless the build fails.
 if not defined preset exit /b 0
-cmake --build "%build%" --target %* > "%log%" 2>&1 && exit /b 0
+cmake --build "%build%" --target %* > "%log%" 2>&1
+if not errorlevel 1 exit /b 0
 rem A folder added since the last configure is not known to the build yet: configure again.
-cmake "%build%" > "%log%" 2>&1 && cmake --build "%build%" --target %* >> "%log%" 2>&1 && exit /b 0
+cmake "%build%" > "%log%" 2>&1
+if not errorlevel 1 cmake --build "%build%" --target %* >> "%log%" 2>&1
+if not errorlevel 1 exit /b 0
 type "%log%" 1>&2
 exit /b 1
 

@@ -6,14 +6,18 @@
 #include "arrays/poly_term.h"
 #include "common/allocate.h"
 
+namespace jaryo::poly_list {
+
+using namespace jaryo::poly_term;
+
 PolyList* create_poly_list() {
-    PolyList* list = allocate_node<PolyList>();
+    PolyList* list = allocate_record<PolyList>();
     list->head = nullptr;
     return list;
 }
 
 void append_term(PolyList* list, float coef, int expo) {
-    PolyNode* node = allocate_node<PolyNode>();
+    PolyNode* node = allocate_record<PolyNode>();
     node->coef = coef;
     node->expo = expo;
     node->link = nullptr;
@@ -53,3 +57,5 @@ void print_poly(PolyList* list) {
         if (term->link != nullptr) std::printf(" +");
     }
 }
+
+}  // namespace jaryo::poly_list

@@ -1,6 +1,8 @@
 // A polynomial as a singly linked list of its terms, in decreasing order of exponent.
 #pragma once
 
+namespace jaryo::poly_list {
+
 // One term: its coefficient, its exponent and the link to the next term (null in the last).
 struct PolyNode {
     float coef;
@@ -28,3 +30,5 @@ void add_poly(PolyList* A, PolyList* B, PolyList* C);
 // Prints the stored terms joined by " +" and no line break after the last: "  4x^3 +  3x^2".
 // A polynomial without terms prints nothing.
 void print_poly(PolyList* list);
+
+}  // namespace jaryo::poly_list

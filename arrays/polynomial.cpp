@@ -5,6 +5,10 @@
 
 #include "arrays/poly_term.h"
 
+namespace jaryo::polynomial {
+
+using namespace jaryo::poly_term;
+
 Polynomial add_poly(Polynomial A, Polynomial B) {
     Polynomial C{};  // the slots after the result's constant term stay zero
     int A_index = 0, B_index = 0, C_index = 0;
@@ -36,3 +40,5 @@ void print_poly(Polynomial P) {
     }
     std::printf("\n");
 }
+
+}  // namespace jaryo::polynomial

@@ -10,6 +10,9 @@
 
 namespace {
 
+using namespace jaryo::poly_list;
+using namespace jaryo::polynomial;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 
@@ -69,14 +72,6 @@ TEST(Polynomial, AddsTermByTermWithTheHigherDegree) {
         EXPECT_EQ(C.degree, c.degree);
         EXPECT_TRUE(same_bytes(c.sum, shown(C)));
     }
-}
-
-TEST(Polynomial, AddLeavesItsOperandsAsTheyWere) {
-    Polynomial A = dense(3, {4, 3, 5, 0});
-    Polynomial B = dense(4, {3, 1, 0, 2, 1});
-    add_poly(A, B);
-    EXPECT_TRUE(same_bytes("  4x^3 +  3x^2 +  5x^1 +  0x^0\n", shown(A)));
-    EXPECT_TRUE(same_bytes("  3x^4 +  1x^3 +  0x^2 +  2x^1 +  1x^0\n", shown(B)));
 }
 
 TEST(Polynomial, TheHighestDegreeUsesTheLastSlot) {

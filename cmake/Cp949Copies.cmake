@@ -10,7 +10,7 @@
 # "stacks/linked_stack.h" is the converted header. Only the copies are compiled with
 # -Wno-invalid-source-encoding, the warning clang gives for the CP949 bytes in their literals.
 #
-# Which targets: every target that links jaryo_options, itself or through the modules it
+# Which targets: every target that links jaryo_cp949_literals, itself or through the modules it
 # links, jaryo_add_program(), jaryo_add_test() and plain add_library() alike. They are known
 # only when every folder has been read, so the conversion is set up at the end of the
 # top-level CMakeLists.txt (the deferred call below). A copy is made again whenever its source
@@ -19,7 +19,7 @@
 find_package(Iconv REQUIRED)  # glibc's own on Linux, libiconv on macOS
 
 add_executable(jaryo_cp949_convert "${CMAKE_CURRENT_LIST_DIR}/cp949_convert.cpp")
-target_link_libraries(jaryo_cp949_convert PRIVATE jaryo_warnings Iconv::Iconv)
+target_link_libraries(jaryo_cp949_convert PRIVATE jaryo_base Iconv::Iconv)
 
 set(JARYO_CP949_COPY_DIR "${CMAKE_BINARY_DIR}/cp949")
 set(_jaryo_cmake_dir "${CMAKE_CURRENT_LIST_DIR}")
@@ -69,7 +69,7 @@ function(_jaryo_cp949_copy source asked_by copy_var owner_var)
   set(${owner_var} ${owner} PARENT_SCOPE)
 endfunction()
 
-# Sets RESULT_VAR to TRUE when TARGET links jaryo_options, itself or through what it links.
+# Sets RESULT_VAR to TRUE when TARGET links jaryo_cp949_literals, itself or through what it links.
 function(_jaryo_links_options target result_var)
   set(${result_var} FALSE PARENT_SCOPE)
   list(APPEND _jaryo_seen ${target})  # seen by the nested calls: a cycle of modules ends here
@@ -81,7 +81,7 @@ function(_jaryo_links_options target result_var)
   endif()
   foreach(library IN LISTS libraries)
     string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" library "${library}")  # a static module's private links
-    if(library STREQUAL "jaryo_options")
+    if(library STREQUAL "jaryo_cp949_literals")
       set(${result_var} TRUE PARENT_SCOPE)
       return()
     endif()
@@ -149,7 +149,7 @@ function(_jaryo_compile_copies target)
 endfunction()
 
 # The deferred call: converts the headers and the sources of every target that links
-# jaryo_options, and adds the tests of the conversion itself.
+# jaryo_cp949_literals, and adds the tests of the conversion itself.
 function(_jaryo_use_cp949_copies)
   if(BUILD_TESTING)
     jaryo_add_test(cp949_copy_test "${_jaryo_cmake_dir}/cp949_copy_test.cpp" LABEL cmake)

@@ -12,3 +12,12 @@ if(NOT EXISTS "${JARYO_WINEPREFIX}/system.reg")
     message(FATAL_ERROR "Wine could not make its prefix ${JARYO_WINEPREFIX}:\n${_jaryo_wine_log}")
   endif()
 endif()
+
+# run.cmd under Wine, with this build's programs as its prebuilt program folder.
+if(BUILD_TESTING)
+  add_test(NAME run_cmd
+    COMMAND "${CMAKE_COMMAND}" "-DWINE_RUN=${CMAKE_CURRENT_LIST_DIR}/wine_run.sh" "-DPREFIX=${JARYO_WINEPREFIX}"
+      "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DBIN=${CMAKE_BINARY_DIR}/bin" "-DWORK=${CMAKE_BINARY_DIR}/run_cmd_test"
+      -P "${CMAKE_CURRENT_LIST_DIR}/run_cmd_test.cmake")
+  set_tests_properties(run_cmd PROPERTIES LABELS windows TIMEOUT 300)
+endif()

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace jaryo::factorial {
+
 // The largest number whose factorial is traced. The recursion goes that many calls deep, and
 // 1000 calls stay far inside the smallest default stack of Linux, macOS and Windows (1 MiB on
 // Windows), debug and sanitizer builds included.
@@ -19,5 +21,8 @@ std::int32_t fact(int k);
 // skipped, then an optional sign and the digits are read, and the first byte after them is
 // left for the next read. Returns false, leaving `n` unchanged, when the input does not begin
 // with a number (the byte that is not one is left unread) or when the number lies outside the
-// range of int (all its digits are read).
+// range of int (all its digits are read). A failed read ends the program as read_byte
+// (common/streams.h) says, so it is never taken for input that is not a number.
 bool read_int(int* n);
+
+}  // namespace jaryo::factorial

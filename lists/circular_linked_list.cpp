@@ -5,13 +5,16 @@
 #include <cstring>
 
 #include "common/allocate.h"
+#include "common/copy_text.h"
+
+namespace jaryo::circular_linked_list {
 
 namespace {
 
 // A new node holding a copy of `x`, linked to itself: a one-node cycle.
 CircularNode* new_node(const char* x) {
-    CircularNode* node = allocate_node<CircularNode>();
-    std::strcpy(node->data, x);
+    CircularNode* node = allocate_record<CircularNode>();
+    copy_text(node->data, x);
     node->link = node;
     return node;
 }
@@ -26,7 +29,7 @@ CircularNode* last_node(CircularList* list) {
 }  // namespace
 
 CircularList* create_circular_list() {
-    CircularList* list = allocate_node<CircularList>();
+    CircularList* list = allocate_record<CircularList>();
     list->head = nullptr;
     return list;
 }
@@ -71,7 +74,7 @@ void delete_circular_node(CircularList* list, CircularNode* old) {
     std::free(old);
 }
 
-CircularNode* search_circular_node(CircularList* list, const char* x) {
+CircularNode* search_circular_node(const CircularList* list, const char* x) {
     if (list->head == nullptr) return nullptr;
     CircularNode* node = list->head;
     do {
@@ -81,9 +84,9 @@ CircularNode* search_circular_node(CircularList* list, const char* x) {
     return nullptr;
 }
 
-void print_circular_list(CircularList* list) {
+void print_circular_list(const CircularList* list) {
     std::printf(" CL = (");
-    CircularNode* node = list->head;
+    const CircularNode* node = list->head;
     if (node != nullptr) {
         do {
             std::printf("%s", node->data);
@@ -93,3 +96,5 @@ void print_circular_list(CircularList* list) {
     }
     std::printf(") \n");
 }
+
+}  // namespace jaryo::circular_linked_list

@@ -5,16 +5,19 @@
 #include <cstring>
 
 #include "common/allocate.h"
+#include "common/copy_text.h"
+
+namespace jaryo::doubly_linked_list {
 
 DoublyList* create_doubly_list() {
-    DoublyList* list = allocate_node<DoublyList>();
+    DoublyList* list = allocate_record<DoublyList>();
     list->head = nullptr;
     return list;
 }
 
 void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x) {
-    DoublyNode* node = allocate_node<DoublyNode>();
-    std::strcpy(node->data, x);
+    DoublyNode* node = allocate_record<DoublyNode>();
+    copy_text(node->data, x);
     if (list->head == nullptr) {
         node->llink = nullptr;
         node->rlink = nullptr;
@@ -44,18 +47,20 @@ void delete_doubly_node(DoublyList* list, DoublyNode* old) {
     std::free(old);
 }
 
-DoublyNode* search_doubly_node(DoublyList* list, const char* x) {
+DoublyNode* search_doubly_node(const DoublyList* list, const char* x) {
     for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         if (std::strcmp(node->data, x) == 0) return node;
     }
     return nullptr;
 }
 
-void print_doubly_list(DoublyList* list) {
+void print_doubly_list(const DoublyList* list) {
     std::printf(" DL = (");
-    for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
+    for (const DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         std::printf("%s", node->data);
         if (node->rlink != nullptr) std::printf(", ");
     }
     std::printf(") \n");
 }
+
+}  // namespace jaryo::doubly_linked_list

@@ -5,13 +5,16 @@
 #include <cstring>
 
 #include "common/allocate.h"
+#include "common/copy_text.h"
+
+namespace jaryo::linked_list {
 
 namespace {
 
 // A new unlinked node holding a copy of `x`.
 ListNode* new_node(const char* x) {
-    ListNode* node = allocate_node<ListNode>();
-    std::strcpy(node->data, x);
+    ListNode* node = allocate_record<ListNode>();
+    copy_text(node->data, x);
     node->link = nullptr;
     return node;
 }
@@ -19,7 +22,7 @@ ListNode* new_node(const char* x) {
 }  // namespace
 
 LinkedList* create_linked_list() {
-    LinkedList* list = allocate_node<LinkedList>();
+    LinkedList* list = allocate_record<LinkedList>();
     list->head = nullptr;
     return list;
 }
@@ -39,17 +42,14 @@ void insert_first_node(LinkedList* list, const char* x) {
 }
 
 void insert_middle_node(LinkedList* list, ListNode* pre, const char* x) {
-    ListNode* node = new_node(x);
-    if (list->head == nullptr) {
-        list->head = node;
-    } else if (pre == nullptr) {
-        // Without a predecessor the new node goes first and keeps the old first node after it.
-        node->link = list->head;
-        list->head = node;
-    } else {
-        node->link = pre->link;  // the new node points at pre's old successor
-        pre->link = node;        // and pre points at the new node
+    if (list->head == nullptr || pre == nullptr) {
+        // No predecessor to follow: the new node goes first and keeps any old first node after it.
+        insert_first_node(list, x);
+        return;
     }
+    ListNode* node = new_node(x);
+    node->link = pre->link;  // the new node points at pre's old successor
+    pre->link = node;        // and pre points at the new node
 }
 
 void insert_last_node(LinkedList* list, const char* x) {
@@ -83,7 +83,7 @@ void delete_node(LinkedList* list, ListNode* old) {
     std::free(old);
 }
 
-ListNode* search_node(LinkedList* list, const char* x) {
+ListNode* search_node(const LinkedList* list, const char* x) {
     for (ListNode* node = list->head; node != nullptr; node = node->link) {
         if (std::strcmp(node->data, x) == 0) return node;
     }
@@ -91,23 +91,24 @@ ListNode* search_node(LinkedList* list, const char* x) {
 }
 
 void reverse_list(LinkedList* list) {
-    ListNode* current = list->head;
-    ListNode* previous = nullptr;
-    ListNode* before = nullptr;
-    while (current != nullptr) {
-        before = previous;
-        previous = current;
-        current = current->link;
-        previous->link = before;  // turn this node's link back to the node before it
+    ListNode* unturned = list->head;  // the nodes still in their old order, from the first of them
+    ListNode* turned = nullptr;       // the nodes already reversed, from the one turned last
+    while (unturned != nullptr) {
+        ListNode* node = unturned;  // the node turned in this step
+        unturned = unturned->link;
+        node->link = turned;  // its link turns back to the node that came before it
+        turned = node;
     }
-    list->head = previous;  // the former last node
+    list->head = turned;  // the former last node
 }
 
-void print_list(LinkedList* list) {
+void print_list(const LinkedList* list) {
     std::printf("L = (");
-    for (ListNode* node = list->head; node != nullptr; node = node->link) {
+    for (const ListNode* node = list->head; node != nullptr; node = node->link) {
         std::printf("%s", node->data);
         if (node->link != nullptr) std::printf(", ");
     }
     std::printf(") \n");
 }
+
+}  // namespace jaryo::linked_list

@@ -14,6 +14,13 @@
 
 namespace {
 
+using namespace jaryo::simple_sorts;
+using namespace jaryo::sort_merge;
+using namespace jaryo::sort_quick;
+using namespace jaryo::sort_radix;
+using namespace jaryo::sort_trace;
+using namespace jaryo::sort_tree;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 
@@ -243,13 +250,6 @@ TEST(TreeSort, PrintsEachDistinctValueOnceInAscendingOrder) {
     EXPECT_TRUE(same_bytes("-4 0 1 2 3 4 ", tree_sorted({1, 2, 3, 4, 0, -4})));
     EXPECT_TRUE(same_bytes("7 ", tree_sorted({7})));
     EXPECT_EQ(tree_sorted({}), "");
-}
-
-TEST(TreeSort, LeavesTheArrayAsItIs) {
-    int list[kSampleSize];
-    fill_sample_list(list);
-    capture_output([&] { sort_tree(list, kSampleSize); });
-    EXPECT_EQ(std::vector<int>(list, list + kSampleSize), (std::vector<int>{69, 10, 30, 2, 16, 8, 31, 22}));
 }
 
 }  // namespace

@@ -41,96 +41,71 @@ std::string quoted(const char* path) {
     return text + "\"";
 }
 
-// A pipe between this process and a child; the child's end alone is inherited.
-struct Pipe {
-    HANDLE read_end = nullptr;
-    HANDLE write_end = nullptr;
-};
-
-Pipe make_pipe(bool child_reads) {
+// A temporary file for one of a child's standard streams, inherited by the child and deleted
+// when the last handle to it closes. Files, not pipes: Wine passes every transfer through a
+// pipe to its server, which makes a long trace take a minute instead of a second.
+HANDLE stream_file() {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    Pipe pipe;
-    if (!CreatePipe(&pipe.read_end, &pipe.write_end, &inherited, 0)) std::abort();
-    SetHandleInformation(child_reads ? pipe.write_end : pipe.read_end, HANDLE_FLAG_INHERIT, 0);
-    return pipe;
+    char folder[MAX_PATH + 1];
+    char path[MAX_PATH + 1];
+    if (GetTempPathA(sizeof folder, folder) == 0 || GetTempFileNameA(folder, "jar", 0, path) == 0)
+        std::abort();
+    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherited,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) std::abort();
+    return file;
 }
 
-// The child's standard input: a thread writes the bytes and closes the pipe after the last.
-struct Feed {
-    HANDLE pipe;
-    std::string_view bytes;
-};
-
-DWORD WINAPI feed(void* parameter) {
-    Feed* feeding = static_cast<Feed*>(parameter);
-    std::size_t written = 0;
-    while (written < feeding->bytes.size()) {
-        DWORD n = 0;
-        const DWORD left = static_cast<DWORD>(feeding->bytes.size() - written);
-        if (!WriteFile(feeding->pipe, feeding->bytes.data() + written, left, &n, nullptr))
-            break;  // it stopped reading
-        written += n;
-    }
-    CloseHandle(feeding->pipe);
-    return 0;
-}
-
-// The child's standard output or error: a thread reads the pipe until the child closes it.
-struct Drain {
-    HANDLE pipe;
-    std::string* text;
-};
-
-DWORD WINAPI drain(void* parameter) {
-    Drain* draining = static_cast<Drain*>(parameter);
-    char chunk[4096];
+// Everything in `file`, from its start.
+std::string file_contents(HANDLE file) {
+    std::string text;
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    static char chunk[1 << 16];
     DWORD n = 0;
-    while (ReadFile(draining->pipe, chunk, sizeof chunk, &n, nullptr) && n > 0)
-        draining->text->append(chunk, n);
-    CloseHandle(draining->pipe);
-    return 0;
+    while (ReadFile(file, chunk, sizeof chunk, &n, nullptr) && n > 0) text.append(chunk, n);
+    return text;
 }
 
 // Runs `command_line` with `input` as its standard input and collects what it leaves behind;
-// a run past `timeout_ms` is ended and reported as timed out.
+// a run past `timeout_ms` is ended and reported as timed out. Its standard streams are files,
+// as `program < input > output 2> errors` gives them in a console.
 Outcome run_command(std::string command_line, std::string_view input, int timeout_ms) {
-    Pipe in = make_pipe(true), out = make_pipe(false), err = make_pipe(false);
+    HANDLE in = stream_file(), out = stream_file(), err = stream_file();
+    DWORD written = 0;
+    if (!input.empty()) WriteFile(in, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+    SetFilePointer(in, 0, nullptr, FILE_BEGIN);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in.read_end;
-    startup.hStdOutput = out.write_end;
-    startup.hStdError = err.write_end;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
     PROCESS_INFORMATION process{};
     std::fflush(nullptr);
     const BOOL started = CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                         nullptr, &startup, &process);
     const DWORD start_error = GetLastError();
-    for (HANDLE child_end : {in.read_end, out.write_end, err.write_end}) CloseHandle(child_end);
 
     Outcome run;
     if (!started) {
-        for (HANDLE own_end : {in.write_end, out.read_end, err.read_end}) CloseHandle(own_end);
+        for (HANDLE file : {in, out, err}) CloseHandle(file);
         run.status = 127;
         run.err = "cannot start " + command_line + ": error " + std::to_string(start_error) + "\n";
         return run;
     }
     CloseHandle(process.hThread);
-    Feed feeding{in.write_end, input};
-    Drain outputs{out.read_end, &run.out}, errors{err.read_end, &run.err};
-    HANDLE threads[3] = {CreateThread(nullptr, 0, feed, &feeding, 0, nullptr),
-                         CreateThread(nullptr, 0, drain, &outputs, 0, nullptr),
-                         CreateThread(nullptr, 0, drain, &errors, 0, nullptr)};
     if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(timeout_ms)) == WAIT_TIMEOUT) {
         run.timed_out = true;
         TerminateProcess(process.hProcess, 1);
         WaitForSingleObject(process.hProcess, INFINITE);
     }
-    WaitForMultipleObjects(3, threads, TRUE, INFINITE);  // the pipes close with the process
-    for (HANDLE thread : threads) CloseHandle(thread);
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hProcess);
+    run.out = file_contents(out);
+    run.err = file_contents(err);
+    for (HANDLE file : {in, out, err}) CloseHandle(file);
     // An exception that ends a program (an access violation, say) leaves its code, 0xC0000005
     // and the like, as the exit status.
     if (!run.timed_out && code >= 0xC0000000u) {
@@ -207,9 +182,10 @@ void run_as_child(const char* assignment, int call, const std::function<void()>&
     if (std::sscanf(assignment, "%d|%260[^|]|%260[^|]|%260[^|]", &wanted, paths[0], paths[1], paths[2]) != 4)
         std::abort();
     if (call != wanted) return;
+    // Output in text mode, as a program's: each "\n" is written as "\r\n".
     const int in_fd = _open(paths[0], _O_RDONLY | _O_BINARY);
-    const int out_fd = _open(paths[1], _O_WRONLY | _O_BINARY);
-    const int err_fd = _open(paths[2], _O_WRONLY | _O_BINARY);
+    const int out_fd = _open(paths[1], _O_WRONLY | _O_TEXT);
+    const int err_fd = _open(paths[2], _O_WRONLY | _O_TEXT);
     if (in_fd < 0 || out_fd < 0 || err_fd < 0) std::abort();
     redirect(in_fd, out_fd, err_fd);
     fn();
