@@ -24,14 +24,11 @@ else()
   find_package(GTest QUIET)
   if(NOT GTest_FOUND)
     message(FATAL_ERROR
-      "The tests need GoogleTest, which CMake did not find. Either build the programs alone:\n"
-      "    cmake -S . -B build -DBUILD_TESTING=OFF      (Windows: the preset msvc-programs)\n"
-      "or install GoogleTest and configure again:\n"
-      "    Debian, Ubuntu: apt-get install libgtest-dev\n"
-      "    macOS: brew install googletest\n"
-      "    Windows: vcpkg install gtest:x64-windows, then the preset msvc-vcpkg\n"
-      "or compile it with the project from its sources:\n"
-      "    -DJARYO_GTEST_SOURCE_DIR=<the folder of GoogleTest's sources>")
+      "Tests need GoogleTest: apt-get install libgtest-dev, or -DBUILD_TESTING=OFF\n"
+      "    Windows: the preset msvc-programs (or mingw-programs) builds the programs alone; for\n"
+      "    the tests, vcpkg install gtest:x64-windows and the preset msvc-vcpkg, or MSYS2's\n"
+      "    mingw-w64-ucrt-x86_64-gtest; macOS: brew install googletest. Or compile GoogleTest\n"
+      "    with the project: -DJARYO_GTEST_SOURCE_DIR=<the folder of its sources>.")
   endif()
 endif()
 include(GoogleTest)
