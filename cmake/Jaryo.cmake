@@ -23,6 +23,9 @@ endif()
 add_library(jaryo_options INTERFACE)
 target_link_libraries(jaryo_options INTERFACE jaryo_warnings)
 
+# --- The drawing build (bin/draw/NAME), set up before the CP949 copies that it needs too ---
+include(${CMAKE_CURRENT_LIST_DIR}/Drawing.cmake)
+
 # --- Korean literals as CP949 bytes ---------------------------------------------------------
 # Sources are UTF-8; every narrow literal must reach the program as code page 949 bytes.
 # g++ and MSVC write them so themselves. clang cannot (no release has -fexec-charset=CP949):
@@ -85,17 +88,27 @@ function(jaryo_add_program name source)
 endfunction()
 
 # --- Tests --------------------------------------------------------------------------------------
-# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...] [LINKS module...] [TIMEOUT s])
+# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...] [LINKS module...] [TIMEOUT s]
+#                [DRAWING])
 # A GoogleTest executable. Each program named in PROGRAMS reaches the test as the macro
 # JARYO_PATH_<program>, the path of its executable (use PROGRAM(name) from testing/program_test.h).
-# Each test case may run for TIMEOUT seconds (120 unless given).
+# Each test case may run for TIMEOUT seconds (120 unless given). DRAWING makes a test of
+# pictures: it is compiled as the drawing build is and links the modules' drawing twins (no
+# test at all without JARYO_DRAWINGS).
 function(jaryo_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL;TIMEOUT" "PROGRAMS;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWING" "LABEL;TIMEOUT" "PROGRAMS;LINKS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
+  endif()
+  if(arg_DRAWING)
+    if(NOT JARYO_DRAWINGS)
+      return()
+    endif()
+    list(TRANSFORM arg_LINKS APPEND _draw)
+    list(APPEND arg_LINKS jaryo_drawing jaryo_picture_testing)
   endif()
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE jaryo_options jaryo_testing ${arg_LINKS})

@@ -2,6 +2,8 @@
 // back to the first, so a non-empty list has no null link.
 #pragma once
 
+#include "pictures/picture.h"
+
 // One element: its string and the link to the next node (the first node, after the last).
 struct CircularNode {
     char data[4];  // at most 3 bytes and the terminator: one CP949 syllable
@@ -36,3 +38,9 @@ CircularNode* search_circular_node(CircularList* list, const char* x);
 // Prints the list on one line after a blank: " CL = (월, 수, 금) \n", or " CL = () \n" when
 // it is empty.
 void print_circular_list(CircularList* list);
+
+#ifdef JARYO_DRAWING
+// Draws the list: CL pointing at the first node, each node a box of its data and its link,
+// the last node's link back to the first; the nodes just inserted, found or deleted marked.
+void draw_circular_list(Picture* picture, CircularList* list);
+#endif

@@ -1,6 +1,8 @@
 // A singly linked list of short strings (one Hangul syllable each), reached from a header.
 #pragma once
 
+#include "pictures/picture.h"
+
 // One element: its string and the link to the next node (null in the last node).
 struct ListNode {
     char data[4];  // at most 3 bytes and the terminator: one CP949 syllable
@@ -41,3 +43,9 @@ void reverse_list(LinkedList* list);
 
 // Prints the list on one line: L = (월, 수, 일) and a blank before the line break.
 void print_list(LinkedList* list);
+
+#ifdef JARYO_DRAWING
+// Draws the list: L pointing at the first node, each node a box of its data and its link, the
+// last link NULL; the nodes just inserted, found or deleted are marked.
+void draw_list(Picture* picture, LinkedList* list);
+#endif
