@@ -151,7 +151,8 @@ int pictures_taken = 0;
 struct Shape {
     const void* address;
     char id[32];
-    int cell;  // the cell of a row of cells, or -1 for a shape of its own
+    int cell;     // the cell of a row of cells, or -1 for a shape of its own
+    bool column;  // a cell of a column
 };
 
 // An arrow, written when the picture is finished and every shape is known.
@@ -160,6 +161,7 @@ struct Arrow {
     const char* port;  // and the field in it
     const void* to;
     bool removed;  // the link of a removed node: dashed
+    bool index;    // from an index: from the side of its field, without a dot
 };
 
 struct Cell {
@@ -201,12 +203,13 @@ void name_shape(Picture* picture, char kind, char* id, std::size_t room) {
     std::snprintf(id, room, "%c%d", kind, ++picture->names_given);
 }
 
-void add_shape(Picture* picture, const void* address, const char* id, int cell = -1) {
+void add_shape(Picture* picture, const void* address, const char* id, int cell = -1, bool column = false) {
     if (address == nullptr || picture->shape_count == kMostShapes) return;
     Shape& shape = picture->shapes[picture->shape_count++];
     shape.address = address;
     copy_text(shape.id, id, sizeof shape.id);
     shape.cell = cell;
+    shape.column = column;
 }
 
 const Shape* shape_at(const Picture* picture, const void* address) {
@@ -216,13 +219,15 @@ const Shape* shape_at(const Picture* picture, const void* address) {
     return nullptr;
 }
 
-void add_arrow(Picture* picture, const char* from, const char* port, const void* to, bool removed) {
+void add_arrow(Picture* picture, const char* from, const char* port, const void* to, bool removed,
+               bool index = false) {
     if (to == nullptr || picture->arrow_count == kMostShapes) return;
     Arrow& arrow = picture->arrows[picture->arrow_count++];
     copy_text(arrow.from, from, sizeof arrow.from);
     arrow.port = port;
     arrow.to = to;
     arrow.removed = removed;
+    arrow.index = index;
 }
 
 // The look of a shape with this mark, noted for the legend.
@@ -239,9 +244,15 @@ void open_box(Picture* picture, const char* id, const Look& look) {
                  id, look.name, look.fill, look.line, look.dashed ? " style=\"dashed\"" : "");
 }
 
-// A data field of a box: `text` in the look's text colour.
-void data_field(Picture* picture, const Look& look, const char* text) {
-    std::fprintf(picture->dot, "<td port=\"data\"><font color=\"%s\">", look.text);
+// A data field of a box: `text` in the look's text colour. The first field of a node is its
+// port "data", the next ones "data2", "data3", ...
+void data_field(Picture* picture, const Look& look, const char* text, int field = 1) {
+    if (field == 1) {
+        std::fputs("<td port=\"data\">", picture->dot);
+    } else {
+        std::fprintf(picture->dot, "<td port=\"data%d\">", field);
+    }
+    std::fprintf(picture->dot, "<font color=\"%s\">", look.text);
     write_text(picture->dot, text);
     std::fputs("</font></td>", picture->dot);
 }
@@ -262,7 +273,7 @@ void close_box(Picture* picture) {
 
 // A named variable: its name, then a field holding `value` (a blank where an arrow starts;
 // null: a null pointer, NULL).
-void draw_variable(Picture* picture, const char* name, const char* value, const void* target) {
+void draw_variable(Picture* picture, const char* name, const char* value, const void* target, bool index) {
     const bool null_pointer = value == nullptr;
     char id[32];
     name_shape(picture, 'v', id, sizeof id);
@@ -278,7 +289,7 @@ void draw_variable(Picture* picture, const char* name, const char* value, const 
         write_text(picture->dot, value);
     }
     std::fputs("</td></tr></table>>];\n", picture->dot);
-    add_arrow(picture, id, "value", target, false);
+    add_arrow(picture, id, "value", target, false, index);
 }
 
 // The removed nodes noted since the last picture, dashed, each linked to its old successor
@@ -324,14 +335,23 @@ void draw_arrows(Picture* picture) {
         const Arrow& arrow = picture->arrows[i];
         const Shape* to = shape_at(picture, arrow.to);
         if (to == nullptr) continue;  // it points at nothing this picture shows
-        std::fprintf(picture->dot, "  %s:%s:c -> %s", arrow.from, arrow.port, to->id);
-        if (to->cell >= 0) std::fprintf(picture->dot, ":c%d", to->cell);
+        std::fprintf(picture->dot, "  %s:%s%s -> %s", arrow.from, arrow.port, arrow.index ? "" : ":c",
+                     to->id);
+        if (to->cell >= 0) {
+            // Into a cell from the side away from its index: a column's from the left, a
+            // row's (laid out from the top) from above.
+            std::fprintf(picture->dot, ":c%d%s", to->cell, to->column ? ":w" : picture->top_down ? ":n" : "");
+        }
         // Two nodes linked both ways (a doubly linked list): one arrow lands on the top of its
         // node, the other on the bottom, so that they do not lie on one line.
         int back = arrow_back(picture, i);
         if (back >= 0) std::fputs(back > i ? ":n" : ":s", picture->dot);
-        std::fprintf(picture->dot, " [tailclip=false arrowtail=dot dir=both%s];\n",
-                     arrow.removed ? " style=dashed color=\"#c62828\"" : "");
+        if (arrow.index) {
+            std::fputs(" [];\n", picture->dot);
+        } else {
+            std::fprintf(picture->dot, " [tailclip=false arrowtail=dot dir=both%s];\n",
+                         arrow.removed ? " style=dashed color=\"#c62828\"" : "");
+        }
     }
 }
 
@@ -496,6 +516,29 @@ void draw_node(Picture* picture, const void* node, const char* data, const void*
     close_box(picture);
 }
 
+void draw_fields_node(Picture* picture, const void* node, const char* const names[],
+                      const char* const fields[], int field_count, const void* link) {
+    char id[32];
+    name_shape(picture, 'n', id, sizeof id);
+    add_shape(picture, node, id);
+    const Look& look = use_look(picture, mark_of(node));
+    open_box(picture, id, look);
+    for (int i = 0; i < field_count; i++) {  // the names of the fields in small letters above them
+        std::fputs(
+            "<td border=\"0\" cellpadding=\"1\" bgcolor=\"white\"><font point-size=\"9\" color=\"#78909c\">",
+            picture->dot);
+        write_text(picture->dot, names[i]);
+        std::fputs("</font></td>", picture->dot);
+    }
+    std::fputs(
+        "<td border=\"0\" cellpadding=\"1\" bgcolor=\"white\"><font point-size=\"9\" "
+        "color=\"#78909c\">link</font></td></tr><tr>",
+        picture->dot);
+    for (int i = 0; i < field_count; i++) data_field(picture, look, fields[i], i + 1);
+    link_field(picture, id, "link", link, false);
+    close_box(picture);
+}
+
 void draw_two_link_node(Picture* picture, const void* node, const void* llink, const char* data,
                         const void* rlink) {
     char id[32];
@@ -510,13 +553,13 @@ void draw_two_link_node(Picture* picture, const void* node, const void* llink, c
 }
 
 void draw_pointer(Picture* picture, const char* name, const void* target) {
-    draw_variable(picture, name, target == nullptr ? nullptr : " ", target);
+    draw_variable(picture, name, target == nullptr ? nullptr : " ", target, false);
 }
 
 void draw_index(Picture* picture, const char* name, int index, const void* target) {
     char value[16];
     std::snprintf(value, sizeof value, "%d", index);
-    draw_variable(picture, name, value, target);
+    draw_variable(picture, name, value, target, true);
 }
 
 void begin_cells(Picture* picture, const char* name, int first_index, bool column) {
@@ -534,7 +577,7 @@ void draw_cell(Picture* picture, const void* element, const char* text, Mark sta
     copy_text(cell.text, text, sizeof cell.text);
     Mark mark = mark_of(element);
     cell.mark = mark != Mark::none ? mark : state;
-    add_shape(picture, element, picture->row_id, picture->cell_count);
+    add_shape(picture, element, picture->row_id, picture->cell_count, picture->row_column);
     picture->cell_count++;
 }
 
@@ -576,25 +619,25 @@ void end_cells(Picture* picture) {
                  "cellpadding=\"6\">",
                  picture->row_id);
     const bool named = picture->row_name[0] != '\0';
-    if (picture->row_column) {  // the last cell on top, each with its index to its left
+    if (picture->row_column) {  // the last cell on top, each with its index to its right
         for (int i = picture->cell_count - 1; i >= 0; i--) {
             std::fputs("<tr>", dot);
-            write_index(picture, i);
             write_cell(picture, i);
+            write_index(picture, i);
             std::fputs("</tr>", dot);
         }
         if (named) {
-            std::fputs("<tr><td></td>", dot);
+            std::fputs("<tr>", dot);
             write_row_name(picture);
-            std::fputs("</tr>", dot);
+            std::fputs("<td></td></tr>", dot);
         }
-    } else {  // the indexes above the cells, the name to their left
+    } else {  // the name to the left of the cells, the indexes below them
         std::fputs("<tr>", dot);
-        if (named) std::fputs("<td></td>", dot);
-        for (int i = 0; i < picture->cell_count; i++) write_index(picture, i);
-        std::fputs("</tr><tr>", dot);
         if (named) write_row_name(picture);
         for (int i = 0; i < picture->cell_count; i++) write_cell(picture, i);
+        std::fputs("</tr><tr>", dot);
+        if (named) std::fputs("<td></td>", dot);
+        for (int i = 0; i < picture->cell_count; i++) write_index(picture, i);
         std::fputs("</tr>", dot);
     }
     if (picture->cell_count == 0) std::fputs("<tr><td border=\"1\" color=\"#b0bec5\"> </td></tr>", dot);

@@ -88,6 +88,11 @@ void name_mark(Picture* picture, Mark mark, const char* word);
 // node's colour is its mark.
 void draw_node(Picture* picture, const void* node, const char* data, const void* link);
 
+// A node of several data fields and a link (a polynomial's term: coef | expo | link), each
+// field under its name in small letters.
+void draw_fields_node(Picture* picture, const void* node, const char* const names[],
+                      const char* const fields[], int field_count, const void* link);
+
 // A node with a link on each side of its data: llink | data | rlink (a doubly linked list, a
 // binary tree's left and right children).
 void draw_two_link_node(Picture* picture, const void* node, const void* llink, const char* data,
@@ -102,10 +107,12 @@ void draw_pointer(Picture* picture, const char* name, const void* target);
 // as for an index of -1 that stands before the first cell).
 void draw_index(Picture* picture, const char* name, int index, const void* target);
 
-// A row of array cells named `name` (empty: no name), each cell with its index above it;
-// `first_index` is the index of the first cell, the next cells count up from it. Cells are
-// added with draw_cell in order, then end_cells closes the row. `column` stacks the cells
-// from the bottom up instead, the first cell lowest (a stack).
+// A row of array cells named `name` (empty: no name) to their left, each cell with its index
+// below it; `first_index` is the index of the first cell, the next cells count up from it.
+// Cells are added with draw_cell in order, then end_cells closes the row. `column` stacks the
+// cells from the bottom up instead, the first cell lowest, each index to its right (a stack).
+// An index or pointer to a cell comes into it from above (a row, in a picture laid out from
+// the top) or from the left (a column).
 void begin_cells(Picture* picture, const char* name, int first_index, bool column);
 
 // The next cell of the row: `text` in a cell known by `element`, its address, coloured by the

@@ -114,12 +114,14 @@ std::string read_picture(const std::string& dot) {
     std::istringstream lines(dot);
     for (std::string line; std::getline(lines, line);) {
         if (line.find(" -> ") != std::string::npos) {
-            std::string from = line.substr(2, line.find(':', line.find(':') + 1) - 2);
+            // node:port[:c] -> node[:cell][:compass]
+            std::string from = line.substr(2, line.find(" -> ") - 2);
+            if (from.size() > 2 && from.substr(from.size() - 2) == ":c") from.resize(from.size() - 2);
             std::size_t to_at = line.find(" -> ") + 4;
             std::string to = line.substr(to_at, line.find(' ', to_at) - to_at);
             std::size_t compass = to.rfind(':');
-            if (compass != std::string::npos && (to.substr(compass) == ":n" || to.substr(compass) == ":s")) {
-                to = to.substr(0, compass);
+            if (compass != std::string::npos && to.size() - compass == 2 && std::strchr("nsew", to.back())) {
+                to.resize(compass);
             }
             arrows.push_back({from, to, line.find("style=dashed") != std::string::npos});
         } else if (line.find(" [class=") != std::string::npos ||
@@ -153,8 +155,9 @@ std::string read_picture(const std::string& dot) {
                 k++;
             }
         } else if (kind != "note") {
-            for (const TableCell& cell : cells) {
-                if (attribute(cell.tag, "port") == "data") names[id] = cell.text;
+            for (const TableCell& cell : cells) {  // its data fields, one after the other
+                if (attribute(cell.tag, "port").rfind("data", 0) != 0) continue;
+                names[id] += (names[id].empty() ? "" : " ") + cell.text;
             }
         }
     }
@@ -197,7 +200,7 @@ std::string read_picture(const std::string& dot) {
             out += names[id] + (kind == "plain" ? "" : " " + kind) + "\n";
             for (const TableCell& cell : cells) {
                 std::string port = attribute(cell.tag, "port");
-                if (port.empty() || port == "data") continue;
+                if (port.empty() || port.rfind("data", 0) == 0) continue;
                 const Arrow* arrow = target(id + ":" + port);
                 out += names[id] + "." + port +
                        (arrow               ? pointed(*arrow)

@@ -5,7 +5,8 @@
 //
 //   L -> 월              a pointer and the shape it points at (or "L NULL")
 //   top 2 -> stack[2]    an index with its value
-//   월 added             a node, by its data, with its mark (none: nothing)
+//   월 added             a node, by its data, with its mark (none: nothing); a node of
+//                        several fields is named by them all: "4 3" for coef 4 and expo 3
 //   월.link -> 수        a link field and the node it points at
 //   금.link NULL         a null link
 //   수.rlink ..> 금      the dashed link of a removed node
