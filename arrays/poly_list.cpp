@@ -6,14 +6,18 @@
 #include "arrays/poly_term.h"
 #include "common/allocate.h"
 
+namespace jaryo::poly_list {
+
+using namespace jaryo::poly_term;
+
 PolyList* create_poly_list() {
-    PolyList* list = allocate_node<PolyList>();
+    PolyList* list = allocate_record<PolyList>();
     list->head = nullptr;
     return list;
 }
 
 void append_term(PolyList* list, float coef, int expo) {
-    PolyNode* node = allocate_node<PolyNode>();
+    PolyNode* node = allocate_record<PolyNode>();
     node->coef = coef;
     node->expo = expo;
     node->link = nullptr;
@@ -57,6 +61,8 @@ void print_poly(PolyList* list) {
 }
 
 #ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
 void draw_poly_list(Picture* picture, PolyList* list) {
     set_caption(picture, "다항식의 항 연결 리스트");
     draw_pointer(picture, "head", list->head);
@@ -71,3 +77,5 @@ void draw_poly_list(Picture* picture, PolyList* list) {
     }
 }
 #endif
+
+}  // namespace jaryo::poly_list

@@ -3,6 +3,8 @@
 
 #include "pictures/picture.h"
 
+namespace jaryo::poly_list {
+
 // One term: its coefficient, its exponent and the link to the next term (null in the last).
 struct PolyNode {
     float coef;
@@ -34,5 +36,7 @@ void print_poly(PolyList* list);
 #ifdef JARYO_DRAWING
 // Draws the polynomial: head pointing at the first term, each term a box of its coefficient,
 // its exponent and its link, the last link NULL; the terms just appended are marked.
-void draw_poly_list(Picture* picture, PolyList* list);
+void draw_poly_list(dot::Picture* picture, PolyList* list);
 #endif
+
+}  // namespace jaryo::poly_list

@@ -8,6 +8,9 @@
 
 namespace {
 
+using namespace jaryo::poly_list;
+using namespace jaryo::polynomial;
+using jaryo::dot::Picture;
 using jaryo::test::picture_of;
 using jaryo::test::same_bytes;
 

@@ -5,6 +5,10 @@
 
 #include "arrays/poly_term.h"
 
+namespace jaryo::polynomial {
+
+using namespace jaryo::poly_term;
+
 Polynomial add_poly(Polynomial A, Polynomial B) {
     Polynomial C{};  // the slots after the result's constant term stay zero
     int A_index = 0, B_index = 0, C_index = 0;
@@ -39,6 +43,8 @@ void print_poly(Polynomial P) {
 }
 
 #ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
 void draw_polynomial(Picture* picture, const Polynomial* P) {
     set_caption(picture, "다항식의 계수 배열");
     lay_out_top_down(picture);
@@ -52,3 +58,5 @@ void draw_polynomial(Picture* picture, const Polynomial* P) {
     draw_index(picture, "degree", P->degree, &P->coef[P->degree]);
 }
 #endif
+
+}  // namespace jaryo::polynomial

@@ -4,6 +4,8 @@
 
 #include "pictures/picture.h"
 
+namespace jaryo::polynomial {
+
 // How many coefficients a Polynomial holds: degrees 0 to 49.
 inline constexpr int kCoefSlots = 50;
 
@@ -26,5 +28,7 @@ void print_poly(Polynomial P);
 #ifdef JARYO_DRAWING
 // Draws the polynomial as its row of coefficients coef[0] to coef[degree], with degree
 // pointing at the constant term.
-void draw_polynomial(Picture* picture, const Polynomial* P);
+void draw_polynomial(dot::Picture* picture, const Polynomial* P);
 #endif
+
+}  // namespace jaryo::polynomial

@@ -10,6 +10,9 @@
 
 namespace {
 
+using namespace jaryo::poly_list;
+using namespace jaryo::polynomial;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

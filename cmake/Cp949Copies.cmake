@@ -10,17 +10,16 @@
 # "stacks/linked_stack.h" is the converted header. Only the copies are compiled with
 # -Wno-invalid-source-encoding, the warning clang gives for the CP949 bytes in their literals.
 #
-# Which targets: every target that links jaryo_options, itself or through the modules it
+# Which targets: every target that links jaryo_cp949_literals, itself or through the modules it
 # links, jaryo_add_program(), jaryo_add_test() and plain add_library() alike. They are known
 # only when every folder has been read, so the conversion is set up at the end of the
 # top-level CMakeLists.txt (the deferred call below). A copy is made again whenever its source
 # changes.
 
 find_package(Iconv REQUIRED)  # glibc's own on Linux, libiconv on macOS
-include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
 
 add_executable(jaryo_cp949_convert "${CMAKE_CURRENT_LIST_DIR}/cp949_convert.cpp")
-target_link_libraries(jaryo_cp949_convert PRIVATE jaryo_warnings Iconv::Iconv)
+target_link_libraries(jaryo_cp949_convert PRIVATE jaryo_base Iconv::Iconv)
 
 set(JARYO_CP949_COPY_DIR "${CMAKE_BINARY_DIR}/cp949")
 set(_jaryo_cmake_dir "${CMAKE_CURRENT_LIST_DIR}")
@@ -70,6 +69,46 @@ function(_jaryo_cp949_copy source asked_by copy_var owner_var)
   set(${owner_var} ${owner} PARENT_SCOPE)
 endfunction()
 
+# Sets RESULT_VAR to TRUE when TARGET links jaryo_cp949_literals, itself or through what it links.
+function(_jaryo_links_options target result_var)
+  set(${result_var} FALSE PARENT_SCOPE)
+  list(APPEND _jaryo_seen ${target})  # seen by the nested calls: a cycle of modules ends here
+  get_target_property(libraries ${target} INTERFACE_LINK_LIBRARIES)
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(own ${target} LINK_LIBRARIES)
+    list(APPEND libraries ${own})
+  endif()
+  foreach(library IN LISTS libraries)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" library "${library}")  # a static module's private links
+    if(library STREQUAL "jaryo_cp949_literals")
+      set(${result_var} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET "${library}" AND NOT library IN_LIST _jaryo_seen)
+      get_target_property(imported "${library}" IMPORTED)
+      if(NOT imported)
+        _jaryo_links_options("${library}" links)
+        if(links)
+          set(${result_var} TRUE PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# Every target defined in FOLDER and the folders below it, in TARGETS_VAR.
+function(_jaryo_targets_below folder targets_var)
+  get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    _jaryo_targets_below("${subfolder}" below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${targets_var} ${targets} PARENT_SCOPE)
+endfunction()
+
 # Makes TARGET compile the copies of its C++ sources and find the converted headers first. The
 # copies are made by the custom target TARGET_cp949, so that a source missing in one folder
 # stops only the targets that name it.
@@ -110,7 +149,7 @@ function(_jaryo_compile_copies target)
 endfunction()
 
 # The deferred call: converts the headers and the sources of every target that links
-# jaryo_options, and adds the tests of the conversion itself.
+# jaryo_cp949_literals, and adds the tests of the conversion itself.
 function(_jaryo_use_cp949_copies)
   if(BUILD_TESTING)
     jaryo_add_test(cp949_copy_test "${_jaryo_cmake_dir}/cp949_copy_test.cpp" LABEL cmake)

@@ -1,30 +1,47 @@
-# Build rules shared by every folder: the options every target links, the CP949 literals,
-# jaryo_add_program() for a program and jaryo_add_test() for a folder's tests.
+# Build rules shared by every folder: the base every target builds on, the CP949 literals,
+# jaryo_add_module() for a module, jaryo_add_program() for a program (and the program
+# registry), jaryo_add_test() for a folder's tests and the check that every module can be used
+# with every other.
 
 option(JARYO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
-# --- Options every target links -------------------------------------------------------------
-# jaryo_warnings: the include root, the warnings and the sanitizers. jaryo_options adds the
-# CP949 literals below (with clang: the targets that link it compile CP949 copies); every
-# program, module and test links it. Only the test support and the console bridge link
-# jaryo_warnings alone, since they work in UTF-8.
-add_library(jaryo_warnings INTERFACE)
-target_include_directories(jaryo_warnings INTERFACE "${PROJECT_SOURCE_DIR}")
+# --- What every target links -------------------------------------------------------------------
+# jaryo_base: the include root, C++20, the warnings and the sanitizers. jaryo_cp949_literals
+# adds the CP949 literals below (with clang: the targets that link it compile CP949 copies);
+# every program, module and test links it. Only the test support and the console bridge link
+# jaryo_base alone, since they work in UTF-8.
+add_library(jaryo_base INTERFACE)
+target_include_directories(jaryo_base INTERFACE "${PROJECT_SOURCE_DIR}")
+target_compile_features(jaryo_base INTERFACE cxx_std_20)
 if(MSVC)
-  target_compile_options(jaryo_warnings INTERFACE /W4)
+  target_compile_options(jaryo_base INTERFACE /W4)
 else()
-  target_compile_options(jaryo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wformat=2 -Wshadow)
+  target_compile_options(jaryo_base INTERFACE -Wall -Wextra -Wpedantic -Wformat=2 -Wshadow)
 endif()
 if(JARYO_SANITIZE)
   set(_jaryo_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_compile_options(jaryo_warnings INTERFACE ${_jaryo_sanitize})
-  target_link_options(jaryo_warnings INTERFACE ${_jaryo_sanitize})
+  target_compile_options(jaryo_base INTERFACE ${_jaryo_sanitize})
+  target_link_options(jaryo_base INTERFACE ${_jaryo_sanitize})
 endif()
-add_library(jaryo_options INTERFACE)
-target_link_libraries(jaryo_options INTERFACE jaryo_warnings)
+add_library(jaryo_cp949_literals INTERFACE)
+target_link_libraries(jaryo_cp949_literals INTERFACE jaryo_base)
 
-# --- The drawing build (bin/draw/NAME), set up before the CP949 copies that it needs too ---
-include(${CMAKE_CURRENT_LIST_DIR}/Drawing.cmake)
+# --- The drawing build ------------------------------------------------------------------------
+# Beside each program bin/NAME the build makes its drawing build bin/draw/NAME (target
+# draw_NAME) for ./run --draw: the same sources compiled with JARYO_DRAWING, so that the
+# modules' JARYO_PICTURE hooks take pictures (pictures/picture.h), linking the picture runtime
+# and the drawing twin jaryo_MODULE_draw of each module. bin/NAME and jaryo_MODULE are built
+# exactly as without the drawing build.
+if(UNIX)
+  option(JARYO_DRAWINGS "Build the drawing builds bin/draw/NAME for ./run --draw" ON)
+else()
+  set(JARYO_DRAWINGS OFF)  # the picture runtime needs iconv and a POSIX C library
+endif()
+if(JARYO_DRAWINGS)
+  add_library(jaryo_drawing INTERFACE)  # what every target of the drawing build links
+  target_compile_definitions(jaryo_drawing INTERFACE JARYO_DRAWING)
+  target_link_libraries(jaryo_drawing INTERFACE jaryo_pictures)  # pictures/CMakeLists.txt
+endif()
 
 # --- Korean literals as CP949 bytes ---------------------------------------------------------
 # Sources are UTF-8; every narrow literal must reach the program as code page 949 bytes.
@@ -47,7 +64,7 @@ else()
     "CXX=g++ cmake --preset default")
 endif()
 if(NOT JARYO_CP949_COPIES)
-  target_compile_options(jaryo_options INTERFACE ${JARYO_CP949_FLAGS})
+  target_compile_options(jaryo_cp949_literals INTERFACE ${JARYO_CP949_FLAGS})
 endif()
 
 # The check compiles "월" as the programs' own code is compiled (through a copy for clang) and
@@ -75,26 +92,157 @@ if(NOT DEFINED JARYO_CP949_OK)
   message(STATUS "Narrow literals are CP949: \"월\" is ${_jaryo_cp949_bytes}")
 endif()
 
+
+# --- Modules ----------------------------------------------------------------------------------
+# jaryo_add_module(NAME [LINKS module...])
+# The module NAME of the current folder: the header NAME.h and, when it exists, its source
+# NAME.cpp. The target is jaryo_NAME, a static library of NAME.cpp or, for a header-only module
+# (a template), an INTERFACE library; either way it carries what its users need (its LINKS,
+# and the CP949 literals). Its names live in namespace jaryo::NAME (see CONTRIBUTING.md).
+function(jaryo_add_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "jaryo_add_module(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.h")
+    message(FATAL_ERROR "jaryo_add_module(${name}): there is no ${name}.h in ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
+    add_library(jaryo_${name} STATIC ${name}.cpp)
+    target_link_libraries(jaryo_${name} PUBLIC jaryo_cp949_literals ${arg_LINKS})
+    set_property(GLOBAL APPEND PROPERTY JARYO_COMPILED_MODULES jaryo_${name})
+  else()
+    add_library(jaryo_${name} INTERFACE)
+    target_link_libraries(jaryo_${name} INTERFACE jaryo_cp949_literals ${arg_LINKS})
+    set_property(GLOBAL APPEND PROPERTY JARYO_HEADER_MODULES jaryo_${name})
+  endif()
+  if(JARYO_DRAWINGS)  # its drawing twin, linking the twins of its LINKS
+    list(TRANSFORM arg_LINKS APPEND _draw)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
+      add_library(jaryo_${name}_draw STATIC ${name}.cpp)
+      target_link_libraries(jaryo_${name}_draw PUBLIC jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
+    else()
+      add_library(jaryo_${name}_draw INTERFACE)
+      target_link_libraries(jaryo_${name}_draw INTERFACE jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
+    endif()
+  endif()
+endfunction()
+
 # --- Programs ---------------------------------------------------------------------------------
-# jaryo_add_program(NAME SOURCE [LINKS module...])
-# One program: its executable is bin/NAME in the build folder, whatever the generator.
-function(jaryo_add_program name source)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINKS")
-  add_executable(${name} ${source})
-  set_property(GLOBAL APPEND PROPERTY JARYO_PROGRAMS ${name})  # every program, for the tools that run them all
-  target_link_libraries(${name} PRIVATE jaryo_options ${arg_LINKS})
+# jaryo_add_program(NAME [KEYBOARD] SUMMARY text [LINKS module...])
+# One program, built from NAME_main.cpp in the current folder: its executable is bin/NAME in
+# the build folder, whatever the generator. KEYBOARD marks a program that reads the keyboard
+# (not only its waits). SUMMARY says in one line what it shows, as the README's table does.
+# Each program becomes a line of the program registry (below).
+function(jaryo_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "KEYBOARD" "SUMMARY" "LINKS")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "jaryo_add_program(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_SUMMARY OR arg_SUMMARY MATCHES "[\t\n]")
+    message(FATAL_ERROR "jaryo_add_program(${name}) needs a SUMMARY of one line without tabs")
+  endif()
+  add_executable(${name} ${name}_main.cpp)
+  target_link_libraries(${name} PRIVATE jaryo_cp949_literals ${arg_LINKS})
   # The generator expression keeps multi-config generators from adding a Debug/ or Release/ level.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin$<0:>")
+  if(JARYO_DRAWINGS)  # its drawing build, bin/draw/NAME
+    set(links ${arg_LINKS})
+    list(TRANSFORM links APPEND _draw)
+    add_executable(draw_${name} ${name}_main.cpp)
+    target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_drawing ${links})
+    set_target_properties(draw_${name} PROPERTIES
+      OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/draw$<0:>")
+  endif()
+
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(arg_KEYBOARD)
+    set(reads keyboard)
+  else()
+    set(reads waits)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY JARYO_PROGRAMS ${name})  # every program, in course order
+  set_property(GLOBAL PROPERTY JARYO_PROGRAM_FOLDER_${name} "${folder}")
+  set_property(GLOBAL PROPERTY JARYO_PROGRAM_READS_${name} ${reads})
+  set_property(GLOBAL PROPERTY JARYO_PROGRAM_SUMMARY_${name} "${arg_SUMMARY}")
+  set_property(DIRECTORY APPEND PROPERTY JARYO_FOLDER_PROGRAMS ${name})  # for the folder's tests
+endfunction()
+
+# --- The program registry -----------------------------------------------------------------------
+# jaryo_write_program_registry(), called once every folder has been read, writes:
+#   <build>/programs.tsv     one line per program in course order (folders in the order of the
+#                            top-level list, programs in the order of their declarations):
+#                            name <TAB> folder <TAB> keyboard|waits <TAB> summary
+#   <build>/registry/program_registry.h
+#                            the same table for C++ tests, with each program's path, and
+#                            JARYO_PATH_<name> for each program (PROGRAM(name) of
+#                            testing/program_test.h).
+# A file is rewritten only when its content changes, so configuring again rebuilds nothing.
+set(JARYO_PROGRAM_REGISTRY "${CMAKE_BINARY_DIR}/programs.tsv")
+set(JARYO_REGISTRY_INCLUDE_DIR "${CMAKE_BINARY_DIR}/registry")
+
+function(_jaryo_write_if_changed path content)
+  file(WRITE "${path}.new" "${content}")
+  configure_file("${path}.new" "${path}" COPYONLY)
+  file(REMOVE "${path}.new")
+endfunction()
+
+function(jaryo_write_program_registry)
+  get_property(programs GLOBAL PROPERTY JARYO_PROGRAMS)
+  set(tsv "")
+  set(paths "")
+  set(rows "")
+  foreach(name IN LISTS programs)
+    get_property(folder GLOBAL PROPERTY JARYO_PROGRAM_FOLDER_${name})
+    get_property(reads GLOBAL PROPERTY JARYO_PROGRAM_READS_${name})
+    get_property(summary GLOBAL PROPERTY JARYO_PROGRAM_SUMMARY_${name})
+    string(APPEND tsv "${name}\t${folder}\t${reads}\t${summary}\n")
+    set(path "${CMAKE_BINARY_DIR}/bin/${name}${CMAKE_EXECUTABLE_SUFFIX}")
+    string(REPLACE "\\" "\\\\" c_summary "${summary}")
+    string(REPLACE "\"" "\\\"" c_summary "${c_summary}")
+    if(reads STREQUAL "keyboard")
+      set(keyboard true)
+    else()
+      set(keyboard false)
+    endif()
+    string(APPEND paths "#define JARYO_PATH_${name} \"${path}\"\n")
+    string(APPEND rows "    {\"${name}\", \"${folder}\", ${keyboard}, \"${c_summary}\", \"${path}\"},\n")
+  endforeach()
+  _jaryo_write_if_changed("${JARYO_PROGRAM_REGISTRY}" "${tsv}")
+  _jaryo_write_if_changed("${JARYO_REGISTRY_INCLUDE_DIR}/program_registry.h"
+"// The programs of this build, in course order, as the configure step found them in the
+// jaryo_add_program() lines of the folders (cmake/Jaryo.cmake writes this file).
+#pragma once
+
+#define JARYO_PROGRAM_REGISTRY \"${JARYO_PROGRAM_REGISTRY}\"
+
+${paths}
+namespace jaryo::test {
+
+struct RegisteredProgram {
+    const char* name;
+    const char* folder;
+    bool keyboard;  // reads the keyboard, not only its waits
+    const char* summary;
+    const char* path;  // of the built program
+};
+
+inline constexpr RegisteredProgram kRegisteredPrograms[] = {
+${rows}};
+
+}  // namespace jaryo::test
+")
 endfunction()
 
 # --- Tests --------------------------------------------------------------------------------------
-# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...] [LINKS module...] [TIMEOUT s]
+# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...|ALL] [LINKS module...] [TIMEOUT s]
 #                [DRAWING])
-# A GoogleTest executable. Each program named in PROGRAMS reaches the test as the macro
-# JARYO_PATH_<program>, the path of its executable (use PROGRAM(name) from testing/program_test.h).
-# Each test case may run for TIMEOUT seconds (120 unless given). DRAWING makes a test of
-# pictures: it is compiled as the drawing build is and links the modules' drawing twins (no
-# test at all without JARYO_DRAWINGS).
+# A GoogleTest executable. It is built after the programs of its own folder and those named in
+# PROGRAMS (ALL: every program); PROGRAM(name) of testing/program_test.h is the path of any
+# program. Each test case may run for TIMEOUT seconds (120 unless given). DRAWING makes a test
+# of pictures: compiled as the drawing build is, it links the drawing twins of its LINKS and
+# the picture test support (pictures/picture_test.h), and is built after the drawing builds of
+# those programs too; without JARYO_DRAWINGS there is no such test.
 function(jaryo_add_test name)
   if(NOT BUILD_TESTING)
     return()
@@ -111,12 +259,59 @@ function(jaryo_add_test name)
     list(APPEND arg_LINKS jaryo_drawing jaryo_picture_testing)
   endif()
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE jaryo_options jaryo_testing ${arg_LINKS})
-  foreach(program IN LISTS arg_PROGRAMS)
-    target_compile_definitions(${name} PRIVATE "JARYO_PATH_${program}=\"$<TARGET_FILE:${program}>\"")
-    add_dependencies(${name} ${program})
-  endforeach()
+  target_link_libraries(${name} PRIVATE jaryo_cp949_literals jaryo_testing ${arg_LINKS})
+  get_property(programs DIRECTORY PROPERTY JARYO_FOLDER_PROGRAMS)
+  if(arg_PROGRAMS STREQUAL "ALL")
+    get_property(programs GLOBAL PROPERTY JARYO_PROGRAMS)
+  else()
+    list(APPEND programs ${arg_PROGRAMS})
+  endif()
+  if(arg_DRAWING)
+    set(drawings ${programs})
+    list(TRANSFORM drawings PREPEND draw_)
+    list(APPEND programs ${drawings})
+  endif()
+  if(programs)
+    add_dependencies(${name} ${programs})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT})
+endfunction()
+
+# --- Every module with every other -----------------------------------------------------------------
+# jaryo_add_modules_together(FOLDER...), called once every folder has been read: the program
+# jaryo_modules_together compiles every header of common/ and of the folders in one translation
+# unit, and the source of every module beside it into one executable, so two modules that
+# declare or define the same name stop the build.
+function(jaryo_add_modules_together)
+  set(includes "")
+  foreach(folder common ${ARGN})
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/${folder}/*.h")
+    foreach(header IN LISTS headers)
+      string(APPEND includes "#include \"${header}\"\n")
+    endforeach()
+  endforeach()
+  set(source "${CMAKE_BINARY_DIR}/modules_together/modules_together.cpp")
+  _jaryo_write_if_changed("${source}"
+"// Every header of every module in one translation unit (cmake/Jaryo.cmake writes this file).
+${includes}
+int main() {
+    return 0;
+}
+")
+  get_property(compiled GLOBAL PROPERTY JARYO_COMPILED_MODULES)
+  get_property(header_only GLOBAL PROPERTY JARYO_HEADER_MODULES)
+  set(module_sources "")
+  foreach(module IN LISTS compiled)
+    get_target_property(folder ${module} SOURCE_DIR)
+    get_target_property(sources ${module} SOURCES)
+    foreach(file IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${folder}")
+      list(APPEND module_sources "${file}")
+    endforeach()
+  endforeach()
+  add_executable(jaryo_modules_together "${source}" ${module_sources})
+  target_link_libraries(jaryo_modules_together PRIVATE jaryo_cp949_literals ${header_only})
+  set_target_properties(jaryo_modules_together PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools$<0:>")
 endfunction()

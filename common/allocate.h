@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace jaryo {
+
 // Returns room for one T from std::malloc, to be released with std::free by its owner.
 // When the heap has no room left it prints one line to standard error and ends the process
 // with status 1: no trace can go on without its nodes.
 template <typename T>
-T* allocate_node() {
+T* allocate_record() {
     void* room = std::malloc(sizeof(T));
     if (room == nullptr) {
         std::fprintf(stderr, "메모리가 부족합니다.\n");
@@ -16,3 +18,5 @@ T* allocate_node() {
     }
     return static_cast<T*>(room);
 }
+
+}  // namespace jaryo

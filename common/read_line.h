@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 
+namespace jaryo {
+
 // Reads one line from standard input into `buffer` (room for `size` bytes, at least 1) and
 // drops its line break. A line longer than `size - 1` bytes is cut there and the rest of the
 // line is read and discarded, so nothing is ever stored past the buffer. Returns false, with
@@ -28,3 +30,5 @@ template <std::size_t N>
 bool read_line(char (&buffer)[N]) {
     return read_line(buffer, N);
 }
+
+}  // namespace jaryo

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdio>
 
+namespace jaryo::factorial {
+
 std::int32_t fact(int k) {
     if (k <= 1) {
         std::printf("\n fact(1) 함수 호출!");
@@ -49,3 +51,5 @@ bool read_int(int* n) {
     *n = static_cast<int>(value);
     return true;
 }
+
+}  // namespace jaryo::factorial

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace jaryo::factorial {
+
 // The largest number whose factorial is traced. The recursion goes that many calls deep, and
 // 1000 calls stay far inside the smallest default stack of Linux, macOS and Windows (1 MiB on
 // Windows), debug and sanitizer builds included.
@@ -21,3 +23,5 @@ std::int32_t fact(int k);
 // with a number (the byte that is not one is left unread) or when the number lies outside the
 // range of int (all its digits are read).
 bool read_int(int* n);
+
+}  // namespace jaryo::factorial

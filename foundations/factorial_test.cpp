@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace jaryo::factorial;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+using jaryo::read_line;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

@@ -8,6 +8,8 @@
 #include "common/allocate.h"
 #include "graphs/vertices.h"
 
+namespace jaryo::adjacency_list {
+
 // One entry of a vertex's list: an edge to `vertex`.
 struct GraphNode {
     int vertex;       // number of the neighbour
@@ -52,7 +54,7 @@ void init_graph(ListGraph<V>* graph) {
 // vertex limit prints "\n 그래프 정점의 개수를 초과하였습니다!" and stays as it is.
 template <ListVariant V>
 void insert_vertex(ListGraph<V>* graph, [[maybe_unused]] int v) {
-    if (!has_room_for_vertex(graph->n, V.max_vertices)) return;
+    if (!vertices::has_room_for_vertex(graph->n, V.max_vertices)) return;
     graph->n++;
 }
 
@@ -61,8 +63,8 @@ void insert_vertex(ListGraph<V>* graph, [[maybe_unused]] int v) {
 // prints "\n 그래프에 없는 정점입니다!" and allocates nothing. The node is never freed.
 template <ListVariant V>
 void insert_edge(ListGraph<V>* graph, int u, int v) {
-    if (!are_vertices(graph->n, u, v)) return;
-    GraphNode* node = allocate_node<GraphNode>();
+    if (!vertices::are_vertices(graph->n, u, v)) return;
+    GraphNode* node = allocate_record<GraphNode>();
     node->vertex = v;
     node->link = graph->adj_list[u];  // the old first entry comes after the new one
     graph->adj_list[u] = node;
@@ -74,12 +76,14 @@ template <ListVariant V>
 void print_adj_lists(ListGraph<V>* graph) {
     for (int i = 0; i < graph->n; i++) {
         if constexpr (V.blank_in_heading) {
-            std::printf("\n\t\t정점 %c의 인접 리스트", vertex_letter(i));
+            std::printf("\n\t\t정점 %c의 인접 리스트", vertices::vertex_letter(i));
         } else {
-            std::printf("\n\t\t정점%c의 인접 리스트", vertex_letter(i));
+            std::printf("\n\t\t정점%c의 인접 리스트", vertices::vertex_letter(i));
         }
         for (GraphNode* p = graph->adj_list[i]; p != nullptr; p = p->link) {
-            std::printf(" -> %c", vertex_letter(p->vertex));
+            std::printf(" -> %c", vertices::vertex_letter(p->vertex));
         }
     }
 }
+
+}  // namespace jaryo::adjacency_list

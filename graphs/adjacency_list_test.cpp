@@ -1,10 +1,14 @@
 // The adjacency list module in the variants of its programs: the cases their scripts never
 // reach.
 #include "graphs/adjacency_list.h"
+#include "common/allocate.h"
 
 #include "testing/program_test.h"
 
 namespace {
+
+using jaryo::allocate_record;
+using namespace jaryo::adjacency_list;
 
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
@@ -20,7 +24,7 @@ const char kNoSuchVertex[] = "\n 그래프에 없는 정점입니다!";
 
 template <ListVariant V>
 ListGraph<V>* graph_of(int vertices) {
-    ListGraph<V>* graph = allocate_node<ListGraph<V>>();
+    ListGraph<V>* graph = allocate_record<ListGraph<V>>();
     init_graph(graph);
     for (int v = 0; v < vertices; v++) insert_vertex(graph, v);
     return graph;

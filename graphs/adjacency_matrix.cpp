@@ -5,6 +5,10 @@
 
 #include "graphs/vertices.h"
 
+namespace jaryo::adjacency_matrix {
+
+using namespace jaryo::vertices;
+
 void init_graph(MatrixGraph* graph) {
     graph->n = 0;
     for (int u = 0; u < MAX_VERTICES; u++) {
@@ -28,3 +32,5 @@ void print_adj_matrix(MatrixGraph* graph) {
         for (int j = 0; j < graph->n; j++) std::printf("%2d", graph->adj_matrix[i][j]);
     }
 }
+
+}  // namespace jaryo::adjacency_matrix

@@ -1,6 +1,8 @@
 // A graph held as an adjacency matrix: entry [u][v] is 1 when there is an edge from u to v.
 #pragma once
 
+namespace jaryo::adjacency_matrix {
+
 // The vertex limit of a MatrixGraph.
 constexpr int MAX_VERTICES = 30;
 
@@ -26,3 +28,5 @@ void insert_edge(MatrixGraph* graph, int u, int v);
 // Prints the top-left n by n block, each row as "\n\t\t" and its entries with "%2d".
 // A graph without vertices prints nothing.
 void print_adj_matrix(MatrixGraph* graph);
+
+}  // namespace jaryo::adjacency_matrix

@@ -6,6 +6,9 @@
 
 namespace {
 
+using namespace jaryo::adjacency_matrix;
+using jaryo::allocate_record;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 
@@ -13,7 +16,7 @@ const char kTooManyVertices[] = "\n 그래프 정점의 개수를 초과하였�
 const char kNoSuchVertex[] = "\n 그래프에 없는 정점입니다!";
 
 MatrixGraph* graph_of(int vertices) {
-    MatrixGraph* graph = allocate_node<MatrixGraph>();
+    MatrixGraph* graph = allocate_record<MatrixGraph>();
     init_graph(graph);
     for (int v = 0; v < vertices; v++) insert_vertex(graph, v);
     return graph;

@@ -6,6 +6,11 @@
 
 #include "graphs/vertices.h"
 
+namespace jaryo::dijkstra {
+
+using namespace jaryo::vertices;
+using namespace jaryo::weight_matrix;
+
 int distance[MAX_VERTICES];
 int settled[MAX_VERTICES];
 
@@ -64,3 +69,5 @@ int print_stage(int stage) {
     std::printf("%4c", ']');
     return stage + 1;
 }
+
+}  // namespace jaryo::dijkstra

@@ -4,6 +4,10 @@
 
 #include "graphs/weight_matrix.h"
 
+namespace jaryo::dijkstra {
+
+using weight_matrix::MAX_VERTICES;
+
 // distance[v]: the shortest length from the start to v found so far.
 extern int distance[MAX_VERTICES];
 
@@ -22,3 +26,5 @@ int next_vertex(int n);
 // Prints the line of stage `stage`: its number, S in letter order and the distances of all
 // MAX_VERTICES vertices. Returns stage + 1, the number of the next stage.
 int print_stage(int stage);
+
+}  // namespace jaryo::dijkstra

@@ -3,6 +3,10 @@
 
 #include <cstdio>
 
+namespace jaryo::floyd {
+
+using namespace jaryo::weight_matrix;
+
 int A[MAX_VERTICES][MAX_VERTICES];
 
 void floyd(int n) {
@@ -31,3 +35,5 @@ void print_stage_matrix(int k) {
         std::printf("\n\n");
     }
 }
+
+}  // namespace jaryo::floyd

@@ -4,6 +4,10 @@
 
 #include "graphs/weight_matrix.h"
 
+namespace jaryo::floyd {
+
+using weight_matrix::MAX_VERTICES;
+
 // A[i][j]: the shortest length from i to j found so far.
 extern int A[MAX_VERTICES][MAX_VERTICES];
 
@@ -14,3 +18,5 @@ void floyd(int n);
 
 // Prints the whole of A under the label "A" followed by k, one row after another.
 void print_stage_matrix(int k);
+
+}  // namespace jaryo::floyd

@@ -4,12 +4,24 @@
 #include <utility>
 #include <vector>
 
+#include "common/allocate.h"
+#include "graphs/adjacency_list.h"
 #include "graphs/breadth_first_search.h"
 #include "graphs/depth_first_search.h"
 #include "graphs/sample_g9.h"
+#include "graphs/vertices.h"
+#include "stacks/linked_stack.h"
 #include "testing/program_test.h"
 
 namespace {
+
+using jaryo::allocate_record;
+using namespace jaryo::adjacency_list;
+using namespace jaryo::breadth_first_search;
+using namespace jaryo::depth_first_search;
+using namespace jaryo::linked_stack;
+using namespace jaryo::sample_g9;
+using namespace jaryo::vertices;
 
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
@@ -23,7 +35,7 @@ using Entries = std::vector<std::pair<int, int>>;
 
 // A graph of `vertices` vertices whose directed entries are inserted in the order given.
 Graph* graph_of(int vertices, const Entries& entries) {
-    Graph* graph = allocate_node<Graph>();
+    Graph* graph = allocate_record<Graph>();
     init_graph(graph);
     for (int v = 0; v < vertices; v++) insert_vertex(graph, v);
     for (const auto& [u, v] : entries) insert_edge(graph, u, v);

@@ -4,9 +4,14 @@
 
 #include "graphs/dijkstra.h"
 #include "graphs/floyd.h"
+#include "graphs/weight_matrix.h"
 #include "testing/program_test.h"
 
 namespace {
+
+using namespace jaryo::dijkstra;
+using namespace jaryo::floyd;
+using namespace jaryo::weight_matrix;
 
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace jaryo::vertices {
+
 bool has_room_for_vertex(int n, int max_vertices) {
     if (n + 1 > max_vertices) {
         std::printf("\n 그래프 정점의 개수를 초과하였습니다!");
@@ -19,3 +21,5 @@ bool are_vertices(int n, int u, int v) {
     }
     return true;
 }
+
+}  // namespace jaryo::vertices

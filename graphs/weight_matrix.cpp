@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace jaryo::weight_matrix {
+
 int weight[MAX_VERTICES][MAX_VERTICES] = {
     {0, 10, 5, INF, INF},   // from A
     {INF, 0, 2, 1, INF},    // from B
@@ -30,3 +32,5 @@ void print_weight_matrix() {
         std::printf("\n\n");
     }
 }
+
+}  // namespace jaryo::weight_matrix

@@ -2,6 +2,8 @@
 // work, and the way they print a length: a number in four columns, or '*' for no path.
 #pragma once
 
+namespace jaryo::weight_matrix {
+
 // The number of vertices, and so the size of every length table of the two programs.
 constexpr int MAX_VERTICES = 5;
 
@@ -22,3 +24,5 @@ void print_lengths(const int (&row)[MAX_VERTICES]);
 // Prints the heading "가중치 인접 행렬" between two rules of asterisks and then the weight
 // matrix, each row followed by two line breaks.
 void print_weight_matrix();
+
+}  // namespace jaryo::weight_matrix

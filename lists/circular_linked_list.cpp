@@ -6,11 +6,13 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::circular_linked_list {
+
 namespace {
 
 // A new node holding a copy of `x`, linked to itself: a one-node cycle.
 CircularNode* new_node(const char* x) {
-    CircularNode* node = allocate_node<CircularNode>();
+    CircularNode* node = allocate_record<CircularNode>();
     std::strcpy(node->data, x);
     node->link = node;
     JARYO_PICTURE(mark_element(node, Mark::added));
@@ -27,7 +29,7 @@ CircularNode* last_node(CircularList* list) {
 }  // namespace
 
 CircularList* create_circular_list() {
-    CircularList* list = allocate_node<CircularList>();
+    CircularList* list = allocate_record<CircularList>();
     list->head = nullptr;
     return list;
 }
@@ -102,6 +104,8 @@ void print_circular_list(CircularList* list) {
 }
 
 #ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
 void draw_circular_list(Picture* picture, CircularList* list) {
     set_caption(picture, "원형 연결 리스트 CL");
     draw_pointer(picture, "CL", list->head);
@@ -113,3 +117,5 @@ void draw_circular_list(Picture* picture, CircularList* list) {
     } while (node != list->head);
 }
 #endif
+
+}  // namespace jaryo::circular_linked_list

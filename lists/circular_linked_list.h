@@ -4,6 +4,8 @@
 
 #include "pictures/picture.h"
 
+namespace jaryo::circular_linked_list {
+
 // One element: its string and the link to the next node (the first node, after the last).
 struct CircularNode {
     char data[4];  // at most 3 bytes and the terminator: one CP949 syllable
@@ -42,5 +44,7 @@ void print_circular_list(CircularList* list);
 #ifdef JARYO_DRAWING
 // Draws the list: CL pointing at the first node, each node a box of its data and its link,
 // the last node's link back to the first; the nodes just inserted, found or deleted marked.
-void draw_circular_list(Picture* picture, CircularList* list);
+void draw_circular_list(dot::Picture* picture, CircularList* list);
 #endif
+
+}  // namespace jaryo::circular_linked_list

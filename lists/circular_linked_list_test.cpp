@@ -9,6 +9,9 @@
 
 namespace {
 
+using namespace jaryo::circular_linked_list;
+using namespace jaryo::list_fixtures;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

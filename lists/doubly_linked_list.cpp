@@ -6,14 +6,16 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::doubly_linked_list {
+
 DoublyList* create_doubly_list() {
-    DoublyList* list = allocate_node<DoublyList>();
+    DoublyList* list = allocate_record<DoublyList>();
     list->head = nullptr;
     return list;
 }
 
 void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x) {
-    DoublyNode* node = allocate_node<DoublyNode>();
+    DoublyNode* node = allocate_record<DoublyNode>();
     std::strcpy(node->data, x);
     JARYO_PICTURE(mark_element(node, Mark::added));
     if (list->head == nullptr) {
@@ -67,6 +69,8 @@ void print_doubly_list(DoublyList* list) {
 }
 
 #ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
 void draw_doubly_list(Picture* picture, DoublyList* list) {
     set_caption(picture, "이중 연결 리스트 DL");
     draw_pointer(picture, "DL", list->head);
@@ -75,3 +79,5 @@ void draw_doubly_list(Picture* picture, DoublyList* list) {
     }
 }
 #endif
+
+}  // namespace jaryo::doubly_linked_list

@@ -4,6 +4,8 @@
 
 #include "pictures/picture.h"
 
+namespace jaryo::doubly_linked_list {
+
 // One element: the link to the previous node (null in the first), its string, and the link
 // to the next node (null in the last).
 struct DoublyNode {
@@ -39,5 +41,7 @@ void print_doubly_list(DoublyList* list);
 // Draws the list: DL pointing at the first node, each node a box of its left link, its data
 // and its right link, the first node's left and the last node's right link NULL; the nodes
 // just inserted, found or deleted marked.
-void draw_doubly_list(Picture* picture, DoublyList* list);
+void draw_doubly_list(dot::Picture* picture, DoublyList* list);
 #endif
+
+}  // namespace jaryo::doubly_linked_list

@@ -6,11 +6,13 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::linked_list {
+
 namespace {
 
 // A new unlinked node holding a copy of `x`.
 ListNode* new_node(const char* x) {
-    ListNode* node = allocate_node<ListNode>();
+    ListNode* node = allocate_record<ListNode>();
     std::strcpy(node->data, x);
     node->link = nullptr;
     JARYO_PICTURE(mark_element(node, Mark::added));
@@ -20,7 +22,7 @@ ListNode* new_node(const char* x) {
 }  // namespace
 
 LinkedList* create_linked_list() {
-    LinkedList* list = allocate_node<LinkedList>();
+    LinkedList* list = allocate_record<LinkedList>();
     list->head = nullptr;
     return list;
 }
@@ -122,6 +124,8 @@ void print_list(LinkedList* list) {
 }
 
 #ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
 void draw_list(Picture* picture, LinkedList* list) {
     set_caption(picture, "연결 리스트 L");
     draw_pointer(picture, "L", list->head);
@@ -130,3 +134,5 @@ void draw_list(Picture* picture, LinkedList* list) {
     }
 }
 #endif
+
+}  // namespace jaryo::linked_list

@@ -3,6 +3,8 @@
 
 #include "pictures/picture.h"
 
+namespace jaryo::linked_list {
+
 // One element: its string and the link to the next node (null in the last node).
 struct ListNode {
     char data[4];  // at most 3 bytes and the terminator: one CP949 syllable
@@ -47,5 +49,7 @@ void print_list(LinkedList* list);
 #ifdef JARYO_DRAWING
 // Draws the list: L pointing at the first node, each node a box of its data and its link, the
 // last link NULL; the nodes just inserted, found or deleted are marked.
-void draw_list(Picture* picture, LinkedList* list);
+void draw_list(dot::Picture* picture, LinkedList* list);
 #endif
+
+}  // namespace jaryo::linked_list

@@ -13,7 +13,13 @@
 
 namespace {
 
+using namespace jaryo::circular_linked_list;
+using namespace jaryo::doubly_linked_list;
+using namespace jaryo::linked_list;
+using namespace jaryo::list_fixtures;
+using jaryo::dot::Picture;
 using jaryo::test::capture_output;
+using jaryo::test::drawing_build;
 using jaryo::test::newlines;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
@@ -165,8 +171,8 @@ TEST(DoublyListPicture, EachNodeLinksBothWaysAndADeletedNodeKeepsItsLinks) {
 // step; the last shows the reversed list.
 TEST(ListProgramPictures, ListEditDrawsEachStepAndEndsWithTheReversedList) {
     jaryo::test::Outcome run;
-    std::vector<PictureText> pictures =
-        pictures_taken_by([&run] { run = run_program(PROGRAM(draw_list_edit), newlines(5)); });
+    std::vector<PictureText> pictures = pictures_taken_by(
+        [&run] { run = run_program(drawing_build(PROGRAM(list_edit)).c_str(), newlines(5)); });
     EXPECT_TRUE(ran_as(run, run_program(PROGRAM(list_edit), newlines(5)).out));
     ASSERT_EQ(pictures.size(), 5u);
     EXPECT_TRUE(

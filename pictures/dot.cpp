@@ -14,6 +14,8 @@
 #include <stdlib.h>  // getprogname
 #endif
 
+namespace jaryo::dot {
+
 namespace {
 
 // --- The look of a mark -------------------------------------------------------------------
@@ -652,3 +654,5 @@ void draw_note(Picture* picture, const char* text) {
     write_text(picture->dot, text);
     std::fputs(">];\n", picture->dot);
 }
+
+}  // namespace jaryo::dot

@@ -15,6 +15,8 @@
 // pictures hold it in UTF-8.
 #pragma once
 
+namespace jaryo::dot {
+
 // One picture being drawn.
 struct Picture;
 
@@ -127,3 +129,5 @@ void end_cells(Picture* picture);
 
 // A line of plain text in the picture (a value the trace names, a note).
 void draw_note(Picture* picture, const char* text);
+
+}  // namespace jaryo::dot

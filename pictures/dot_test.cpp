@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace jaryo::dot;
 using jaryo::test::capture_output;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;

@@ -8,14 +8,21 @@
 //       JARYO_PICTURE(take_picture(draw_list, list));
 //   }
 //
-// In the drawing build JARYO_PICTURE(statement) is the statement; in the program's own build
-// it is nothing at all, and the draw functions, declared and defined under
-// #ifdef JARYO_DRAWING beside the prints, are not compiled.
+// In the drawing build JARYO_PICTURE(statement) is the statement, which sees the names of
+// pictures/dot.h; in the program's own build it is nothing at all, and the draw functions,
+// declared and defined under #ifdef JARYO_DRAWING beside the prints, are not compiled.
 #pragma once
 
 #ifdef JARYO_DRAWING
 #include "pictures/dot.h"
-#define JARYO_PICTURE(...) __VA_ARGS__
+#define JARYO_PICTURE(...)            \
+    do {                              \
+        using namespace ::jaryo::dot; \
+        __VA_ARGS__;                  \
+    } while (0)
 #else
 #define JARYO_PICTURE(...)
 #endif
+
+// The drawing names (pictures/dot.h), which a module's drawing section uses.
+namespace jaryo::dot {}

@@ -18,6 +18,8 @@
 namespace jaryo::test {
 namespace {
 
+using namespace jaryo::dot;
+
 std::string file_text(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
@@ -260,7 +262,13 @@ std::vector<PictureText> pictures_taken_by(const std::function<void()>& fn) {
     return read_folder(folder);
 }
 
-PictureText picture_of(const std::function<void(Picture*)>& draw) {
+std::string drawing_build(const char* program_path) {
+    std::string path = program_path;
+    std::size_t slash = path.rfind('/');
+    return path.substr(0, slash + 1) + "draw/" + path.substr(slash + 1);
+}
+
+PictureText picture_of(const std::function<void(dot::Picture*)>& draw) {
     std::vector<PictureText> pictures =
         pictures_taken_by([&draw] { take_picture([&draw](Picture* picture) { draw(picture); }); });
     return pictures.empty() ? PictureText{} : pictures.back();

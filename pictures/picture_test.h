@@ -33,9 +33,12 @@ struct PictureText {
 };
 
 // Takes one picture as a program does, drawn by `draw`, into a fresh folder, and reads it.
-PictureText picture_of(const std::function<void(Picture*)>& draw);
+PictureText picture_of(const std::function<void(dot::Picture*)>& draw);
 
 // Runs `fn`, with JARYO_PICTURES set to a fresh folder, and reads every picture it took, in order.
 std::vector<PictureText> pictures_taken_by(const std::function<void()>& fn);
+
+// The drawing build of the program at `program_path` (PROGRAM(name)): bin/draw/NAME beside bin/NAME.
+std::string drawing_build(const char* program_path);
 
 }  // namespace jaryo::test

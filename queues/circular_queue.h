@@ -8,6 +8,8 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::circular_queue {
+
 inline constexpr int QUEUE_SIZE = 4;
 
 // The elements run from slot (front + 1) % QUEUE_SIZE up to and including slot rear; the
@@ -25,7 +27,7 @@ inline int next_slot(int index) {
 
 // Returns a new empty queue. It is never freed; it lives until the program ends.
 inline CircularQueue* create_queue() {
-    CircularQueue* Q = allocate_node<CircularQueue>();
+    CircularQueue* Q = allocate_record<CircularQueue>();
     Q->front = 0;
     Q->rear = 0;
     return Q;
@@ -78,3 +80,5 @@ inline void print_queue(CircularQueue* Q) {
     for (int i = first; i != last; i = next_slot(i)) std::printf("%3c", Q->queue[i]);
     std::printf(" ] ");
 }
+
+}  // namespace jaryo::circular_queue

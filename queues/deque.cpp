@@ -6,11 +6,13 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::deque {
+
 namespace {
 
 // A new node holding `item`, linked to nothing yet.
 DequeNode* new_node(char item) {
-    DequeNode* node = allocate_node<DequeNode>();
+    DequeNode* node = allocate_record<DequeNode>();
     node->data = item;
     node->llink = nullptr;
     node->rlink = nullptr;
@@ -20,7 +22,7 @@ DequeNode* new_node(char item) {
 }  // namespace
 
 Deque* create_deque() {
-    Deque* DQ = allocate_node<Deque>();
+    Deque* DQ = allocate_record<Deque>();
     DQ->front = nullptr;
     DQ->rear = nullptr;
     return DQ;
@@ -101,3 +103,5 @@ void print_deque(Deque* DQ) {
     for (DequeNode* p = DQ->front; p != nullptr; p = p->rlink) std::printf("%3c", p->data);
     std::printf(" ] ");
 }
+
+}  // namespace jaryo::deque

@@ -2,6 +2,8 @@
 // pointer, inserted and deleted at either end in constant time.
 #pragma once
 
+namespace jaryo::deque {
+
 // One element with its neighbours toward the front (`llink`) and toward the rear (`rlink`);
 // each is null at its end of the deque.
 struct DequeNode {
@@ -45,3 +47,5 @@ char peek_rear(Deque* DQ);
 // Prints the letters from front to rear, each right-aligned in three columns:
 // "DeQue : [  B  A ] ", an empty deque "DeQue : [ ] ". No line break.
 void print_deque(Deque* DQ);
+
+}  // namespace jaryo::deque

@@ -8,6 +8,8 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::linear_queue {
+
 inline constexpr int QUEUE_SIZE = 4;
 
 // The elements are queue[front + 1] to queue[rear]; the queue is empty when front equals rear.
@@ -19,7 +21,7 @@ struct ArrayQueue {
 
 // Returns a new empty queue. It is never freed; it lives until the program ends.
 inline ArrayQueue* create_queue() {
-    ArrayQueue* Q = allocate_node<ArrayQueue>();
+    ArrayQueue* Q = allocate_record<ArrayQueue>();
     Q->front = -1;
     Q->rear = -1;
     return Q;
@@ -66,3 +68,5 @@ inline void print_queue(ArrayQueue* Q) {
     for (int i = Q->front + 1; i <= Q->rear; i++) std::printf("%3c", Q->queue[i]);
     std::printf(" ]");
 }
+
+}  // namespace jaryo::linear_queue

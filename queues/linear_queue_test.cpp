@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace jaryo::linear_queue;
+
 using jaryo::test::capture_output;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;

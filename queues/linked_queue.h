@@ -19,6 +19,8 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::linked_queue {
+
 // The empty-queue messages the programs choose from.
 inline constexpr char kEmptyQueueInLine[] = " Linked Queue is empty! ";         // no line break
 inline constexpr char kEmptyQueueOnOwnLine[] = "\n Linked Queue is empty! \n";  // a line of its own
@@ -44,7 +46,7 @@ struct LinkedQueue {
 // it lives until the program ends.
 template <typename Queue>
 Queue* create_queue() {
-    Queue* Q = allocate_node<Queue>();
+    Queue* Q = allocate_record<Queue>();
     Q->front = nullptr;
     Q->rear = nullptr;
     return Q;
@@ -63,7 +65,7 @@ int is_queue_empty(LinkedQueue<T, empty_message>* Q) {
 // that an int such as 'A' + 1 can go into a char queue.)
 template <typename T, const char* empty_message>
 void enqueue(LinkedQueue<T, empty_message>* Q, typename LinkedQueue<T, empty_message>::Element item) {
-    QueueNode<T>* node = allocate_node<QueueNode<T>>();
+    QueueNode<T>* node = allocate_record<QueueNode<T>>();
     node->data = item;
     node->link = nullptr;
     if (Q->front == nullptr) {
@@ -105,3 +107,5 @@ void print_queue(LinkedQueue<T, empty_message>* Q) {
     for (QueueNode<T>* p = Q->front; p != nullptr; p = p->link) std::printf("%3c", p->data);
     std::printf(" ] ");
 }
+
+}  // namespace jaryo::linked_queue

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace jaryo::queue_script {
+
 // Inserts A, B and C, peeks, deletes three times and inserts D and E, printing a heading
 // before each step and the queue after it. `Queue` is any queue with the operations
 // enqueue, dequeue, peek_queue and print_queue on letters.
@@ -42,3 +44,5 @@ void run_queue_script(Queue* Q) {
     enqueue(Q, 'E');
     print_queue(Q);
 }
+
+}  // namespace jaryo::queue_script

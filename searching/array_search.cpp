@@ -3,6 +3,10 @@
 
 #include "searching/search_trace.h"
 
+namespace jaryo::array_search {
+
+using namespace jaryo::search_trace;
+
 int search_count = 0;
 
 void search_sequential_range(const int* a, int begin, int end, int key) {
@@ -39,3 +43,5 @@ void search_binary(const int* a, int begin, int end, int key) {
         }
     }
 }
+
+}  // namespace jaryo::array_search

@@ -2,6 +2,8 @@
 // comparisons it ended (the messages of search_trace.h).
 #pragma once
 
+namespace jaryo::array_search {
+
 // Scans a[begin] up to a[end - 1] from the front for `key`, stopping at the first element
 // that is not smaller than the key, or after a[end - 1]. Prints the announcement of the key,
 // then success or failure with the position where the scan stopped, counted from begin
@@ -22,3 +24,5 @@ extern int search_count;
 // failure with search_count; no announcement is printed. The range must hold at least one
 // element (begin not greater than end).
 void search_binary(const int* a, int begin, int end, int key);
+
+}  // namespace jaryo::array_search

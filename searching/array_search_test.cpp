@@ -11,6 +11,9 @@
 
 namespace {
 
+using namespace jaryo::array_search;
+using namespace jaryo::index_table;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

@@ -5,6 +5,10 @@
 
 #include "searching/array_search.h"
 
+namespace jaryo::index_table {
+
+using namespace jaryo::array_search;
+
 IndexEntry index_table[kIndexSize];
 int index_table_size = 0;
 
@@ -39,3 +43,5 @@ void search_index(const int* a, int n, int key) {
     }
     search_sequential_range(a, begin, end, key);
 }
+
+}  // namespace jaryo::index_table

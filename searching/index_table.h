@@ -2,6 +2,8 @@
 // search to one block, which is then scanned from its start.
 #pragma once
 
+namespace jaryo::index_table {
+
 // One entry of the index table: where a block starts and the element found there.
 struct IndexEntry {
     int index;      // position in the array of the block's first element
@@ -27,3 +29,5 @@ void make_index_table(const int* a, int n);
 // range, or any key of an empty array, prints "\n찾는 키가 없습니다. 검색 실패! \n" and
 // nothing else.
 void search_index(const int* a, int n, int key);
+
+}  // namespace jaryo::index_table

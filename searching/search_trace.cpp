@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace jaryo::search_trace {
+
 int fill_sample_array(int (&a)[kSampleSize]) {
     const int keys[kSampleSize] = {1, 2, 8, 9, 11, 19, 29};
     for (int i = 0; i < kSampleSize; i++) a[i] = keys[i];
@@ -20,3 +22,5 @@ void print_search_result(bool found, int count) {
         std::printf("%d번째에 검색 실패! \n\n", count);
     }
 }
+
+}  // namespace jaryo::search_trace

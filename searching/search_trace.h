@@ -2,6 +2,8 @@
 // messages that announce a key and report where its search ended.
 #pragma once
 
+namespace jaryo::search_trace {
+
 // How many keys the sample array holds.
 inline constexpr int kSampleSize = 7;
 
@@ -16,3 +18,5 @@ void announce_search(int key);
 // Prints the result of a search that ended after `count` comparisons: "4번째에 검색 성공!"
 // when the key was `found`, "3번째에 검색 실패! " when it was not, then two line breaks.
 void print_search_result(bool found, int count);
+
+}  // namespace jaryo::search_trace

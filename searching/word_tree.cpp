@@ -8,13 +8,17 @@
 #include "common/allocate.h"
 #include "trees/binary_search_tree.h"
 
+namespace jaryo::word_tree {
+
+using namespace jaryo::binary_search_tree;
+
 void insert_word(WordNode** root_ref, WordEntry e) {
     *root_ref = insert_word_node(*root_ref, e);
 }
 
 WordNode* insert_word_node(WordNode* root, WordEntry e) {
     if (root == nullptr) {
-        WordNode* node = allocate_node<WordNode>();
+        WordNode* node = allocate_record<WordNode>();
         node->entry = e;  // word and meaning are copied whole
         node->left = nullptr;
         node->right = nullptr;
@@ -88,12 +92,4 @@ void display_dict(WordNode* root) {
     display_dict(root->right);
 }
 
-void print_menu() {
-    std::printf("\n*---------------------------*");
-    std::printf("\n\t1 : 출력");
-    std::printf("\n\t2 : 입력");
-    std::printf("\n\t3 : 삭제");
-    std::printf("\n\t4 : 검색");
-    std::printf("\n\t5 : 종료");
-    std::printf("\n*---------------------------*\n  ");
-}
+}  // namespace jaryo::word_tree

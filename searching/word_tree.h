@@ -1,6 +1,8 @@
 // A dictionary of words and their meanings in a binary search tree ordered by the words.
 #pragma once
 
+namespace jaryo::word_tree {
+
 // One dictionary entry; both fields always hold a zero-terminated string.
 struct WordEntry {
     char word[20];      // the key: at most 19 bytes
@@ -22,7 +24,7 @@ void insert_word(WordNode** root_ref, WordEntry e);
 // Inserts a copy of `e` as a new leaf below `root` in strcmp order and returns the root of
 // the grown tree (the new node when `root` is null). A word that is already there prints
 // "\n 이미 같은 단어가 있습니다! \n" and keeps its meaning. The new node comes from
-// allocate_node; delete_word frees it.
+// allocate_record; delete_word frees it.
 WordNode* insert_word_node(WordNode* root, WordEntry e);
 
 // Removes the node holding e's word from the tree whose root pointer is *root_ref and frees
@@ -38,5 +40,4 @@ WordNode* search_word(WordNode* root, WordEntry e);
 // Prints every entry in strcmp order of the words, each as "\n" word " : " meaning.
 void display_dict(WordNode* root);
 
-// Prints the menu of the five choices between two rules, then a line break and two blanks.
-void print_menu();
+}  // namespace jaryo::word_tree

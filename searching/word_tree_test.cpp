@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace jaryo::word_tree;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

@@ -5,6 +5,10 @@
 
 #include "sorting/sort_trace.h"
 
+namespace jaryo::simple_sorts {
+
+using namespace jaryo::sort_trace;
+
 void sort_selection(int* a, int n) {
     print_unsorted(a, n);
     std::printf("\n\n<<<<<<<<<< 선택 정렬 수행 >>>>>>>>>>\n");
@@ -70,3 +74,5 @@ void sort_shell(int* a, int n) {
         std::printf("\n");
     }
 }
+
+}  // namespace jaryo::simple_sorts

@@ -3,6 +3,8 @@
 // (print_unsorted of sort_trace.h) and its banner; none uses storage beyond the array.
 #pragma once
 
+namespace jaryo::simple_sorts {
+
 // Selection sort: n - 1 passes, pass i exchanging a[i] with the first smallest value from
 // a[i] on (with itself when that is a[i]). Prints "\n%d단계 : " and the row after each pass.
 void sort_selection(int* a, int n);
@@ -25,3 +27,5 @@ void interval_sort(int* a, int begin, int end, int interval);
 // subsequences with interval_sort, then printing "\n interval=%d >> ", the row in "%d "
 // and a line break. An array of one element has interval 0 and prints no interval line.
 void sort_shell(int* a, int n);
+
+}  // namespace jaryo::simple_sorts

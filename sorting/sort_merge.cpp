@@ -5,6 +5,10 @@
 
 #include "sorting/sort_trace.h"
 
+namespace jaryo::sort_merge {
+
+using namespace jaryo::sort_trace;
+
 int sorted[kSortedCapacity];
 
 void merge(int* a, int begin, int middle, int end) {
@@ -42,3 +46,5 @@ void sort_merge(int* a, int begin, int end) {
         merge(a, begin, middle, end);
     }
 }
+
+}  // namespace jaryo::sort_merge

@@ -2,6 +2,8 @@
 // fixed size, printing the whole array after every merge.
 #pragma once
 
+namespace jaryo::sort_merge {
+
 // How many positions the merge buffer holds: merge sort sorts arrays of at most this many
 // elements.
 inline constexpr int kSortedCapacity = 30;
@@ -20,3 +22,5 @@ void merge(int* a, int begin, int middle, int end);
 // of one element prints nothing. A range reaching past the buffer (end not less than
 // kSortedCapacity) is left as it is, and one line says that the array is too long.
 void sort_merge(int* a, int begin, int end);
+
+}  // namespace jaryo::sort_merge

@@ -5,6 +5,10 @@
 
 #include "sorting/sort_trace.h"
 
+namespace jaryo::sort_quick {
+
+using namespace jaryo::sort_trace;
+
 int stage = 0;
 
 void print_initial_state(const int* a, int n) {
@@ -44,3 +48,5 @@ void sort_quick(int* a, int begin, int end, Pivot pivot) {
         sort_quick(a, p + 1, end, pivot);
     }
 }
+
+}  // namespace jaryo::sort_quick

@@ -3,6 +3,8 @@
 // range.
 #pragma once
 
+namespace jaryo::sort_quick {
+
 // Which element of a range partition takes as its pivot.
 enum class Pivot {
     middle,  // a[(begin + end) / 2]
@@ -26,3 +28,5 @@ int partition(int* a, int begin, int end, Pivot pivot);
 // Sorts a[begin] to a[end], both included, partitioning the range and then sorting the part
 // before the pivot and the part after it. A range of one element or none prints nothing.
 void sort_quick(int* a, int begin, int end, Pivot pivot);
+
+}  // namespace jaryo::sort_quick

@@ -6,6 +6,11 @@
 #include "queues/linked_queue.h"
 #include "sorting/sort_trace.h"
 
+namespace jaryo::sort_radix {
+
+using namespace jaryo::linked_queue;
+using namespace jaryo::sort_trace;
+
 namespace {
 
 // A bucket of keys that share one digit; finding it empty prints nothing.
@@ -45,3 +50,5 @@ void sort_radix(int* a, int n) {
         factor *= 10;
     }
 }
+
+}  // namespace jaryo::sort_radix

@@ -2,6 +2,8 @@
 // place, through ten linked queues, one per decimal digit.
 #pragma once
 
+namespace jaryo::sort_radix {
+
 // Sorts the n keys of a in two passes, by the units digit and then by the tens digit,
 // distributing the keys into the ten digit queues and collecting them back in order, so that
 // keys of one bucket keep their order. Prints "\n\n %d 단계 : " and the keys with " %d" each
@@ -9,3 +11,5 @@
 // 100 and 5 stay in the order 100, 5. An array holding a negative key is left as it is, and
 // one line says why. The ten queue headers live until the program ends.
 void sort_radix(int* a, int n);
+
+}  // namespace jaryo::sort_radix

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace jaryo::sort_trace {
+
 int size = 0;
 
 int fill_sample_list(int (&list)[kSampleSize]) {
@@ -34,3 +36,5 @@ void print_unsorted(const int* a, int n) {
     std::printf("\n정렬할 원소 : ");
     print_elements(a, n, Layout::plain);
 }
+
+}  // namespace jaryo::sort_trace

@@ -3,6 +3,8 @@
 // two elements that most sorts make.
 #pragma once
 
+namespace jaryo::sort_trace {
+
 // How many values the sample array holds.
 inline constexpr int kSampleSize = 8;
 
@@ -34,3 +36,5 @@ inline void swap_elements(int* a, int i, int j) {
     a[i] = a[j];
     a[j] = kept;
 }
+
+}  // namespace jaryo::sort_trace

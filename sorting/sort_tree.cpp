@@ -3,6 +3,11 @@
 
 #include "trees/search_tree.h"
 
+namespace jaryo::sort_tree {
+
+using namespace jaryo::search_tree;
+using namespace jaryo::binary_search_tree;
+
 namespace {
 
 constexpr char kSortedKey[] = "%d ";  // each key and one blank: 2 8 10
@@ -16,3 +21,5 @@ void sort_tree(const int* a, int n) {
     for (int i = 1; i < n; i++) insert_bst_node(root, a[i]);  // the root stays the first value
     display_inorder<kSortedKey>(root);
 }
+
+}  // namespace jaryo::sort_tree

@@ -14,6 +14,13 @@
 
 namespace {
 
+using namespace jaryo::simple_sorts;
+using namespace jaryo::sort_merge;
+using namespace jaryo::sort_quick;
+using namespace jaryo::sort_radix;
+using namespace jaryo::sort_trace;
+using namespace jaryo::sort_tree;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace jaryo::array_stack {
+
 inline constexpr int STACK_SIZE = 100;
 
 inline int stack[STACK_SIZE];  // stack[0] to stack[top] are in use; popped values stay behind
@@ -56,3 +58,5 @@ inline void print_stack() {
     for (int i = 0; i <= top; i++) std::printf("%d ", stack[i]);
     std::printf("] ");
 }
+
+}  // namespace jaryo::array_stack

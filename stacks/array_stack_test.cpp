@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace jaryo::array_stack;
+
 using jaryo::test::capture_output;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;

@@ -5,6 +5,10 @@
 
 #include "stacks/linked_stack.h"
 
+namespace jaryo::brackets {
+
+using namespace jaryo::linked_stack;
+
 namespace {
 
 using Stack = LinkedStack<char>;  // the opening brackets still waiting for their partner
@@ -41,3 +45,5 @@ int check_brackets(const char* expression) {
     }
     return Stack::top == nullptr ? 1 : 0;  // 1 only when every opening bracket was closed
 }
+
+}  // namespace jaryo::brackets

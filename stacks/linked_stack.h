@@ -18,6 +18,8 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::linked_stack {
+
 // One element and the link to the element below it (null in the bottom node).
 template <typename T>
 struct StackNode {
@@ -37,7 +39,7 @@ struct LinkedStack {
 
     // Puts `item` on top of the stack in a new node, which pop frees.
     static void push(T item) {
-        StackNode<T>* node = allocate_node<StackNode<T>>();
+        StackNode<T>* node = allocate_record<StackNode<T>>();
         node->data = item;
         node->link = top;  // the old top lies under the new node
         top = node;
@@ -78,3 +80,5 @@ struct LinkedStack {
     // The one failure message of pop and peek.
     static void print_empty_message() { std::printf("\n\n Stack is empty !\n"); }
 };
+
+}  // namespace jaryo::linked_stack

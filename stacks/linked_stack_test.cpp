@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace jaryo::linked_stack;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

@@ -8,6 +8,10 @@
 
 #include "stacks/linked_stack.h"
 
+namespace jaryo::postfix {
+
+using namespace jaryo::linked_stack;
+
 namespace {
 
 using Stack = LinkedStack<int>;  // the values not yet used by an operator
@@ -57,3 +61,5 @@ int evaluate_postfix(const char* expression) {
     }
     return Stack::pop();
 }
+
+}  // namespace jaryo::postfix

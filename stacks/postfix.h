@@ -2,6 +2,8 @@
 // operators, in 32-bit signed arithmetic.
 #pragma once
 
+namespace jaryo::postfix {
+
 // Returns the value of `expression`, read from left to right: "+", "-", "*" and "/" take the
 // two values pushed last (the right operand on top) and push their result; every other
 // character pushes its code minus that of '0'. Sums, differences and products that do not fit
@@ -10,3 +12,5 @@
 // Division by zero prints "\n\n Division by zero !\n" and ends the process with status 1.
 // Values left below the result are never freed; the next call starts from an empty stack.
 int evaluate_postfix(const char* expression);
+
+}  // namespace jaryo::postfix

@@ -9,6 +9,10 @@
 
 namespace {
 
+using namespace jaryo::brackets;
+using namespace jaryo::linked_stack;
+using namespace jaryo::postfix;
+
 using jaryo::test::capture_output;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;

@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
-// PROGRAM(list_edit) is the path of the built program list_edit, given by the build.
+#include "program_registry.h"
+
+// PROGRAM(list_edit) is the path of the built program list_edit, from the program registry
+// (program_registry.h, which also holds kRegisteredPrograms: every program in course order).
 #define PROGRAM(name) JARYO_PATH_##name
 
 namespace jaryo::test {

@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace jaryo::avl_tree {
+
+using namespace jaryo::search_tree;
+using namespace jaryo::binary_search_tree;
+
 int tree_height(const SearchNode* node) {
     if (node == nullptr) return 0;
     int left_height = tree_height(node->left);
@@ -70,3 +75,5 @@ SearchNode* insert_avl_node(SearchNode** root_ref, int x) {
     }
     return *root_ref;
 }
+
+}  // namespace jaryo::avl_tree

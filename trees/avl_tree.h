@@ -5,6 +5,10 @@
 
 #include "trees/search_tree.h"
 
+namespace jaryo::avl_tree {
+
+using search_tree::SearchNode;  // the AVL tree grows on the search tree's nodes
+
 // The number of levels of the tree: 0 for an empty tree, 1 for a leaf.
 int tree_height(const SearchNode* node);
 
@@ -25,5 +29,7 @@ SearchNode* rebalance(SearchNode** root_ref);
 // Inserts `x` below *root_ref, rebalancing each node on the way back up, and stores the new
 // subtree root through root_ref and returns it. A key that is already there prints
 // "\n 이미 같은 키가 있습니다! \n" and ends the process with status 1. The new node comes
-// from allocate_node and is never freed.
+// from allocate_record and is never freed.
 SearchNode* insert_avl_node(SearchNode** root_ref, int x);
+
+}  // namespace jaryo::avl_tree

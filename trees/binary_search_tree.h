@@ -8,11 +8,13 @@
 
 #include "common/allocate.h"
 
-// Returns a new leaf holding `x`, with no children. The node comes from allocate_node; the
+namespace jaryo::binary_search_tree {
+
+// Returns a new leaf holding `x`, with no children. The node comes from allocate_record; the
 // tree's owner frees it.
 template <typename Node>
 Node* make_search_leaf(decltype(Node::data) x) {
-    Node* node = allocate_node<Node>();
+    Node* node = allocate_record<Node>();
     node->data = x;
     node->left = nullptr;
     node->right = nullptr;
@@ -22,7 +24,7 @@ Node* make_search_leaf(decltype(Node::data) x) {
 // Inserts `x` as a new leaf below `root` and returns the root of the grown tree (the new node
 // when `root` is null): smaller keys go left, larger keys right. A key that is already there
 // prints "\n 이미 같은 키가 있습니다! \n" and changes nothing. The new node comes from
-// allocate_node; the tree's owner frees it.
+// allocate_record; the tree's owner frees it.
 template <typename Node>
 Node* insert_search_node(Node* root, decltype(Node::data) x) {
     if (root == nullptr) return make_search_leaf<Node>(x);
@@ -66,3 +68,5 @@ void replace_child(Node** root_ref, Node* parent, const Node* node, Node* child)
         parent->right = child;
     }
 }
+
+}  // namespace jaryo::binary_search_tree

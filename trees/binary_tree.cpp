@@ -5,8 +5,10 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::binary_tree {
+
 BinTreeNode* make_tree_node(char data, BinTreeNode* left, BinTreeNode* right) {
-    BinTreeNode* node = allocate_node<BinTreeNode>();
+    BinTreeNode* node = allocate_record<BinTreeNode>();
     node->data = data;
     node->left = left;
     node->right = right;
@@ -33,3 +35,5 @@ void postorder(const BinTreeNode* root) {
     postorder(root->right);
     std::printf("%c", root->data);
 }
+
+}  // namespace jaryo::binary_tree

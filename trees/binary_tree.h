@@ -1,6 +1,8 @@
 // A binary tree of single characters linked by hand, and its three depth-first walks.
 #pragma once
 
+namespace jaryo::binary_tree {
+
 // One node: its character and its two children.
 struct BinTreeNode {
     char data;
@@ -9,7 +11,7 @@ struct BinTreeNode {
 };
 
 // Returns a new node holding `data` with the given children (either may be null). The node
-// comes from allocate_node and is never freed.
+// comes from allocate_record and is never freed.
 BinTreeNode* make_tree_node(char data, BinTreeNode* left, BinTreeNode* right);
 
 // Prints every character of the tree with "%c", no separator and no line break: the node
@@ -18,3 +20,5 @@ BinTreeNode* make_tree_node(char data, BinTreeNode* left, BinTreeNode* right);
 void preorder(const BinTreeNode* root);
 void inorder(const BinTreeNode* root);
 void postorder(const BinTreeNode* root);
+
+}  // namespace jaryo::binary_tree

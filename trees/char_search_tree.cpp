@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace jaryo::char_search_tree {
+
+using namespace jaryo::binary_search_tree;
+
 BstNode* insert_bst_node(BstNode* root, signed char x) {
     return insert_search_node(root, x);
 }
@@ -63,13 +67,4 @@ void delete_bst_node(BstNode** root_ref, signed char x) {
     std::free(released);
 }
 
-void print_menu() {
-    std::printf("\n*---------------------------*");
-    std::printf("\n\t1 : 트리 출력");
-    std::printf("\n\t2 : 문자 삽입");
-    std::printf("\n\t3 : 문자 삭제");
-    std::printf("\n\t4 : 문자 검색");
-    std::printf("\n\t5 : 종료");
-    std::printf("\n*---------------------------*");
-    std::printf("\n메뉴입력 >> ");
-}
+}  // namespace jaryo::char_search_tree

@@ -4,6 +4,8 @@
 
 #include "trees/binary_search_tree.h"
 
+namespace jaryo::char_search_tree {
+
 // One node. The key is a signed byte on every platform, so a byte at or above 0x80 (the first
 // byte of a Korean character) sorts before every ASCII character.
 struct BstNode {
@@ -27,5 +29,4 @@ BstNode* search_bst(BstNode* root, signed char x);
 // "\n 찾는 키가 이진 트리에 없습니다!!" and changes nothing.
 void delete_bst_node(BstNode** root_ref, signed char x);
 
-// Prints the menu of the five choices between two rules, then the prompt "\n메뉴입력 >> ".
-void print_menu();
+}  // namespace jaryo::char_search_tree

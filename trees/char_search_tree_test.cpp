@@ -1,12 +1,16 @@
 // The character search tree called directly: the shapes each kind of deletion leaves behind,
 // which the menu's printout in key order cannot show, and keys compared as signed bytes.
 #include "trees/char_search_tree.h"
+#include "trees/binary_search_tree.h"
 
 #include <string>
 
 #include "testing/program_test.h"
 
 namespace {
+
+using namespace jaryo::binary_search_tree;
+using namespace jaryo::char_search_tree;
 
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;

@@ -3,10 +3,12 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::folder_tree {
+
 int total_size = 0;
 
 FolderNode* make_folder_node(int size, FolderNode* left, FolderNode* right) {
-    FolderNode* node = allocate_node<FolderNode>();
+    FolderNode* node = allocate_record<FolderNode>();
     node->size_mb = size;
     node->left = left;
     node->right = right;
@@ -21,3 +23,5 @@ int postorder_size(const FolderNode* root) {
     }
     return total_size;
 }
+
+}  // namespace jaryo::folder_tree

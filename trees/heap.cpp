@@ -5,8 +5,10 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::heap {
+
 Heap* create_heap() {
-    Heap* h = allocate_node<Heap>();
+    Heap* h = allocate_record<Heap>();
     h->heap_size = 0;
     return h;
 }
@@ -51,3 +53,5 @@ void print_heap(const Heap* h) {
     std::printf("Heap : ");
     for (int i = 1; i <= h->heap_size; i++) std::printf("[%d] ", h->heap[i]);
 }
+
+}  // namespace jaryo::heap

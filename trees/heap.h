@@ -2,6 +2,8 @@
 // children of index i at 2i and 2i+1 and its parent at i/2.
 #pragma once
 
+namespace jaryo::heap {
+
 // The heap's room: index 0 is never used, so at most MAX_ELEMENT - 1 (99) elements.
 inline constexpr int MAX_ELEMENT = 100;
 
@@ -12,7 +14,7 @@ struct Heap {
     int heap_size;
 };
 
-// Returns a new empty heap. The record comes from allocate_node and is never freed.
+// Returns a new empty heap. The record comes from allocate_record and is never freed.
 Heap* create_heap();
 
 // Adds `item`, which climbs above every parent smaller than itself (an equal parent stops it).
@@ -25,3 +27,5 @@ int delete_heap(Heap* h);
 
 // Prints "Heap : " and then the elements in array order, each as "[%d] ", with no line break.
 void print_heap(const Heap* h);
+
+}  // namespace jaryo::heap

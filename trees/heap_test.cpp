@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace jaryo::heap;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

@@ -3,6 +3,10 @@
 
 #include <cstdio>
 
+namespace jaryo::search_tree {
+
+using namespace jaryo::binary_search_tree;
+
 SearchNode* insert_bst_node(SearchNode* root, int x) {
     return insert_search_node(root, x);
 }
@@ -25,3 +29,5 @@ SearchNode* search_tree(SearchNode* root, int x) {
     std::printf("%3d번째에 탐색 실패! 찾는 키가 없습니다!", count);
     return nullptr;
 }
+
+}  // namespace jaryo::search_tree

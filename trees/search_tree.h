@@ -5,6 +5,8 @@
 
 #include "trees/binary_search_tree.h"
 
+namespace jaryo::search_tree {
+
 // One node: its key and its two subtrees. It holds no height; the AVL code measures heights.
 struct SearchNode {
     int data;
@@ -25,3 +27,5 @@ SearchNode* insert_bst_node(SearchNode* root, int x);
 // the empty link where the walk ended, prints "%3d번째에 탐색 실패! 찾는 키가 없습니다!" with
 // that count and returns null. Neither message ends with a line break.
 SearchNode* search_tree(SearchNode* root, int x);
+
+}  // namespace jaryo::search_tree

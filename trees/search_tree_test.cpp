@@ -5,9 +5,14 @@
 
 #include "testing/program_test.h"
 #include "trees/avl_tree.h"
+#include "trees/binary_search_tree.h"
 #include "trees/search_tree.h"
 
 namespace {
+
+using namespace jaryo::avl_tree;
+using namespace jaryo::binary_search_tree;
+using namespace jaryo::search_tree;
 
 using jaryo::test::capture_output;
 using jaryo::test::run_in_child;

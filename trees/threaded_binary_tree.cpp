@@ -5,8 +5,10 @@
 
 #include "common/allocate.h"
 
+namespace jaryo::threaded_binary_tree {
+
 ThreadedNode* make_threaded_node(char data, ThreadedNode* left, ThreadedNode* right, int is_thread_right) {
-    ThreadedNode* node = allocate_node<ThreadedNode>();
+    ThreadedNode* node = allocate_record<ThreadedNode>();
     node->data = data;
     node->left = left;
     node->right = right;
@@ -31,3 +33,5 @@ void threaded_inorder(ThreadedNode* root) {
         node = find_inorder_successor(node);
     }
 }
+
+}  // namespace jaryo::threaded_binary_tree

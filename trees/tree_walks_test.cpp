@@ -9,6 +9,10 @@
 
 namespace {
 
+using namespace jaryo::binary_tree;
+using namespace jaryo::folder_tree;
+using namespace jaryo::threaded_binary_tree;
+
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 

@@ -1,0 +1,25 @@
+// bubble_sort: the eight sample values sorted by bubble sort, the array printed after every
+// comparison of two neighbours, pass by pass.
+//
+// Run it with ./run bubble_sort. Its trace begins:
+//
+//   정렬할 원소 : 69 10 30 2 16 8 31 22
+//   <<<<<<<<<< 버블 정렬 수행 >>>>>>>>>>
+//    1단계>>
+//            10  69  30   2  16   8  31  22
+//            10  30  69   2  16   8  31  22
+#include <cstdio>
+
+#include "sorting/simple_sorts.h"
+#include "sorting/sort_trace.h"
+
+using namespace jaryo::simple_sorts;
+using namespace jaryo::sort_trace;
+
+int main() {
+    int list[kSampleSize];
+    size = fill_sample_list(list);
+    sort_bubble(list, size);
+    std::getchar();
+    return 0;
+}
