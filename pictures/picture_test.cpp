@@ -20,13 +20,6 @@ namespace {
 
 using namespace jaryo::dot;
 
-std::string file_text(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // `utf8` in CP949, for comparing with the tests' literals.
 std::string to_cp949(const std::string& utf8) {
     iconv_t convert = iconv_open("CP949", "UTF-8");
@@ -236,13 +229,13 @@ std::vector<PictureText> read_folder(const std::string& folder) {
         }
         closedir(dir);
     }
-    std::istringstream listed(file_text(folder + "/pictures.tsv"));
+    std::istringstream listed(file_bytes(folder + "/pictures.tsv"));
     for (std::string line; std::getline(listed, line);) {
         std::string number = line.substr(0, line.find('\t'));
         for (const std::string& file : files) {
             if (file.size() > number.size() + 5 &&
                 file.substr(file.size() - number.size() - 5) == "-" + number + ".dot") {
-                std::string dot = file_text(folder + "/" + file);
+                std::string dot = file_bytes(folder + "/" + file);
                 pictures.push_back({to_cp949(read_picture(dot)), to_cp949(line), dot});
             }
         }
@@ -260,6 +253,13 @@ std::vector<PictureText> pictures_taken_by(const std::function<void()>& fn) {
     fn();
     unsetenv("JARYO_PICTURES");
     return read_folder(folder);
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 std::string drawing_build(const char* program_path) {

@@ -38,6 +38,9 @@ PictureText picture_of(const std::function<void(dot::Picture*)>& draw);
 // Runs `fn`, with JARYO_PICTURES set to a fresh folder, and reads every picture it took, in order.
 std::vector<PictureText> pictures_taken_by(const std::function<void()>& fn);
 
+// The bytes of the file at `path` (empty when it cannot be read).
+std::string file_bytes(const std::string& path);
+
 // The drawing build of the program at `program_path` (PROGRAM(name)): bin/draw/NAME beside bin/NAME.
 std::string drawing_build(const char* program_path);
 
