@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/allocate.h"
+#include "common/copy_text.h"
 
 namespace jaryo::doubly_linked_list {
 
@@ -16,8 +17,12 @@ DoublyList* create_doubly_list() {
 
 void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x) {
     DoublyNode* node = allocate_record<DoublyNode>();
+<<<<<<< HEAD
     std::strcpy(node->data, x);
     JARYO_PICTURE(mark_element(node, Mark::added));
+=======
+    copy_text(node->data, x);
+>>>>>>> main
     if (list->head == nullptr) {
         node->llink = nullptr;
         node->rlink = nullptr;
@@ -48,7 +53,7 @@ void delete_doubly_node(DoublyList* list, DoublyNode* old) {
     std::free(old);
 }
 
-DoublyNode* search_doubly_node(DoublyList* list, const char* x) {
+DoublyNode* search_doubly_node(const DoublyList* list, const char* x) {
     for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         if (std::strcmp(node->data, x) == 0) {
             JARYO_PICTURE(mark_element(node, Mark::found));
@@ -58,9 +63,9 @@ DoublyNode* search_doubly_node(DoublyList* list, const char* x) {
     return nullptr;
 }
 
-void print_doubly_list(DoublyList* list) {
+void print_doubly_list(const DoublyList* list) {
     std::printf(" DL = (");
-    for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
+    for (const DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         std::printf("%s", node->data);
         if (node->rlink != nullptr) std::printf(", ");
     }

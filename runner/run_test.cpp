@@ -58,7 +58,8 @@ struct Scratch {
                                   fs::perms::others_read | fs::perms::others_exec);
     }
     ~Scratch() {
-        std::system(("chmod -R u+w " + quoted(path.string()) + " && rm -rf " + quoted(path.string())).c_str());
+        std::system(
+            ("chmod -R u+w " + quoted(path.string()) + " && rm -rf " + quoted(path.string())).c_str());
     }
 };
 
@@ -66,8 +67,8 @@ struct Scratch {
 // wrote and its status. A run past two minutes is ended (status 124): a guard, not a timing.
 Ran shell(const fs::path& folder, const std::string& command) {
     static int count = 0;
-    const fs::path out = fs::temp_directory_path() / ("jaryo-run-test-" + std::to_string(getpid()) + "-" +
-                                                      std::to_string(++count));
+    const fs::path out = fs::temp_directory_path() /
+                         ("jaryo-run-test-" + std::to_string(getpid()) + "-" + std::to_string(++count));
     const std::string line = "cd " + quoted(folder.string()) + " && timeout 120 sh -c " + quoted(command) +
                              " > " + quoted(out.string() + ".out") + " 2> " + quoted(out.string() + ".err") +
                              " < /dev/null";
@@ -82,7 +83,8 @@ Ran shell(const fs::path& folder, const std::string& command) {
 }
 
 // The environment that makes ./run start this build's programs instead of building its own.
-const std::string kThisBuild = "JARYO_BIN=" + quoted(JARYO_BIN_DIR) + " JARYO_CONSOLE=" + quoted(JARYO_CONSOLE_PATH) + " ";
+const std::string kThisBuild =
+    "JARYO_BIN=" + quoted(JARYO_BIN_DIR) + " JARYO_CONSOLE=" + quoted(JARYO_CONSOLE_PATH) + " ";
 
 // Runs ./run of the source tree with `arguments` (each one word) on this build's programs.
 Ran run_script(const std::vector<std::string>& arguments, const std::string& redirect = "") {
@@ -143,7 +145,8 @@ bool only_notes(const std::string& err) {
 
 // --- The command line -----------------------------------------------------------------------------
 
-const char kUsage[] = "usage: ./run [NAME], ./run --utf8 NAME or ./run --tour [FOLDER]; ./run --help says more\n";
+const char kUsage[] =
+    "usage: ./run [NAME], ./run --utf8 NAME or ./run --tour [FOLDER]; ./run --help says more\n";
 
 TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
     const std::string long_name(50000, 'a');
@@ -155,7 +158,9 @@ TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
         {{"-x"}, 2, "./run: unknown option '-x'\n" + std::string(kUsage)},
         {{"--list"}, 2, "./run: unknown option '--list'\n" + std::string(kUsage)},
         {{"list_edit", "--fast"}, 2, "./run: unknown option '--fast'\n" + std::string(kUsage)},
-        {{"list_edit", "list_build"}, 2, "./run: 'list_build' is one argument too many\n" + std::string(kUsage)},
+        {{"list_edit", "list_build"},
+         2,
+         "./run: 'list_build' is one argument too many\n" + std::string(kUsage)},
         {{"--help", "list_edit"}, 2, "./run: 'list_edit' is one argument too many\n" + std::string(kUsage)},
         {{"--utf8"}, 2, "./run: --utf8 needs a name\n" + std::string(kUsage)},
         {{"--tour", "lists", "trees"}, 2, "./run: 'trees' is one argument too many\n" + std::string(kUsage)},
@@ -166,20 +171,26 @@ TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
         {{"--draw", "list_bild"}, 2,
          "There is no program called 'list_bild'.\nDid you mean: list_build, list_edit?\n"
          "./run with no name lists them all.\n"},
-        {{"--tour", "list"}, 2,
+        {{"--tour", "list"},
+         2,
          "There is no folder called 'list'. The folders: foundations arrays lists stacks queues trees graphs "
          "sorting searching.\n"},
         // Names are plain strings: a pattern matches nothing.
         {{".*"}, 2, "There is no program called '.*'.\n./run with no name lists them all.\n"},
-        {{"list_ed.t"}, 2,
-         "There is no program called 'list_ed.t'.\nDid you mean: list_edit?\n./run with no name lists them all.\n"},
-        {{"list_bild"}, 2,
+        {{"list_ed.t"},
+         2,
+         "There is no program called 'list_ed.t'.\nDid you mean: list_edit?\n./run with no name lists them "
+         "all.\n"},
+        {{"list_bild"},
+         2,
          "There is no program called 'list_bild'.\nDid you mean: list_build, list_edit?\n"
          "./run with no name lists them all.\n"},
         {{""}, 2, "There is no program called ''.\n./run with no name lists them all.\n"},
         {{"--", "--tour"}, 2, "There is no program called '--tour'.\n./run with no name lists them all.\n"},
-        {{long_name}, 2,
-         "There is no program called '" + long_name.substr(0, 64) + "...'.\n./run with no name lists them all.\n"},
+        {{long_name},
+         2,
+         "There is no program called '" + long_name.substr(0, 64) +
+             "...'.\n./run with no name lists them all.\n"},
     };
     for (const Case& c : cases) {
         const Ran run = run_script(c.arguments);
@@ -220,9 +231,11 @@ TEST(RunCommandLine, TheListMarksTheKeyboardProgramsAndFitsEightyColumns) {
         if (line.rfind("  ", 0) == 0 && line.find(" * ") != std::string::npos) ++marked;
     }
     EXPECT_EQ(marked, 5) << list.out;
-    EXPECT_NE(list.out.find("\n  bst_menu             * a binary search tree of characters"), std::string::npos)
+    EXPECT_NE(list.out.find("\n  bst_menu             * a binary search tree of characters"),
+              std::string::npos)
         << list.out;
-    EXPECT_NE(list.out.find("\n  list_edit              a singly linked list"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("\n  list_edit              a singly linked list"), std::string::npos)
+        << list.out;
 }
 
 TEST(RunCommandLine, LostOutputIsOneLineOnStandardErrorAndStatusOne) {
@@ -245,7 +258,8 @@ TEST(RunCommandLine, TourOfOneFolderSaysWhichProgramsItLeftOut) {
     EXPECT_EQ(tour.out.find("\n========== factorial_trace"), std::string::npos);
     EXPECT_EQ(tour.out.find("(arrays/)"), std::string::npos);
     const std::string end =
-        "\n\nLeft out, since they read the keyboard (start each with ./run NAME): string_length (foundations/), "
+        "\n\nLeft out, since they read the keyboard (start each with ./run NAME): string_length "
+        "(foundations/), "
         "student_input (foundations/), factorial_trace (foundations/).\n";
     ASSERT_GE(tour.out.size(), end.size());
     EXPECT_EQ(tour.out.substr(tour.out.size() - end.size()), end);
@@ -297,7 +311,8 @@ TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
         EXPECT_EQ(alone.err, "") << name;
         const std::size_t header = runs[3].out.find(std::string("\n========== ") + name + " (lists/): ");
         ASSERT_NE(header, std::string::npos) << name;
-        tour += runs[3].out.substr(header, runs[3].out.find('\n', header + 1) + 1 - header) + alone.out + "\n";
+        tour +=
+            runs[3].out.substr(header, runs[3].out.find('\n', header + 1) + 1 - header) + alone.out + "\n";
     }
     EXPECT_EQ(runs[3].out, tour);
     EXPECT_NE(tour.find(kListEditTrace), std::string::npos);
@@ -327,8 +342,8 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
         const Ran read_only = shell(copy, as_user + call);
         EXPECT_EQ(read_only.status, 1) << call;
         EXPECT_EQ(read_only.out, "") << call;
-        EXPECT_EQ(read_only.err, "./run builds in " + copy.string() + "/build/run, but cannot write there: " +
-                                     "Permission denied.\n")
+        EXPECT_EQ(read_only.err, "./run builds in " + copy.string() +
+                                     "/build/run, but cannot write there: " + "Permission denied.\n")
             << call;
     }
     std::system(("chmod -R u+w " + quoted(copy.string())).c_str());
@@ -336,7 +351,8 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
     // A build tool that removes the build folder and fails, as `rm -rf build` during a build does.
     write_file(source, program);
     fs::create_directory(scratch.path / "tools");
-    write_file(scratch.path / "tools" / "ninja", "#!/bin/sh\nrm -rf \"$2\"\nexit 1\n");  // ninja -C FOLDER ...
+    write_file(scratch.path / "tools" / "ninja",
+               "#!/bin/sh\nrm -rf \"$2\"\nexit 1\n");  // ninja -C FOLDER ...
     fs::permissions(scratch.path / "tools" / "ninja", fs::perms::owner_all);
     const std::string tools = "PATH=" + quoted((scratch.path / "tools").string()) + ":$PATH ";
     const Ran removed = shell(copy, tools + "./run --utf8 list_build");
@@ -381,7 +397,8 @@ TEST(RunFirstRuns, AMissingToolIsNamedInOneLine) {
     // The configure step names them too.
     run = shell(copy, path + "cmake -S . -B build/none");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("jaryo needs a C++ compiler: apt-get install g++ (or set CXX)."), std::string::npos)
+    EXPECT_NE(run.err.find("jaryo needs a C++ compiler: apt-get install g++ (or set CXX)."),
+              std::string::npos)
         << run.err;
     run = shell(copy, "cmake -S . -B build/no-gtest -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON");
     EXPECT_EQ(run.status, 1);
@@ -392,20 +409,22 @@ TEST(RunFirstRuns, AMissingToolIsNamedInOneLine) {
 
 // --- On a terminal ----------------------------------------------------------------------------------
 
-// What a terminal showed while `command` ran on it (in the source folder, in UTF-8), with the
-// keys `keys` typed once `prompt` had shown (at once for an empty prompt), and the run's status.
+// What a terminal showed while the shell command `command` ran on it in `folder` (in UTF-8),
+// with the keys `keys` typed once `prompt` had shown (at once for an empty prompt), and the
+// run's status.
 struct Screen {
     std::string shown;
     int status = -1;
 };
 
-Screen on_terminal(const std::string& command, const std::string& prompt, const std::string& keys) {
+Screen on_terminal(const fs::path& folder, const std::string& command, const std::string& prompt,
+                   const std::string& keys) {
     int master = -1;
     const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
     if (child == 0) {
         setenv("LC_ALL", "C.UTF-8", 1);
-        if (chdir(JARYO_SOURCE_DIR) != 0) _exit(126);
-        execl("/bin/sh", "sh", "-c", (kThisBuild + command).c_str(), static_cast<char*>(nullptr));
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     Screen screen;
@@ -435,20 +454,36 @@ Screen on_terminal(const std::string& command, const std::string& prompt, const 
 TEST(RunOnATerminal, OneLineSaysHowToGoOnBeforeTheProgramStarts) {
     const char kWaits[] = "(Enter goes on at each pause, Ctrl-D ends input, Ctrl-C stops.)\r\n";
     const char kMenu[] = "(Enter goes on, Ctrl-D ends input, Ctrl-C stops; menu choice 5 quits.)\r\n";
-    const Screen steps = on_terminal("./run list_build", "L = () ", "\r\r\r\r\r");
+    const Screen steps =
+        on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run list_build", "L = () ", "\r\r\r\r\r");
     EXPECT_EQ(steps.status, 0);
-    EXPECT_EQ(steps.shown.rfind(std::string(kWaits) + "(1) 공백 리스트 생성하기! \r\n", 0), 0u) << steps.shown;
+    EXPECT_EQ(steps.shown.rfind(std::string(kWaits) + "(1) 공백 리스트 생성하기! \r\n", 0), 0u)
+        << steps.shown;
     // The menu programs end with the choice the line names.
-    const Screen menu = on_terminal("./run bst_menu", "메뉴입력 >> ", "5\r");
+    const Screen menu = on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run bst_menu", "메뉴입력 >> ", "5\r");
     EXPECT_EQ(menu.status, 0);
     EXPECT_EQ(menu.shown.rfind(kMenu, 0), 0u) << menu.shown;
-    const Screen dictionary = on_terminal("./run word_dictionary", "5 : 종료", "5\r\r");
+    const Screen dictionary =
+        on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run word_dictionary", "5 : 종료", "5\r\r");
     EXPECT_EQ(dictionary.status, 0) << dictionary.shown;
     EXPECT_EQ(dictionary.shown.rfind(kMenu, 0), 0u) << dictionary.shown;
     // Into a pipe the terminal shows only what the program prints, and the trace has none of it.
-    const Screen piped = on_terminal("./run --utf8 list_build | cat", "", "\r\r\r\r\r");
+    const Screen piped =
+        on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run --utf8 list_build | cat", "", "\r\r\r\r\r");
     EXPECT_EQ(piped.status, 0) << piped.shown;
     EXPECT_EQ(piped.shown.find("Enter goes on"), std::string::npos) << piped.shown;
+}
+
+TEST(RunOnATerminal, AFirstRunShowsWhichTargetItBuildsAndAtWhichStep) {
+    Scratch scratch;
+    const fs::path copy = fresh_copy(scratch);
+    const Screen first = on_terminal(copy, "./run --tour lists > /dev/null", "", "");
+    EXPECT_EQ(first.status, 0) << first.shown;
+    const std::size_t shown = first.shown.find("\r\x1b[KBuilding list_edit (step ");
+    ASSERT_NE(shown, std::string::npos) << first.shown;
+    EXPECT_NE(first.shown.find(" of ", shown), std::string::npos) << first.shown;
+    // The last step's line is cleared away, so that nothing is left for the program to print after.
+    EXPECT_EQ(first.shown.substr(first.shown.size() - 4), "\r\x1b[K") << first.shown;
 }
 
 }  // namespace
