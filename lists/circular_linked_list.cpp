@@ -107,10 +107,10 @@ void print_circular_list(const CircularList* list) {
 #ifdef JARYO_DRAWING
 using namespace jaryo::dot;
 
-void draw_circular_list(Picture* picture, CircularList* list) {
+void draw_circular_list(Picture* picture, const CircularList* list) {
     set_caption(picture, "원형 연결 리스트 CL");
     draw_pointer(picture, "CL", list->head);
-    CircularNode* node = list->head;
+    const CircularNode* node = list->head;
     if (node == nullptr) return;
     do {
         draw_node(picture, node, node->data, node->link);

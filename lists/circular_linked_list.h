@@ -45,7 +45,7 @@ void print_circular_list(const CircularList* list);
 #ifdef JARYO_DRAWING
 // Draws the list: CL pointing at the first node, each node a box of its data and its link,
 // the last node's link back to the first; the nodes just inserted, found or deleted marked.
-void draw_circular_list(dot::Picture* picture, CircularList* list);
+void draw_circular_list(dot::Picture* picture, const CircularList* list);
 #endif
 
 }  // namespace jaryo::circular_linked_list

@@ -17,12 +17,8 @@ DoublyList* create_doubly_list() {
 
 void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x) {
     DoublyNode* node = allocate_record<DoublyNode>();
-<<<<<<< HEAD
-    std::strcpy(node->data, x);
-    JARYO_PICTURE(mark_element(node, Mark::added));
-=======
     copy_text(node->data, x);
->>>>>>> main
+    JARYO_PICTURE(mark_element(node, Mark::added));
     if (list->head == nullptr) {
         node->llink = nullptr;
         node->rlink = nullptr;
@@ -76,10 +72,10 @@ void print_doubly_list(const DoublyList* list) {
 #ifdef JARYO_DRAWING
 using namespace jaryo::dot;
 
-void draw_doubly_list(Picture* picture, DoublyList* list) {
+void draw_doubly_list(Picture* picture, const DoublyList* list) {
     set_caption(picture, "이중 연결 리스트 DL");
     draw_pointer(picture, "DL", list->head);
-    for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
+    for (const DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         draw_two_link_node(picture, node, node->llink, node->data, node->rlink);
     }
 }

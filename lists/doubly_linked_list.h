@@ -42,7 +42,7 @@ void print_doubly_list(const DoublyList* list);
 // Draws the list: DL pointing at the first node, each node a box of its left link, its data
 // and its right link, the first node's left and the last node's right link NULL; the nodes
 // just inserted, found or deleted marked.
-void draw_doubly_list(dot::Picture* picture, DoublyList* list);
+void draw_doubly_list(dot::Picture* picture, const DoublyList* list);
 #endif
 
 }  // namespace jaryo::doubly_linked_list

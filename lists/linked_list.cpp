@@ -123,10 +123,10 @@ void print_list(const LinkedList* list) {
 #ifdef JARYO_DRAWING
 using namespace jaryo::dot;
 
-void draw_list(Picture* picture, LinkedList* list) {
+void draw_list(Picture* picture, const LinkedList* list) {
     set_caption(picture, "연결 리스트 L");
     draw_pointer(picture, "L", list->head);
-    for (ListNode* node = list->head; node != nullptr; node = node->link) {
+    for (const ListNode* node = list->head; node != nullptr; node = node->link) {
         draw_node(picture, node, node->data, node->link);
     }
 }

@@ -51,7 +51,7 @@ void print_list(const LinkedList* list);
 #ifdef JARYO_DRAWING
 // Draws the list: L pointing at the first node, each node a box of its data and its link, the
 // last link NULL; the nodes just inserted, found or deleted are marked.
-void draw_list(dot::Picture* picture, LinkedList* list);
+void draw_list(dot::Picture* picture, const LinkedList* list);
 #endif
 
 }  // namespace jaryo::linked_list
