@@ -55,6 +55,7 @@ int main() {
                 std::printf("\t[사전 출력]");
                 display_dict(root);
                 std::printf("\n\t[사전 끝]\n");
+                JARYO_PICTURE(take_picture(draw_word_tree, root));
                 break;
             case '2':
                 std::printf("\n[단어 입력] 단어를 입력하시오 : ");
@@ -77,6 +78,7 @@ int main() {
                 } else {
                     std::printf("\n사전에 없는 단어입니다.");
                 }
+                JARYO_PICTURE(take_picture(draw_word_tree, root));
                 break;
             default:  // any other character is ignored and the menu comes back
                 break;

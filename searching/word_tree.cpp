@@ -22,6 +22,7 @@ WordNode* insert_word_node(WordNode* root, WordEntry e) {
         node->entry = e;  // word and meaning are copied whole
         node->left = nullptr;
         node->right = nullptr;
+        JARYO_PICTURE(mark_element(node, Mark::added));
         return node;
     }
     int order = std::strcmp(e.word, root->entry.word);
@@ -69,6 +70,8 @@ void delete_word(WordNode** root_ref, WordEntry e) {
         node->entry = successor->entry;  // the node keeps its links and takes the successor's entry
         released = successor;
     }
+    JARYO_PICTURE(
+        mark_removed_two_link_node(released, released->left, released->entry.word, released->right));
     std::free(released);
 }
 
@@ -76,6 +79,7 @@ WordNode* search_word(WordNode* root, WordEntry e) {
     WordNode* node = root;
     while (node != nullptr) {
         int order = std::strcmp(e.word, node->entry.word);
+        JARYO_PICTURE(mark_element(node, order == 0 ? Mark::found : Mark::compared));
         if (order == 0) {
             std::printf("\n찾은 단어 : %s", node->entry.word);
             return node;
@@ -91,5 +95,16 @@ void display_dict(WordNode* root) {
     std::printf("\n%s : %s", root->entry.word, root->entry.meaning);
     display_dict(root->right);
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_word_tree(Picture* picture, const WordNode* root) {
+    draw_search_tree_from_root(
+        picture, "단어 사전의 이진 탐색 트리", root, [](Picture* p, const WordNode* node) {
+            draw_tree_node(p, node, node->left, node->entry.word, node->entry.meaning, node->right);
+        });
+}
+#endif
 
 }  // namespace jaryo::word_tree
