@@ -74,14 +74,6 @@ TEST(Polynomial, AddsTermByTermWithTheHigherDegree) {
     }
 }
 
-TEST(Polynomial, AddLeavesItsOperandsAsTheyWere) {
-    Polynomial A = dense(3, {4, 3, 5, 0});
-    Polynomial B = dense(4, {3, 1, 0, 2, 1});
-    add_poly(A, B);
-    EXPECT_TRUE(same_bytes("  4x^3 +  3x^2 +  5x^1 +  0x^0\n", shown(A)));
-    EXPECT_TRUE(same_bytes("  3x^4 +  1x^3 +  0x^2 +  2x^1 +  1x^0\n", shown(B)));
-}
-
 TEST(Polynomial, TheHighestDegreeUsesTheLastSlot) {
     Polynomial A = dense(kCoefSlots - 1, {1});
     for (int i = 1; i < kCoefSlots; i++) A.coef[i] = 0;

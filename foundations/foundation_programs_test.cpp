@@ -11,36 +11,26 @@
 
 namespace {
 
-using jaryo::test::AddressTrace;
-using jaryo::test::kClosedInput;
-using jaryo::test::Outcome;
-using jaryo::test::ran_as;
-using jaryo::test::run_program;
-using jaryo::test::same_bytes;
-using jaryo::test::split_addresses;
+using jaryo::test::expect_address_traces;
+using jaryo::test::expect_traces;
+using jaryo::test::expect_traces_whatever_ends_the_waits;
+using jaryo::test::ProgramTrace;
 using jaryo::test::whole_stack_address;
-
-// The final key: a newline, input closed at once, or any other bytes (one of them is taken).
-const std::string_view kInputs[] = {"\n", kClosedInput, "abc\n", "월\n\n\n"};
 
 // --- Programs with fixed traces -----------------------------------------------------------
 
-// A size as %zu prints it, and right-aligned in four places as %4zu does.
-std::string size(std::size_t bytes) {
-    return std::to_string(bytes);
-}
-std::string size4(std::size_t bytes) {
-    std::string digits = std::to_string(bytes);
-    return std::string(digits.size() < 4 ? 4 - digits.size() : 0, ' ') + digits;
-}
-
-// The sizes come from this compiler's sizeof: the same compiler and platform built the program.
+// The sizes of the platform: long has 8 bytes on 64-bit Linux and macOS, 4 on Windows.
+#if defined(_WIN32)
+#define JARYO_LONG_SIZES "4 \t: long l_array 크기 =  400"
+#else
+#define JARYO_LONG_SIZES "8 \t: long l_array 크기 =  800"
+#endif
 const std::string kTypeSizesTrace =
-    "\n char c 크기 = " + size(sizeof(char)) + " \t: char c_array 크기 = " + size4(100 * sizeof(char)) +
-    "\n int i 크기 = " + size(sizeof(int)) + " \t: int i_array 크기 = " + size4(100 * sizeof(int)) +
-    "\n short s 크기 = " + size(sizeof(short)) + " \t: short s_array 크기 = " + size4(100 * sizeof(short)) +
-    "\n float f 크기 = " + size(sizeof(float)) + " \t: float f_array 크기 = " + size4(100 * sizeof(float)) +
-    "\n long l 크기 = " + size(sizeof(long)) + " \t: long l_array 크기 = " + size4(100 * sizeof(long));
+    "\n char c 크기 = 1 \t: char c_array 크기 =  100"
+    "\n int i 크기 = 4 \t: int i_array 크기 =  400"
+    "\n short s 크기 = 2 \t: short s_array 크기 =  200"
+    "\n float f 크기 = 4 \t: float f_array 크기 =  400"
+    "\n long l 크기 = " JARYO_LONG_SIZES;
 
 const std::string kGradeReportTrace =
     "\n *** 학년별 취득 학점 *** \n\n"
@@ -106,131 +96,103 @@ const std::string kEmployeeRecordTrace =
     "\n 입사 : 2015"
     "\n 연봉 : 5900";
 
-TEST(FoundationPrograms, PrintTheirTracesWhateverEndsTheWait) {
-    struct Case {
-        const char* path;
-        const std::string& trace;
-    };
-    const Case cases[] = {
-        {PROGRAM(type_sizes), kTypeSizesTrace},
-        {PROGRAM(grade_report), kGradeReportTrace},
-        {PROGRAM(array_3d), kArray3dTrace},
-        {PROGRAM(char_array), kCharArrayTrace},
-        {PROGRAM(string_pointer_array), kStringPointerArrayTrace},
-        {PROGRAM(employee_array), kEmployeeArrayTrace},
-        {PROGRAM(employee_record), kEmployeeRecordTrace},
-    };
-    for (const Case& program : cases) {
-        for (std::string_view input : kInputs) {
-            SCOPED_TRACE(testing::Message() << program.path << " with " << input.size() << " bytes of input");
-            EXPECT_TRUE(ran_as(run_program(program.path, input), program.trace));
-        }
-    }
+// Each program with the one key it waits for.
+const ProgramTrace kTraces[] = {
+    {"type_sizes", "\n", kTypeSizesTrace},
+    {"grade_report", "\n", kGradeReportTrace},
+    {"array_3d", "\n", kArray3dTrace},
+    {"char_array", "\n", kCharArrayTrace},
+    {"string_pointer_array", "\n", kStringPointerArrayTrace},
+    {"employee_array", "\n", kEmployeeArrayTrace},
+    {"employee_record", "\n", kEmployeeRecordTrace},
+};
+
+TEST(FoundationPrograms, PrintTheirTraces) {
+    expect_traces(kTraces);
 }
 
-// On 64-bit Linux long has 8 bytes: the sizes are the platform's, not a table's.
-TEST(TypeSizes, ShowsTheLongOfThePlatform) {
-#if defined(__linux__) && defined(__x86_64__)
-    EXPECT_NE(run_program(PROGRAM(type_sizes)).out.find(" \t: long l_array 크기 =  800"), std::string::npos);
-#else
-    GTEST_SKIP() << "the sizes of another platform";
-#endif
+// The final key: a newline, input closed at once, or any other bytes (one of them is taken).
+TEST(FoundationPrograms, PrintTheSameWhateverEndsTheWait) {
+    expect_traces_whatever_ends_the_waits(kTraces);
 }
 
 // --- Programs that print addresses ---------------------------------------------------------
 
-// Runs `path` with each kind of input and hands the addresses of every run to `check`, after
-// checking the text around them, the status and the silence of standard error.
-template <typename Check>
-void expect_address_trace(const char* path, std::string_view pattern, Check check) {
-    const auto count = static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '@'));
-    for (std::string_view input : kInputs) {
-        SCOPED_TRACE(testing::Message() << path << " with " << input.size() << " bytes of input");
-        const Outcome run = run_program(path, input);
-        const AddressTrace trace = split_addresses(pattern, run.out);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(same_bytes(pattern, trace.text));
-        ASSERT_EQ(trace.addresses.size(), count);
-        check(trace.addresses);
-    }
-}
-
 TEST(StringPointers, PrintsTheArrayThroughItsPointerBackwardsCopiedAndOverwritten) {
-    expect_address_trace(PROGRAM(string_pointers),
-                         "\n string1의 주소 = @ \t ptr1 = @"
-                         "\n string1 = Dreams come true! \n ptr1 = Dreams come true!"
-                         "\n\n come true!"
-                         "\n come true! \n\n "
-                         "!eurt emoc smaerD"
-                         "\n\n string1 = Dreams come true!"
-                         "\n string2 = Dreams come true!"
-                         "\n\n string1 = Peaces come true!\n",
-                         [](const std::vector<std::uintmax_t>& a) {
-                             EXPECT_EQ(a[0], a[1]);  // the array and the pointer to it
-                             EXPECT_TRUE(whole_stack_address(a[0]));
-                         });
+    expect_address_traces("string_pointers",
+                          "\n string1의 주소 = @ \t ptr1 = @"
+                          "\n string1 = Dreams come true! \n ptr1 = Dreams come true!"
+                          "\n\n come true!"
+                          "\n come true! \n\n "
+                          "!eurt emoc smaerD"
+                          "\n\n string1 = Dreams come true!"
+                          "\n string2 = Dreams come true!"
+                          "\n\n string1 = Peaces come true!\n",
+                          [](const std::vector<std::uintmax_t>& a) {
+                              EXPECT_EQ(a[0], a[1]);  // the array and the pointer to it
+                              EXPECT_TRUE(whole_stack_address(a[0]));
+                          });
 }
 
 TEST(PointerBasics, KeepsItsOwnAddressWhileItsValueMoves) {
-    expect_address_trace(PROGRAM(pointer_basics),
-                         "\n i의 값 = 10 \n j의 값 = 20"
-                         "\n i의 메모리 주소(&i) = @"
-                         "\n j의 메모리 주소(&j) = @"
-                         "\n\n << ptr=&i 실행 >>"
-                         "\n ptr의 메모리 주소(&ptr) = @"
-                         "\n ptr의 값(ptr) = @"
-                         "\n ptr의 참조 값(*ptr) = 10"
-                         "\n\n << ptr=&j 실행 >>"
-                         "\n ptr의 메모리 주소(&ptr) = @"
-                         "\n ptr의 값(ptr) = @"
-                         "\n ptr의 참조값(*ptr) = 20"
-                         "\n\n << i=*ptr 실행 >>"
-                         "\n i의 값 = 20",
-                         [](const std::vector<std::uintmax_t>& a) {
-                             const std::uintmax_t i = a[0], j = a[1], ptr = a[2];
-                             EXPECT_NE(i, j);
-                             EXPECT_NE(ptr, i);
-                             EXPECT_NE(ptr, j);
-                             EXPECT_EQ(a[3], i);    // ptr = &i
-                             EXPECT_EQ(a[4], ptr);  // the pointer itself has not moved
-                             EXPECT_EQ(a[5], j);    // ptr = &j
-                             for (std::uintmax_t address : {i, j, ptr})
-                                 EXPECT_TRUE(whole_stack_address(address));
-                         });
+    expect_address_traces("pointer_basics",
+                          "\n i의 값 = 10 \n j의 값 = 20"
+                          "\n i의 메모리 주소(&i) = @"
+                          "\n j의 메모리 주소(&j) = @"
+                          "\n\n << ptr=&i 실행 >>"
+                          "\n ptr의 메모리 주소(&ptr) = @"
+                          "\n ptr의 값(ptr) = @"
+                          "\n ptr의 참조 값(*ptr) = 10"
+                          "\n\n << ptr=&j 실행 >>"
+                          "\n ptr의 메모리 주소(&ptr) = @"
+                          "\n ptr의 값(ptr) = @"
+                          "\n ptr의 참조값(*ptr) = 20"
+                          "\n\n << i=*ptr 실행 >>"
+                          "\n i의 값 = 20",
+                          [](const std::vector<std::uintmax_t>& a) {
+                              const std::uintmax_t i = a[0], j = a[1], ptr = a[2];
+                              EXPECT_NE(i, j);
+                              EXPECT_NE(ptr, i);
+                              EXPECT_NE(ptr, j);
+                              EXPECT_EQ(a[3], i);    // ptr = &i
+                              EXPECT_EQ(a[4], ptr);  // the pointer itself has not moved
+                              EXPECT_EQ(a[5], j);    // ptr = &j
+                              for (std::uintmax_t address : {i, j, ptr})
+                                  EXPECT_TRUE(whole_stack_address(address));
+                          });
 }
 
 TEST(PointerToPointer, ReachesTheSameStringsAtEveryLevel) {
-    expect_address_trace(PROGRAM(pointer_to_pointer),
-                         "\n ptrArray[0]의 주소 (&ptrArray[0]) = @"
-                         "\n ptrArray[0]의 값 (ptrArray[0]) = @"
-                         "\n ptrArray[0]의 참조값 (*ptrArray[0]) = K"
-                         "\n ptrArray[0]의 참조문자열 (*ptrArray[0]) = Korea \n"
-                         "\n ptrArray[1]의 주소 (&ptrArray[1]) = @"
-                         "\n ptrArray[1]의 값 (ptrArray[1]) = @"
-                         "\n ptrArray[1]의 참조값 (*ptrArray[1]) = S"
-                         "\n ptrArray[1]의 참조문자열(*ptrArray[1])= Seoul \n"
-                         "\n ptrptr의 주소 (&ptrptr) = @"
-                         "\n ptrptr의 값 (ptrptr) = @"
-                         "\n ptrptr의 1차 참조값 ( *ptrptr) = @"
-                         "\n ptrptr의 2차 참조값 (**ptrptr) = K"
-                         "\n ptrptr의 2차 참조문자열 (**ptrptr) = Korea"
-                         "\n\n *ptrArray[0] : Korea"
-                         "\n **ptrptr : Korea"
-                         "\n\n *ptrArray[1] : Seoul"
-                         "\n **(ptrptr+1) : Seoul",
-                         [](const std::vector<std::uintmax_t>& a) {
-                             const std::uintmax_t element0 = a[0], korea = a[1], element1 = a[2],
-                                                  seoul = a[3];
-                             EXPECT_EQ(element1 - element0, sizeof(char*));  // one pointer further on
-                             EXPECT_NE(korea, seoul);
-                             EXPECT_NE(a[4], element0);  // ptrptr lies elsewhere
-                             EXPECT_EQ(a[5], element0);  // ptrptr = &ptrArray[0]
-                             EXPECT_EQ(a[6], korea);     // *ptrptr is ptrArray[0]
-                             for (std::uintmax_t address : {element0, element1, a[4]}) {
-                                 EXPECT_TRUE(whole_stack_address(address));
-                             }
-                         });
+    expect_address_traces("pointer_to_pointer",
+                          "\n ptrArray[0]의 주소 (&ptrArray[0]) = @"
+                          "\n ptrArray[0]의 값 (ptrArray[0]) = @"
+                          "\n ptrArray[0]의 참조값 (*ptrArray[0]) = K"
+                          "\n ptrArray[0]의 참조문자열 (*ptrArray[0]) = Korea \n"
+                          "\n ptrArray[1]의 주소 (&ptrArray[1]) = @"
+                          "\n ptrArray[1]의 값 (ptrArray[1]) = @"
+                          "\n ptrArray[1]의 참조값 (*ptrArray[1]) = S"
+                          "\n ptrArray[1]의 참조문자열(*ptrArray[1])= Seoul \n"
+                          "\n ptrptr의 주소 (&ptrptr) = @"
+                          "\n ptrptr의 값 (ptrptr) = @"
+                          "\n ptrptr의 1차 참조값 ( *ptrptr) = @"
+                          "\n ptrptr의 2차 참조값 (**ptrptr) = K"
+                          "\n ptrptr의 2차 참조문자열 (**ptrptr) = Korea"
+                          "\n\n *ptrArray[0] : Korea"
+                          "\n **ptrptr : Korea"
+                          "\n\n *ptrArray[1] : Seoul"
+                          "\n **(ptrptr+1) : Seoul",
+                          [](const std::vector<std::uintmax_t>& a) {
+                              const std::uintmax_t element0 = a[0], korea = a[1], element1 = a[2],
+                                                   seoul = a[3];
+                              EXPECT_EQ(element1 - element0, sizeof(char*));  // one pointer further on
+                              EXPECT_NE(korea, seoul);
+                              EXPECT_NE(a[4], element0);  // ptrptr lies elsewhere
+                              EXPECT_EQ(a[5], element0);  // ptrptr = &ptrArray[0]
+                              EXPECT_EQ(a[6], korea);     // *ptrptr is ptrArray[0]
+                              for (std::uintmax_t address : {element0, element1, a[4]}) {
+                                  EXPECT_TRUE(whole_stack_address(address));
+                              }
+                          });
 }
 
 }  // namespace

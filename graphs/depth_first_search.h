@@ -2,11 +2,7 @@
 // program's linked stack of vertex numbers.
 #pragma once
 
-#include <cstdio>
-
 #include "graphs/adjacency_list.h"
-#include "graphs/vertices.h"
-#include "stacks/linked_stack.h"
 
 namespace jaryo::depth_first_search {
 
@@ -17,29 +13,6 @@ namespace jaryo::depth_first_search {
 // can be before every vertex reachable from `v` has been printed. The `visited` marks must
 // all be 0 beforehand; every vertex reached is left marked 1. Every node pushed is popped
 // and freed.
-template <adjacency_list::ListVariant V>
-void depth_first_search(adjacency_list::ListGraph<V>* graph, int v) {
-    static_assert(V.marks_visits, "a search needs a graph with visited marks");
-    using Stack = linked_stack::LinkedStack<int>;  // the vertex numbers still to come back to
-    Stack::top = nullptr;
-    Stack::push(v);
-    graph->visited[v] = 1;
-    std::printf(" %c", vertices::vertex_letter(v));
-    while (Stack::is_stack_empty() == 0) {
-        adjacency_list::GraphNode* w = graph->adj_list[v];
-        while (w != nullptr) {
-            if (graph->visited[w->vertex] == 0) {
-                Stack::push(w->vertex);
-                graph->visited[w->vertex] = 1;
-                std::printf(" %c", vertices::vertex_letter(w->vertex));
-                v = w->vertex;
-                w = graph->adj_list[v];  // the scan starts over at the head of the new vertex's list
-            } else {
-                w = w->link;
-            }
-        }
-        v = Stack::pop();  // back to the vertex on top: the one just reached, or the one below it
-    }
-}
+void depth_first_search(adjacency_list::ListGraph* graph, int v);
 
 }  // namespace jaryo::depth_first_search

@@ -24,15 +24,11 @@ using namespace jaryo::depth_first_search;
 using namespace jaryo::sample_g9;
 
 int main() {
-    // A graph of up to 10 vertices with visited marks; its headings have no blank before the
-    // letter.
-    using Graph = ListGraph<ListVariant{.max_vertices = 10, .marks_visits = true, .blank_in_heading = false}>;
-
-    Graph* G9 = allocate_record<Graph>();
-    init_graph(G9);
+    ListGraph* G9 = allocate_record<ListGraph>();
+    init_graph(G9, 10);  // up to 10 vertices
     insert_g9(G9);
     std::printf("\n G9의 인접 리스트 ");
-    print_adj_lists(G9);
+    print_adj_lists(G9, Heading::joined);
 
     std::printf("\n\n///////////////\n\n깊이 우선 탐색 >> ");
     depth_first_search(G9, 0);

@@ -5,9 +5,9 @@
 
 namespace {
 
-using jaryo::test::kClosedInput;
-using jaryo::test::ran_as;
-using jaryo::test::run_program;
+using jaryo::test::expect_traces;
+using jaryo::test::expect_traces_whatever_ends_the_waits;
+using jaryo::test::ProgramTrace;
 
 const std::string kGraphMatrixTrace =
     "\n G1의 인접 행렬"
@@ -130,33 +130,20 @@ const std::string kFloydTrace = kWeightMatrix +
                                 "\t  11  19  16   0   4\n\n"
                                 "\t   7  15  12   6   0\n\n";
 
-struct ProgramTrace {
-    const char* path;
-    const std::string* trace;
+// Each program with one answer per wait, as the course runs it.
+const ProgramTrace kTraces[] = {
+    {"graph_matrix", "\n", kGraphMatrixTrace}, {"graph_list", "\n", kGraphListTrace},
+    {"graph_dfs", "\n", kGraphDfsTrace},       {"graph_bfs", "\n", kGraphBfsTrace},
+    {"dijkstra_paths", "\n", kDijkstraTrace},  {"floyd_paths", "\n", kFloydTrace},
 };
 
-const ProgramTrace kPrograms[] = {
-    {PROGRAM(graph_matrix), &kGraphMatrixTrace}, {PROGRAM(graph_list), &kGraphListTrace},
-    {PROGRAM(graph_dfs), &kGraphDfsTrace},       {PROGRAM(graph_bfs), &kGraphBfsTrace},
-    {PROGRAM(dijkstra_paths), &kDijkstraTrace},  {PROGRAM(floyd_paths), &kFloydTrace},
-};
-
-TEST(GraphPrograms, PrintTheirTracesWithOneNewlineForTheFinalPause) {
-    for (const ProgramTrace& program : kPrograms) {
-        SCOPED_TRACE(program.path);
-        EXPECT_TRUE(ran_as(run_program(program.path, "\n"), *program.trace));
-    }
+TEST(GraphPrograms, PrintTheirTraces) {
+    expect_traces(kTraces);
 }
 
 // The one pause takes one character, whatever it is, or ends at once on end of input.
-TEST(GraphPrograms, RunToTheEndWhateverTheInput) {
-    for (const ProgramTrace& program : kPrograms) {
-        SCOPED_TRACE(program.path);
-        EXPECT_TRUE(ran_as(run_program(program.path, kClosedInput), *program.trace));
-        for (const char* input : {"x", "\n\n\n", "정점\n"}) {
-            EXPECT_TRUE(ran_as(run_program(program.path, input), *program.trace));
-        }
-    }
+TEST(GraphPrograms, PrintTheSameWhateverEndsTheirWaits) {
+    expect_traces_whatever_ends_the_waits(kTraces);
 }
 
 }  // namespace

@@ -26,17 +26,14 @@ using namespace jaryo::vertices;
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 
-constexpr ListVariant kSearched{.max_vertices = 10, .marks_visits = true, .blank_in_heading = true};
-using Graph = ListGraph<kSearched>;
-
 const std::string kQueueEmpty = "\n Linked Queue is empty! \n";
 
 using Entries = std::vector<std::pair<int, int>>;
 
 // A graph of `vertices` vertices whose directed entries are inserted in the order given.
-Graph* graph_of(int vertices, const Entries& entries) {
-    Graph* graph = allocate_record<Graph>();
-    init_graph(graph);
+ListGraph* graph_of(int vertices, const Entries& entries) {
+    ListGraph* graph = allocate_record<ListGraph>();
+    init_graph(graph, 10);
     for (int v = 0; v < vertices; v++) insert_vertex(graph, v);
     for (const auto& [u, v] : entries) insert_edge(graph, u, v);
     return graph;
@@ -64,14 +61,14 @@ const SearchCase kCases[] = {
 };
 
 // G9 as the two programs build it.
-Graph* g9() {
-    Graph* graph = graph_of(0, {});
+ListGraph* g9() {
+    ListGraph* graph = graph_of(0, {});
     insert_g9(graph);
     return graph;
 }
 
 // Every vertex that was printed is marked visited, and no other.
-void expect_marked_as_printed(Graph* graph, const std::string& printed) {
+void expect_marked_as_printed(ListGraph* graph, const std::string& printed) {
     for (int v = 0; v < graph->n; v++) {
         bool was_printed = printed.find(std::string(" ") + vertex_letter(v)) != std::string::npos;
         EXPECT_EQ(graph->visited[v], was_printed ? 1 : 0) << "vertex " << vertex_letter(v);
@@ -81,7 +78,7 @@ void expect_marked_as_printed(Graph* graph, const std::string& printed) {
 TEST(DepthFirstSearch, FollowsEachNewVertexAndPopsBack) {
     for (const SearchCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        Graph* graph = graph_of(c.vertices, c.entries);
+        ListGraph* graph = graph_of(c.vertices, c.entries);
         std::string printed = capture_output([graph] { depth_first_search(graph, 0); });
         EXPECT_TRUE(same_bytes(c.depth_first, printed));
         expect_marked_as_printed(graph, printed);
@@ -92,7 +89,7 @@ TEST(DepthFirstSearch, FollowsEachNewVertexAndPopsBack) {
 TEST(BreadthFirstSearch, VisitsByDistanceAndEndsWithTheQueueMessage) {
     for (const SearchCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        Graph* graph = graph_of(c.vertices, c.entries);
+        ListGraph* graph = graph_of(c.vertices, c.entries);
         std::string printed = capture_output([graph] { breadth_first_search(graph, 0); });
         EXPECT_TRUE(same_bytes(c.breadth_first + kQueueEmpty, printed));
         expect_marked_as_printed(graph, c.breadth_first);
@@ -101,11 +98,11 @@ TEST(BreadthFirstSearch, VisitsByDistanceAndEndsWithTheQueueMessage) {
 
 // The marks are not cleared between searches, so a second one reaches only its start.
 TEST(GraphSearches, SecondSearchOnTheSameGraphPrintsOnlyTheStart) {
-    Graph* depth = g9();
+    ListGraph* depth = g9();
     capture_output([depth] { depth_first_search(depth, 0); });
     EXPECT_TRUE(same_bytes(" A", capture_output([depth] { depth_first_search(depth, 0); })));
 
-    Graph* breadth = g9();
+    ListGraph* breadth = g9();
     capture_output([breadth] { breadth_first_search(breadth, 0); });
     EXPECT_TRUE(
         same_bytes(" A" + kQueueEmpty, capture_output([breadth] { breadth_first_search(breadth, 0); })));

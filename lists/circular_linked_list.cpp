@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/allocate.h"
+#include "common/copy_text.h"
 
 namespace jaryo::circular_linked_list {
 
@@ -13,7 +14,7 @@ namespace {
 // A new node holding a copy of `x`, linked to itself: a one-node cycle.
 CircularNode* new_node(const char* x) {
     CircularNode* node = allocate_record<CircularNode>();
-    std::strcpy(node->data, x);
+    copy_text(node->data, x);
     node->link = node;
     JARYO_PICTURE(mark_element(node, Mark::added));
     return node;
@@ -76,7 +77,7 @@ void delete_circular_node(CircularList* list, CircularNode* old) {
     std::free(old);
 }
 
-CircularNode* search_circular_node(CircularList* list, const char* x) {
+CircularNode* search_circular_node(const CircularList* list, const char* x) {
     if (list->head == nullptr) return nullptr;
     CircularNode* node = list->head;
     do {
@@ -89,9 +90,9 @@ CircularNode* search_circular_node(CircularList* list, const char* x) {
     return nullptr;
 }
 
-void print_circular_list(CircularList* list) {
+void print_circular_list(const CircularList* list) {
     std::printf(" CL = (");
-    CircularNode* node = list->head;
+    const CircularNode* node = list->head;
     if (node != nullptr) {
         do {
             std::printf("%s", node->data);
@@ -106,10 +107,10 @@ void print_circular_list(CircularList* list) {
 #ifdef JARYO_DRAWING
 using namespace jaryo::dot;
 
-void draw_circular_list(Picture* picture, CircularList* list) {
+void draw_circular_list(Picture* picture, const CircularList* list) {
     set_caption(picture, "원형 연결 리스트 CL");
     draw_pointer(picture, "CL", list->head);
-    CircularNode* node = list->head;
+    const CircularNode* node = list->head;
     if (node == nullptr) return;
     do {
         draw_node(picture, node, node->data, node->link);

@@ -20,8 +20,9 @@ struct CircularList {
 // Returns a new empty list. The header is never freed; it lives until the program ends.
 CircularList* create_circular_list();
 
-// Links a new node holding a copy of `x` (at most 3 bytes) in front of the first node; the
-// last node then links to it.
+// Links a new node holding a copy of `x` in front of the first node; the last node then links
+// to it. The copy holds at most 3 bytes (one CP949 syllable); a longer `x` is cut as
+// copy_text (common/copy_text.h) cuts it, and so in insert_circular_middle.
 void insert_circular_first(CircularList* list, const char* x);
 
 // Links a new node holding a copy of `x` directly after `pre`, a node of this list; after the
@@ -35,16 +36,16 @@ void insert_circular_middle(CircularList* list, CircularNode* pre, const char* x
 void delete_circular_node(CircularList* list, CircularNode* old);
 
 // Returns the first node whose string equals `x`, or null when one round finds none.
-CircularNode* search_circular_node(CircularList* list, const char* x);
+CircularNode* search_circular_node(const CircularList* list, const char* x);
 
 // Prints the list on one line after a blank: " CL = (월, 수, 금) \n", or " CL = () \n" when
 // it is empty.
-void print_circular_list(CircularList* list);
+void print_circular_list(const CircularList* list);
 
 #ifdef JARYO_DRAWING
 // Draws the list: CL pointing at the first node, each node a box of its data and its link,
 // the last node's link back to the first; the nodes just inserted, found or deleted marked.
-void draw_circular_list(dot::Picture* picture, CircularList* list);
+void draw_circular_list(dot::Picture* picture, const CircularList* list);
 #endif
 
 }  // namespace jaryo::circular_linked_list

@@ -16,7 +16,7 @@ using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 
 // The list as print_circular_list shows it.
-std::string shown(CircularList* list) {
+std::string shown(const CircularList* list) {
     return capture_output([list] { print_circular_list(list); });
 }
 
@@ -50,6 +50,13 @@ TEST(CircularList, PrintsEmptyOneAndSeveralNodes) {
     CircularList* three = circular_list_of({"월", "수", "금"});
     EXPECT_TRUE(same_bytes(" CL = (월, 수, 금) \n", shown(three)));
     EXPECT_TRUE(is_cycle_of(three, 3));
+}
+
+TEST(CircularList, KeepsOnlyTheWholeCharactersThatFitInANode) {
+    CircularList* list = create_circular_list();
+    insert_circular_first(list, "월요일");
+    insert_circular_middle(list, list->head, "ab월");
+    EXPECT_TRUE(same_bytes(" CL = (월, ab) \n", shown(list)));
 }
 
 TEST(CircularList, InsertsFirstAndTheLastNodeComesRoundToIt) {

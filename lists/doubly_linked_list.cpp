@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/allocate.h"
+#include "common/copy_text.h"
 
 namespace jaryo::doubly_linked_list {
 
@@ -16,7 +17,7 @@ DoublyList* create_doubly_list() {
 
 void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x) {
     DoublyNode* node = allocate_record<DoublyNode>();
-    std::strcpy(node->data, x);
+    copy_text(node->data, x);
     JARYO_PICTURE(mark_element(node, Mark::added));
     if (list->head == nullptr) {
         node->llink = nullptr;
@@ -48,7 +49,7 @@ void delete_doubly_node(DoublyList* list, DoublyNode* old) {
     std::free(old);
 }
 
-DoublyNode* search_doubly_node(DoublyList* list, const char* x) {
+DoublyNode* search_doubly_node(const DoublyList* list, const char* x) {
     for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         if (std::strcmp(node->data, x) == 0) {
             JARYO_PICTURE(mark_element(node, Mark::found));
@@ -58,9 +59,9 @@ DoublyNode* search_doubly_node(DoublyList* list, const char* x) {
     return nullptr;
 }
 
-void print_doubly_list(DoublyList* list) {
+void print_doubly_list(const DoublyList* list) {
     std::printf(" DL = (");
-    for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
+    for (const DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         std::printf("%s", node->data);
         if (node->rlink != nullptr) std::printf(", ");
     }
@@ -71,10 +72,10 @@ void print_doubly_list(DoublyList* list) {
 #ifdef JARYO_DRAWING
 using namespace jaryo::dot;
 
-void draw_doubly_list(Picture* picture, DoublyList* list) {
+void draw_doubly_list(Picture* picture, const DoublyList* list) {
     set_caption(picture, "이중 연결 리스트 DL");
     draw_pointer(picture, "DL", list->head);
-    for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
+    for (const DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         draw_two_link_node(picture, node, node->llink, node->data, node->rlink);
     }
 }

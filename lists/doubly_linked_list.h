@@ -22,9 +22,10 @@ struct DoublyList {
 // Returns a new empty list. The header is never freed; it lives until the program ends.
 DoublyList* create_doubly_list();
 
-// Links a new node holding a copy of `x` (at most 3 bytes) directly after `pre`, a node of
-// this list. On an empty list the new node becomes the only node, whatever `pre` is; a null
-// `pre` on a non-empty list makes the new node the first node.
+// Links a new node holding a copy of `x` directly after `pre`, a node of this list. The copy
+// holds at most 3 bytes (one CP949 syllable); a longer `x` is cut as copy_text
+// (common/copy_text.h) cuts it. On an empty list the new node becomes the only node, whatever `pre` is; a
+// null `pre` on a non-empty list makes the new node the first node.
 void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x);
 
 // Unlinks `old`, a node of this list, from both its neighbours and frees it; when it was the
@@ -32,16 +33,16 @@ void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x);
 void delete_doubly_node(DoublyList* list, DoublyNode* old);
 
 // Returns the first node whose string equals `x`, or null when there is none.
-DoublyNode* search_doubly_node(DoublyList* list, const char* x);
+DoublyNode* search_doubly_node(const DoublyList* list, const char* x);
 
 // Prints the list on one line after a blank: " DL = (월, 수, 금) \n", " DL = () \n" when empty.
-void print_doubly_list(DoublyList* list);
+void print_doubly_list(const DoublyList* list);
 
 #ifdef JARYO_DRAWING
 // Draws the list: DL pointing at the first node, each node a box of its left link, its data
 // and its right link, the first node's left and the last node's right link NULL; the nodes
 // just inserted, found or deleted marked.
-void draw_doubly_list(dot::Picture* picture, DoublyList* list);
+void draw_doubly_list(dot::Picture* picture, const DoublyList* list);
 #endif
 
 }  // namespace jaryo::doubly_linked_list

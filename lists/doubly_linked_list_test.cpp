@@ -16,7 +16,7 @@ using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 
 // The list as print_doubly_list shows it.
-std::string shown(DoublyList* list) {
+std::string shown(const DoublyList* list) {
     return capture_output([list] { print_doubly_list(list); });
 }
 
@@ -39,6 +39,13 @@ TEST(DoublyList, PrintsEmptyOneAndSeveralNodes) {
     EXPECT_TRUE(same_bytes(" DL = () \n", shown(doubly_list_of({}))));
     EXPECT_TRUE(same_bytes(" DL = (월) \n", shown(doubly_list_of({"월"}))));
     EXPECT_TRUE(same_bytes(" DL = (월, 수, 금) \n", shown(doubly_list_of({"월", "수", "금"}))));
+}
+
+TEST(DoublyList, KeepsOnlyTheWholeCharactersThatFitInANode) {
+    DoublyList* list = create_doubly_list();
+    insert_doubly_node(list, nullptr, "월요일");
+    insert_doubly_node(list, list->head, "ab월");
+    EXPECT_TRUE(same_bytes(" DL = (월, ab) \n", shown(list)));
 }
 
 TEST(DoublyList, FirstInsertionIgnoresThePredecessor) {

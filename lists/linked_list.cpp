@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/allocate.h"
+#include "common/copy_text.h"
 
 namespace jaryo::linked_list {
 
@@ -13,7 +14,7 @@ namespace {
 // A new unlinked node holding a copy of `x`.
 ListNode* new_node(const char* x) {
     ListNode* node = allocate_record<ListNode>();
-    std::strcpy(node->data, x);
+    copy_text(node->data, x);
     node->link = nullptr;
     JARYO_PICTURE(mark_element(node, Mark::added));
     return node;
@@ -43,17 +44,14 @@ void insert_first_node(LinkedList* list, const char* x) {
 }
 
 void insert_middle_node(LinkedList* list, ListNode* pre, const char* x) {
-    ListNode* node = new_node(x);
-    if (list->head == nullptr) {
-        list->head = node;
-    } else if (pre == nullptr) {
-        // Without a predecessor the new node goes first and keeps the old first node after it.
-        node->link = list->head;
-        list->head = node;
-    } else {
-        node->link = pre->link;  // the new node points at pre's old successor
-        pre->link = node;        // and pre points at the new node
+    if (list->head == nullptr || pre == nullptr) {
+        // No predecessor to follow: the new node goes first and keeps any old first node after it.
+        insert_first_node(list, x);
+        return;
     }
+    ListNode* node = new_node(x);
+    node->link = pre->link;  // the new node points at pre's old successor
+    pre->link = node;        // and pre points at the new node
 }
 
 void insert_last_node(LinkedList* list, const char* x) {
@@ -90,7 +88,7 @@ void delete_node(LinkedList* list, ListNode* old) {
     std::free(old);
 }
 
-ListNode* search_node(LinkedList* list, const char* x) {
+ListNode* search_node(const LinkedList* list, const char* x) {
     for (ListNode* node = list->head; node != nullptr; node = node->link) {
         if (std::strcmp(node->data, x) == 0) {
             JARYO_PICTURE(mark_element(node, Mark::found));
@@ -101,21 +99,20 @@ ListNode* search_node(LinkedList* list, const char* x) {
 }
 
 void reverse_list(LinkedList* list) {
-    ListNode* current = list->head;
-    ListNode* previous = nullptr;
-    ListNode* before = nullptr;
-    while (current != nullptr) {
-        before = previous;
-        previous = current;
-        current = current->link;
-        previous->link = before;  // turn this node's link back to the node before it
+    ListNode* unturned = list->head;  // the nodes still in their old order, from the first of them
+    ListNode* turned = nullptr;       // the nodes already reversed, from the one turned last
+    while (unturned != nullptr) {
+        ListNode* node = unturned;  // the node turned in this step
+        unturned = unturned->link;
+        node->link = turned;  // its link turns back to the node that came before it
+        turned = node;
     }
-    list->head = previous;  // the former last node
+    list->head = turned;  // the former last node
 }
 
-void print_list(LinkedList* list) {
+void print_list(const LinkedList* list) {
     std::printf("L = (");
-    for (ListNode* node = list->head; node != nullptr; node = node->link) {
+    for (const ListNode* node = list->head; node != nullptr; node = node->link) {
         std::printf("%s", node->data);
         if (node->link != nullptr) std::printf(", ");
     }
@@ -126,10 +123,10 @@ void print_list(LinkedList* list) {
 #ifdef JARYO_DRAWING
 using namespace jaryo::dot;
 
-void draw_list(Picture* picture, LinkedList* list) {
+void draw_list(Picture* picture, const LinkedList* list) {
     set_caption(picture, "연결 리스트 L");
     draw_pointer(picture, "L", list->head);
-    for (ListNode* node = list->head; node != nullptr; node = node->link) {
+    for (const ListNode* node = list->head; node != nullptr; node = node->link) {
         draw_node(picture, node, node->data, node->link);
     }
 }

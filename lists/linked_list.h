@@ -22,7 +22,9 @@ LinkedList* create_linked_list();
 // Frees every node from the front; the list is empty afterwards and can be used again.
 void free_linked_list(LinkedList* list);
 
-// Links a new node holding a copy of `x` (at most 3 bytes) in front of the first node.
+// Links a new node holding a copy of `x` in front of the first node. The copy holds at most
+// 3 bytes (one CP949 syllable); a longer `x` is cut as copy_text (common/copy_text.h) cuts it,
+// and so in every insertion below.
 void insert_first_node(LinkedList* list, const char* x);
 
 // Links a new node holding a copy of `x` directly after `pre`, a node of this list.
@@ -38,18 +40,18 @@ void insert_last_node(LinkedList* list, const char* x);
 void delete_node(LinkedList* list, ListNode* old);
 
 // Returns the first node whose string equals `x`, or null when there is none.
-ListNode* search_node(LinkedList* list, const char* x);
+ListNode* search_node(const LinkedList* list, const char* x);
 
 // Reverses the order of the nodes in place.
 void reverse_list(LinkedList* list);
 
 // Prints the list on one line: L = (월, 수, 일) and a blank before the line break.
-void print_list(LinkedList* list);
+void print_list(const LinkedList* list);
 
 #ifdef JARYO_DRAWING
 // Draws the list: L pointing at the first node, each node a box of its data and its link, the
 // last link NULL; the nodes just inserted, found or deleted are marked.
-void draw_list(dot::Picture* picture, LinkedList* list);
+void draw_list(dot::Picture* picture, const LinkedList* list);
 #endif
 
 }  // namespace jaryo::linked_list

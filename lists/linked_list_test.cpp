@@ -16,7 +16,7 @@ using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 
 // The list as print_list shows it.
-std::string shown(LinkedList* list) {
+std::string shown(const LinkedList* list) {
     return capture_output([list] { print_list(list); });
 }
 
@@ -24,6 +24,27 @@ TEST(LinkedList, PrintsEmptyOneAndSeveralNodes) {
     EXPECT_TRUE(same_bytes("L = () \n", shown(linked_list_of({}))));
     EXPECT_TRUE(same_bytes("L = (수) \n", shown(linked_list_of({"수"}))));
     EXPECT_TRUE(same_bytes("L = (월, 수, 일) \n", shown(linked_list_of({"월", "수", "일"}))));
+}
+
+// A node holds at most 3 bytes: a longer string keeps what fits, up to its last whole
+// character, in every insertion.
+TEST(LinkedList, KeepsOnlyTheWholeCharactersThatFitInANode) {
+    struct Case {
+        const char* given;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"월요일", "월"}, {"abcd", "abc"}, {"a월", "a월"}, {"ab월", "ab"}, {"월a", "월a"}, {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        LinkedList* list = create_linked_list();
+        insert_first_node(list, c.given);
+        insert_last_node(list, c.given);
+        insert_middle_node(list, list->head, c.given);
+        const std::string kept(c.kept);
+        EXPECT_TRUE(same_bytes("L = (" + kept + ", " + kept + ", " + kept + ") \n", shown(list)));
+    }
 }
 
 TEST(LinkedList, InsertsIntoAnEmptyList) {

@@ -5,10 +5,10 @@
 
 namespace {
 
-using jaryo::test::kClosedInput;
+using jaryo::test::expect_traces;
+using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::newlines;
-using jaryo::test::ran_as;
-using jaryo::test::run_program;
+using jaryo::test::ProgramTrace;
 
 const std::string kListBuildTrace =
     "(1) 공백 리스트 생성하기! \n"
@@ -57,36 +57,21 @@ const std::string kDoublyListTrace =
     "(5) 이중 연결 리스트에서 [수] 노드 삭제하기! \n"
     " DL = (월, 금) \n";
 
-struct ListProgram {
-    const char* path;
-    int pauses;
-    const std::string& trace;
+// Each program with one answer per wait, as the course runs it.
+const ProgramTrace kTraces[] = {
+    {"list_build", newlines(5), kListBuildTrace},
+    {"list_edit", newlines(5), kListEditTrace},
+    {"circular_list", newlines(4), kCircularListTrace},
+    {"doubly_list", newlines(5), kDoublyListTrace},
 };
 
-const ListProgram kListPrograms[] = {
-    {PROGRAM(list_build), 5, kListBuildTrace},
-    {PROGRAM(list_edit), 5, kListEditTrace},
-    {PROGRAM(circular_list), 4, kCircularListTrace},
-    {PROGRAM(doubly_list), 5, kDoublyListTrace},
-};
-
-TEST(ListPrograms, PrintEachStepWithOneNewlinePerPause) {
-    for (const ListProgram& program : kListPrograms) {
-        EXPECT_TRUE(ran_as(run_program(program.path, newlines(program.pauses)), program.trace))
-            << program.path;
-    }
+TEST(ListPrograms, PrintTheirTraces) {
+    expect_traces(kTraces);
 }
 
 // A pause takes one character, whatever it is; end of input ends every later pause at once.
-TEST(ListPrograms, RunToTheEndWhateverTheInput) {
-    for (const ListProgram& program : kListPrograms) {
-        for (const char* input : {"", "\n", "abc", "\n\n\n\n\n\n\n\n", "월\n"}) {
-            SCOPED_TRACE(testing::Message()
-                         << program.path << ", input of " << std::string(input).size() << " bytes");
-            EXPECT_TRUE(ran_as(run_program(program.path, input), program.trace));
-        }
-        EXPECT_TRUE(ran_as(run_program(program.path, kClosedInput), program.trace)) << program.path;
-    }
+TEST(ListPrograms, PrintTheSameWhateverEndsTheirWaits) {
+    expect_traces_whatever_ends_the_waits(kTraces);
 }
 
 }  // namespace

@@ -127,6 +127,9 @@ void write_text(std::FILE* out, const char* text) {
             case '"':
                 std::fputs("&quot;", out);
                 break;
+            case ']':  // Graphviz 2.43 misreads a bare ] in a label
+                std::fputs("&#93;", out);
+                break;
             default:
                 if (static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7f) std::fputc(*c, out);
         }
@@ -317,27 +320,39 @@ void draw_variable(Picture* picture, const char* name, const char* value, const 
     add_arrow(picture, id, "value", target, index ? Line::index : Line::link);
 }
 
+// Where a link of the removed node `i` leads: to a node removed after it, when that is the
+// node it linked to (its address may belong to a new node by now), else to `link` as it is.
+const void* removed_link_target(int i, const void* link) {
+    for (int j = i + 1; j < removed_count; j++) {
+        if (removed_nodes[j].node == link) return &removed_nodes[j];
+    }
+    return link;
+}
+
 // The removed nodes noted since the last picture, dashed, each linked to its old successor
-// when that is still shown (a live node, or another removed one).
+// when that is still shown (a live node, or another removed one). A removed node is known by
+// its record here, not by its address, which a new node may have taken since.
 void draw_removed_nodes(Picture* picture) {
     char ids[kMostMarks][32];
     for (int i = 0; i < removed_count; i++) {
         name_shape(picture, 'g', ids[i], sizeof ids[i]);
-        if (shape_at(picture, removed_nodes[i].node) == nullptr)
-            add_shape(picture, removed_nodes[i].node, ids[i]);
+        add_shape(picture, &removed_nodes[i], ids[i]);
     }
     for (int i = 0; i < removed_count; i++) {
         const RemovedNode& removed = removed_nodes[i];
+        const void* next = removed_link_target(i, removed.next);
         const Look& look = use_look(picture, Mark::removed);
         open_box(picture, ids[i], look);
-        if (removed.links == 2) link_field(picture, ids[i], "llink", removed.llink, Line::removed);
+        if (removed.links == 2) {
+            link_field(picture, ids[i], "llink", removed_link_target(i, removed.llink), Line::removed);
+        }
         data_field(picture, look, removed.label);
         if (removed.links > 0) {
-            link_field(picture, ids[i], removed.links == 2 ? "rlink" : "link", removed.next, Line::removed);
+            link_field(picture, ids[i], removed.links == 2 ? "rlink" : "link", next, Line::removed);
         }
         close_box(picture);
         // Linked to nothing shown, it goes at the far end, where a last node was.
-        if (shape_at(picture, removed.next) == nullptr) {
+        if (shape_at(picture, next) == nullptr) {
             std::fprintf(picture->dot, "  { rank=max; %s; }\n", ids[i]);
         }
     }
@@ -780,6 +795,17 @@ void end_cells(Picture* picture) {
     if (picture->cell_count == 0) std::fputs("<tr><td border=\"1\" color=\"#b0bec5\"> </td></tr>", dot);
     std::fputs("</table>>];\n", dot);
     picture->cell_count = 0;
+}
+
+void draw_char_cells(Picture* picture, const char* name, const char* chars, int count, int reading) {
+    begin_cells(picture, name, 0, false);
+    for (int i = 0; i < count; i++) {
+        char text[3] = {chars[i], '\0', '\0'};
+        if (chars[i] == '\0') std::memcpy(text, "\\0", 3);
+        Mark state = i < reading ? Mark::settled : i == reading ? Mark::compared : Mark::none;
+        draw_cell(picture, &chars[i], text, state);
+    }
+    end_cells(picture);
 }
 
 void draw_note(Picture* picture, const char* text) {

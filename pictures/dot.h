@@ -152,6 +152,11 @@ void draw_int_cell(Picture* picture, const int* element, Mark state);
 // Closes the row begun with begin_cells.
 void end_cells(Picture* picture);
 
+// A row of `count` characters of `chars` (a string, an expression) named `name`, each in a cell
+// with its index, a NUL written \0: the cells before `reading` are marked settled (read) and
+// the one at `reading` compared (being read); `reading` -1 marks none.
+void draw_char_cells(Picture* picture, const char* name, const char* chars, int count, int reading);
+
 // A line of plain text in the picture (a value the trace names, a note).
 void draw_note(Picture* picture, const char* text);
 

@@ -82,12 +82,12 @@ TEST(PictureFiles, NoneWithoutAFolderAndOneMessageForAFolderThatCannotBeWritten)
 
 // The program's CP949 becomes UTF-8, and what means something in a label is written as text.
 TEST(PictureTexts, AreUtf8WithTheLabelsSpecialCharactersEscaped) {
-    Node node{"<a&b> \"월\"", nullptr};
+    Node node{"<a&b> \"월\" [1]", nullptr};
     PictureText picture = picture_of([&node](Picture* p) { draw_node(p, &node, node.data, nullptr); });
     // The DOT file is UTF-8: 월 is EC 9B 94 there.
-    EXPECT_NE(picture.dot.find(">&lt;a&amp;b&gt; &quot;\xec\x9b\x94&quot;<"), std::string::npos)
+    EXPECT_NE(picture.dot.find(">&lt;a&amp;b&gt; &quot;\xec\x9b\x94&quot; [1&#93;<"), std::string::npos)
         << picture.dot;
-    EXPECT_TRUE(same_bytes("<a&b> \"월\"\n<a&b> \"월\".link NULL\n", picture.lines));
+    EXPECT_TRUE(same_bytes("<a&b> \"월\" [1]\n<a&b> \"월\" [1].link NULL\n", picture.lines));
 
     // A byte that starts no CP949 character shows as '?', a control character not at all.
     Node broken{"\xb0\x01\tx", nullptr};
@@ -170,15 +170,16 @@ TEST(PictureMarks, ShowOnceThenAreForgotten) {
     mark_element(&first, Mark::found);
     mark_element(&third, Mark::compared);
     mark_element(&third, Mark::added);  // the later mark counts
-    mark_removed_node(reinterpret_cast<void*>(0x10), "수", &third);
+    // 일 was freed, then 수 after it; 수 linked to 금, which is still there.
     mark_removed_node(reinterpret_cast<void*>(0x20), "일", reinterpret_cast<void*>(0x10));
+    mark_removed_node(reinterpret_cast<void*>(0x10), "수", &third);
     PictureText marked = picture_of([&first](Picture* p) { draw_chain(p, &first); });
     EXPECT_TRUE(
         same_bytes("head -> 월\n"
                    "월 found\n월.link -> 금\n"
                    "금 added\n금.link NULL\n"
-                   "수 removed\n수.link ..> 금\n"
                    "일 removed\n일.link ..> 수\n"
+                   "수 removed\n수.link ..> 금\n"
                    "legend 찾음, 삽입, 삭제\n",
                    marked.lines));
     PictureText next = picture_of([&first](Picture* p) { draw_chain(p, &first); });
@@ -271,6 +272,23 @@ TEST(PictureTrees, AnArrayAsATreeAndAsItsCells) {
     });
     EXPECT_TRUE(same_bytes("30\n30 -- 20\n20\n40 removed\nlegend 삭제\n", two.lines));
     EXPECT_LT(two.dot.find("e1 -> e2"), two.dot.find("e1 -> h"));
+}
+
+// Two pops and a push that gets the memory of the second popped node: the first popped node
+// still points at the second, not at the new one.
+TEST(PictureMarks, ARemovedNodePointsAtTheRemovedNodeNotAtANewOneInItsPlace) {
+    Node reused{"9", nullptr};
+    mark_removed_node(reinterpret_cast<void*>(0x30), "5", &reused);
+    mark_removed_node(&reused, "3", nullptr);
+    reused.data = "15";
+    mark_element(&reused, Mark::added);
+    PictureText picture = picture_of([&reused](Picture* p) { draw_chain(p, &reused); });
+    EXPECT_TRUE(
+        same_bytes("head -> 15\n15 added\n15.link NULL\n"
+                   "5 removed\n5.link ..> 3\n"
+                   "3 removed\n3.link NULL\n"
+                   "legend 삽입, 삭제\n",
+                   picture.lines));
 }
 
 TEST(PictureNotes, AreLinesOfText) {

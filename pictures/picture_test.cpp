@@ -59,7 +59,11 @@ std::string plain_text(const std::string& html) {
         } else if (html[i] == '&') {
             std::size_t end = html.find(';', i);
             std::string entity = html.substr(i, end - i + 1);
-            text += entity == "&amp;" ? "&" : entity == "&lt;" ? "<" : entity == "&gt;" ? ">" : "\"";
+            if (entity == "&amp;") text += '&';
+            if (entity == "&lt;") text += '<';
+            if (entity == "&gt;") text += '>';
+            if (entity == "&quot;") text += '"';
+            if (entity == "&#93;") text += ']';
             i = end;
         } else {
             text += html[i];

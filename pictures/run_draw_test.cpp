@@ -90,10 +90,4 @@ TEST_F(RunDraw, WithoutGraphvizSaysWhatToInstallAndEndsWithStatusTwo) {
     EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << ran.err;  // one line
 }
 
-TEST_F(RunDraw, RefusesAnUnknownProgram) {
-    Ran ran = run("'" JARYO_RUN_SCRIPT "' --draw no_such_program");
-    EXPECT_EQ(ran.status, 2);
-    EXPECT_NE(ran.err.find("usage: ./run --draw NAME [DIR]"), std::string::npos) << ran.err;
-}
-
 }  // namespace

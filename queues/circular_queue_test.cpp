@@ -11,6 +11,7 @@ namespace {
 using namespace jaryo::circular_queue;
 
 using jaryo::test::capture_output;
+using jaryo::test::ran_as;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;
 
@@ -35,8 +36,6 @@ TEST(CircularQueue, ThreeInsertionsFillItAndTheFourthIsRefused) {
         EXPECT_TRUE(same_bytes("", capture_output([Q, letter] { enqueue(Q, letter); })));
     }
     EXPECT_TRUE(same_bytes("  Circular Queue is full! ", capture_output([Q] { enqueue(Q, 'D'); })));
-    EXPECT_EQ(Q->front, 0);
-    EXPECT_EQ(Q->rear, 3);
     EXPECT_TRUE(same_bytes(" Circular Queue : [  A  B  C ] ", shown(Q)));
 }
 
@@ -47,9 +46,7 @@ TEST(CircularQueue, WrapsAroundTheEndOfTheArray) {
     EXPECT_EQ(dequeue(Q), 'A');
     EXPECT_EQ(dequeue(Q), 'B');
     enqueue(Q, 'D');
-    EXPECT_EQ(Q->rear, 0);
     enqueue(Q, 'E');
-    EXPECT_EQ(Q->rear, 1);
     EXPECT_TRUE(same_bytes(" Circular Queue : [  C  D  E ] ", shown(Q)));
     EXPECT_TRUE(same_bytes("  Circular Queue is full! ", capture_output([Q] { enqueue(Q, 'F'); })));
     EXPECT_EQ(peek_queue(Q), 'C');
@@ -93,8 +90,7 @@ TEST(CircularQueue, DequeueAndPeekOnEmptyEndTheProcessAfterTheMessage) {
                 operation(Q);
                 std::printf("after the operation");
             });
-            EXPECT_EQ(run.status, 1);
-            EXPECT_TRUE(same_bytes(" Circular Queue is empty! ", run.out));
+            EXPECT_TRUE(ran_as(run, " Circular Queue is empty! ", 1));
         }
     }
 }

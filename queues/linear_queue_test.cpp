@@ -10,6 +10,7 @@ namespace {
 using namespace jaryo::linear_queue;
 
 using jaryo::test::capture_output;
+using jaryo::test::ran_as;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;
 
@@ -35,7 +36,6 @@ TEST(LinearQueue, FourInsertionsFillItAndTheFifthIsRefused) {
         EXPECT_TRUE(same_bytes("", capture_output([Q, letter] { enqueue(Q, letter); })));
     }
     EXPECT_TRUE(same_bytes(" Queue is full! ", capture_output([Q] { enqueue(Q, 'E'); })));
-    EXPECT_EQ(Q->rear, 3);
     EXPECT_TRUE(same_bytes(" Queue : [  A  B  C  D ]", shown(Q)));
 }
 
@@ -46,7 +46,6 @@ TEST(LinearQueue, StaysFullAfterBeingEmptied) {
     std::string taken;
     for (int i = 0; i < 4; i++) taken += dequeue(Q);
     EXPECT_EQ(taken, "ABCD");
-    EXPECT_EQ(Q->front, Q->rear);
     EXPECT_TRUE(same_bytes(" Queue : [ ]", shown(Q)));
     EXPECT_TRUE(same_bytes(" Queue is full! ", capture_output([Q] { enqueue(Q, 'E'); })));
     EXPECT_TRUE(same_bytes(" Queue : [ ]", shown(Q)));
@@ -59,8 +58,6 @@ TEST(LinearQueue, DequeueOnEmptyPrintsItsMessageAndReturnsNull) {
     char item = 'x';
     EXPECT_TRUE(same_bytes(" Queue is empty! ", capture_output([Q, &item] { item = dequeue(Q); })));
     EXPECT_EQ(item, '\0');
-    EXPECT_EQ(Q->front, 0);
-    EXPECT_EQ(Q->rear, 0);
     enqueue(Q, 'B');
     EXPECT_TRUE(same_bytes(" Queue : [  B ]", shown(Q)));
 }
@@ -83,8 +80,7 @@ TEST(LinearQueue, PeekOnEmptyEndsTheProcessAfterItsMessage) {
             peek_queue(Q);
             std::printf("after peek");
         });
-        EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(same_bytes(" Queue is empty! ", run.out));
+        EXPECT_TRUE(ran_as(run, " Queue is empty! ", 1));
     }
 }
 

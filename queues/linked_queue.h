@@ -1,21 +1,19 @@
 // The linked queue: a chain of nodes from the front element to the rear element, reached
 // through a header. Elements enter at the rear and leave at the front; any number of queues
-// may exist at once. A program chooses its variant once, by naming its queue type with the
-// element type and the text that is_queue_empty prints on finding the queue empty:
+// may exist at once. A program names the element type, and gives each queue the text that
+// is_queue_empty prints on finding it empty:
 //
 //   #include "queues/linked_queue.h"
 //
-//   using Queue = LinkedQueue<int, kEmptyQueueOnOwnLine>;  // or kEmptyQueueInLine,
-//                                                           // or kSilentWhenEmpty
-//   Queue* Q = create_queue<Queue>();
+//   LinkedQueue<int>* Q = create_queue<int>(kEmptyQueueOnOwnLine);  // or kEmptyQueueInLine,
+//                                                                   // or kSilentWhenEmpty
 //   enqueue(Q, 7);
 //   int item = dequeue(Q);
-//
-// The other operations find the variant from the queue they are given.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 #include "common/allocate.h"
 
@@ -34,37 +32,39 @@ struct QueueNode {
 };
 
 // The queue header: `front` leaves next, `rear` entered last; both are null while the queue
-// is empty. `empty_message` is the text is_queue_empty prints, or null for none.
-template <typename T, const char* empty_message>
+// is empty.
+template <typename T>
 struct LinkedQueue {
-    using Element = T;
     QueueNode<T>* front;
     QueueNode<T>* rear;
+    const char* empty_message;  // what is_queue_empty prints on finding it empty, or null for nothing
 };
 
-// Returns a new empty queue of the type `Queue` (a LinkedQueue). The header is never freed;
-// it lives until the program ends.
-template <typename Queue>
-Queue* create_queue() {
-    Queue* Q = allocate_record<Queue>();
+// Returns a new empty queue of T elements that prints `empty_message` (one of the three
+// above) whenever is_queue_empty finds it empty. The header is never freed; it lives until
+// the program ends.
+template <typename T>
+LinkedQueue<T>* create_queue(const char* empty_message) {
+    LinkedQueue<T>* Q = allocate_record<LinkedQueue<T>>();
     Q->front = nullptr;
     Q->rear = nullptr;
+    Q->empty_message = empty_message;
     return Q;
 }
 
 // Returns 1 when the queue holds no element, else 0. Each time it returns 1 it prints the
-// variant's empty message (nothing for kSilentWhenEmpty).
-template <typename T, const char* empty_message>
-int is_queue_empty(LinkedQueue<T, empty_message>* Q) {
+// queue's empty message (nothing for kSilentWhenEmpty).
+template <typename T>
+int is_queue_empty(LinkedQueue<T>* Q) {
     if (Q->front != nullptr) return 0;
-    if (empty_message != nullptr) std::printf("%s", empty_message);
+    if (Q->empty_message != nullptr) std::printf("%s", Q->empty_message);
     return 1;
 }
 
 // Puts `item` at the rear in a new node, which dequeue frees. (The queue alone fixes T, so
 // that an int such as 'A' + 1 can go into a char queue.)
-template <typename T, const char* empty_message>
-void enqueue(LinkedQueue<T, empty_message>* Q, typename LinkedQueue<T, empty_message>::Element item) {
+template <typename T>
+void enqueue(LinkedQueue<T>* Q, std::type_identity_t<T> item) {
     QueueNode<T>* node = allocate_record<QueueNode<T>>();
     node->data = item;
     node->link = nullptr;
@@ -80,8 +80,8 @@ void enqueue(LinkedQueue<T, empty_message>* Q, typename LinkedQueue<T, empty_mes
 // Removes the front element, frees its node and returns the element. On an empty queue it
 // prints the empty message (through is_queue_empty) and returns 0 (the null character for a
 // char queue).
-template <typename T, const char* empty_message>
-T dequeue(LinkedQueue<T, empty_message>* Q) {
+template <typename T>
+T dequeue(LinkedQueue<T>* Q) {
     QueueNode<T>* old = Q->front;
     if (is_queue_empty(Q)) return T{};
     T item = old->data;
@@ -93,16 +93,16 @@ T dequeue(LinkedQueue<T, empty_message>* Q) {
 
 // Returns the front element and leaves the queue as it is. On an empty queue it prints the
 // empty message and returns 0.
-template <typename T, const char* empty_message>
-T peek_queue(LinkedQueue<T, empty_message>* Q) {
+template <typename T>
+T peek_queue(LinkedQueue<T>* Q) {
     if (is_queue_empty(Q)) return T{};
     return Q->front->data;
 }
 
 // Prints the letters from front to rear, each right-aligned in three columns:
 // " Linked Queue : [  A  B ] ", an empty queue " Linked Queue : [ ] ". No line break.
-template <typename T, const char* empty_message>
-void print_queue(LinkedQueue<T, empty_message>* Q) {
+template <typename T>
+void print_queue(LinkedQueue<T>* Q) {
     std::printf(" Linked Queue : [");
     for (QueueNode<T>* p = Q->front; p != nullptr; p = p->link) std::printf("%3c", p->data);
     std::printf(" ] ");

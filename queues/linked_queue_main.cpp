@@ -15,10 +15,8 @@
 using namespace jaryo::linked_queue;
 using namespace jaryo::queue_script;
 
-using Queue = LinkedQueue<char, kEmptyQueueInLine>;  // letters; " Linked Queue is empty! "
-
 int main() {
-    Queue* Q = create_queue<Queue>();
+    LinkedQueue<char>* Q = create_queue<char>(kEmptyQueueInLine);  // letters; " Linked Queue is empty! "
     std::printf("\n ***** 연결 큐 연산 ***** \n");
     run_queue_script(Q);
     std::getchar();

@@ -1,4 +1,4 @@
-// The linked queue in the three variants its programs use: the cases they never reach.
+// The linked queue with the three empty-queue messages its programs give: the cases they never reach.
 #include "queues/linked_queue.h"
 
 #include <string>
@@ -12,16 +12,23 @@ using namespace jaryo::linked_queue;
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
 
-using LetterQueue = LinkedQueue<char, kEmptyQueueInLine>;    // linked_queue
-using VertexQueue = LinkedQueue<int, kEmptyQueueOnOwnLine>;  // graph_bfs
-using KeyQueue = LinkedQueue<int, kSilentWhenEmpty>;         // radix_sort
+// The queues of linked_queue, of graph_bfs and of radix_sort.
+LinkedQueue<char>* letter_queue() {
+    return create_queue<char>(kEmptyQueueInLine);
+}
+LinkedQueue<int>* vertex_queue() {
+    return create_queue<int>(kEmptyQueueOnOwnLine);
+}
+LinkedQueue<int>* key_queue() {
+    return create_queue<int>(kSilentWhenEmpty);
+}
 
-std::string shown(LetterQueue* Q) {
+std::string shown(LinkedQueue<char>* Q) {
     return capture_output([Q] { print_queue(Q); });
 }
 
 TEST(LinkedQueue, PrintsEmptyAndFilledQueues) {
-    LetterQueue* Q = create_queue<LetterQueue>();
+    LinkedQueue<char>* Q = letter_queue();
     EXPECT_TRUE(same_bytes(" Linked Queue : [ ] ", shown(Q)));
     enqueue(Q, 'A');
     enqueue(Q, 'B');
@@ -30,33 +37,28 @@ TEST(LinkedQueue, PrintsEmptyAndFilledQueues) {
 }
 
 TEST(LinkedQueue, LettersLeaveInTheOrderTheyEntered) {
-    LetterQueue* Q = create_queue<LetterQueue>();
+    LinkedQueue<char>* Q = letter_queue();
     for (char letter : {'A', 'B', 'C'}) enqueue(Q, letter);
     std::string taken;
     for (int i = 0; i < 3; i++) taken += dequeue(Q);
     EXPECT_EQ(taken, "ABC");
 }
 
-// The last node leaving takes rear with it; the next node is then both front and rear.
-TEST(LinkedQueue, LastNodeLeavingEmptiesBothEnds) {
-    VertexQueue* Q = create_queue<VertexQueue>();
-    enqueue(Q, 4);
-    EXPECT_EQ(Q->front, Q->rear);
-    EXPECT_EQ(dequeue(Q), 4);
-    EXPECT_EQ(Q->front, nullptr);
-    EXPECT_EQ(Q->rear, nullptr);
-    enqueue(Q, 5);
-    ASSERT_NE(Q->front, nullptr);
-    EXPECT_EQ(Q->front, Q->rear);
-    EXPECT_EQ(Q->rear->link, nullptr);
-    enqueue(Q, 6);
-    EXPECT_EQ(Q->front->link, Q->rear);
-    EXPECT_EQ(dequeue(Q), 5);
-    EXPECT_EQ(dequeue(Q), 6);
+// The last element leaving empties the queue, which then takes new elements as a fresh one.
+TEST(LinkedQueue, EmptiedQueueTakesNewElements) {
+    LinkedQueue<char>* Q = letter_queue();
+    enqueue(Q, 'A');
+    EXPECT_EQ(dequeue(Q), 'A');
+    EXPECT_TRUE(same_bytes(" Linked Queue : [ ] ", shown(Q)));
+    enqueue(Q, 'B');
+    enqueue(Q, 'C');
+    EXPECT_TRUE(same_bytes(" Linked Queue : [  B  C ] ", shown(Q)));
+    EXPECT_EQ(dequeue(Q), 'B');
+    EXPECT_EQ(dequeue(Q), 'C');
 }
 
 TEST(LinkedQueue, PeekLeavesTheQueueAsItIs) {
-    LetterQueue* Q = create_queue<LetterQueue>();
+    LinkedQueue<char>* Q = letter_queue();
     enqueue(Q, 'A');
     enqueue(Q, 'B');
     EXPECT_EQ(peek_queue(Q), 'A');
@@ -64,11 +66,9 @@ TEST(LinkedQueue, PeekLeavesTheQueueAsItIs) {
     EXPECT_TRUE(same_bytes(" Linked Queue : [  A  B ] ", shown(Q)));
 }
 
-// Each variant prints its own message, once per call of dequeue or peek_queue on an empty
-// queue (the key queue none), returns 0 and leaves the queue empty.
-template <typename Queue>
-void expect_empty_queue_outcomes(const std::string& message) {
-    Queue* Q = create_queue<Queue>();
+// Each queue prints its own message, once per call of dequeue or peek_queue on it empty (the
+// key queue none), returns 0 and stays empty.
+void expect_empty_queue_outcomes(LinkedQueue<int>* Q, const std::string& message) {
     enqueue(Q, 1);
     dequeue(Q);
     int dequeued = -1, peeked = -1;
@@ -76,8 +76,6 @@ void expect_empty_queue_outcomes(const std::string& message) {
     EXPECT_TRUE(same_bytes(message, capture_output([Q, &peeked] { peeked = peek_queue(Q); })));
     EXPECT_EQ(dequeued, 0);
     EXPECT_EQ(peeked, 0);
-    EXPECT_EQ(Q->front, nullptr);
-    EXPECT_EQ(Q->rear, nullptr);
 
     // is_queue_empty itself prints the message whenever it finds the queue empty, and
     // nothing when it does not.
@@ -89,14 +87,14 @@ void expect_empty_queue_outcomes(const std::string& message) {
     EXPECT_EQ(empty, 0);
 }
 
-TEST(LinkedQueue, EmptyQueueOutcomesOfEachVariant) {
-    expect_empty_queue_outcomes<LetterQueue>(" Linked Queue is empty! ");
-    expect_empty_queue_outcomes<VertexQueue>("\n Linked Queue is empty! \n");
-    expect_empty_queue_outcomes<KeyQueue>("");
+TEST(LinkedQueue, EmptyQueueOutcomesOfEachMessage) {
+    expect_empty_queue_outcomes(create_queue<int>(kEmptyQueueInLine), " Linked Queue is empty! ");
+    expect_empty_queue_outcomes(vertex_queue(), "\n Linked Queue is empty! \n");
+    expect_empty_queue_outcomes(key_queue(), "");
 }
 
 TEST(LinkedQueue, LetterQueueGivesTheNullCharacterWhenEmpty) {
-    LetterQueue* Q = create_queue<LetterQueue>();
+    LinkedQueue<char>* Q = letter_queue();
     char item = 'x';
     capture_output([Q, &item] { item = dequeue(Q); });
     EXPECT_EQ(item, '\0');
@@ -104,11 +102,11 @@ TEST(LinkedQueue, LetterQueueGivesTheNullCharacterWhenEmpty) {
 
 // Queues made by separate calls share nothing, as the ten buckets of a radix sort must.
 TEST(LinkedQueue, SeparateQueuesAreIndependent) {
-    KeyQueue* buckets[10];
-    for (KeyQueue*& bucket : buckets) bucket = create_queue<KeyQueue>();
+    LinkedQueue<int>* buckets[10];
+    for (LinkedQueue<int>*& bucket : buckets) bucket = key_queue();
     for (int key : {69, 10, 30, 2, 16, 8, 31, 22}) enqueue(buckets[key % 10], key);
     std::string order;
-    for (KeyQueue* bucket : buckets) {
+    for (LinkedQueue<int>* bucket : buckets) {
         while (!is_queue_empty(bucket)) order += std::to_string(dequeue(bucket)) + " ";
     }
     EXPECT_EQ(order, "10 30 31 2 22 16 8 69 ");

@@ -5,9 +5,9 @@
 
 namespace {
 
-using jaryo::test::kClosedInput;
-using jaryo::test::ran_as;
-using jaryo::test::run_program;
+using jaryo::test::expect_traces;
+using jaryo::test::expect_traces_whatever_ends_the_waits;
+using jaryo::test::ProgramTrace;
 
 const std::string kLinearQueueTrace =
     "\n ***** 순차 큐 연산 ***** \n"
@@ -55,35 +55,21 @@ const std::string kDequeTrace =
     "\n peek Front item : F \n"
     " peek Rear item : D \n";
 
-struct Case {
-    const char* path;
-    const std::string* trace;
+// Each program with one answer per wait, as the course runs it.
+const ProgramTrace kTraces[] = {
+    {"linear_queue", "\n", kLinearQueueTrace},
+    {"circular_queue", "\n", kCircularQueueTrace},
+    {"linked_queue", "\n", kLinkedQueueTrace},
+    {"deque_demo", "\n", kDequeTrace},
 };
 
-const Case kPrograms[] = {
-    {PROGRAM(linear_queue), &kLinearQueueTrace},
-    {PROGRAM(circular_queue), &kCircularQueueTrace},
-    {PROGRAM(linked_queue), &kLinkedQueueTrace},
-    {PROGRAM(deque_demo), &kDequeTrace},
-};
-
-TEST(QueuePrograms, PrintTheirTraceAndWaitForOneKey) {
-    for (const Case& program : kPrograms) {
-        SCOPED_TRACE(program.path);
-        EXPECT_TRUE(ran_as(run_program(program.path, "\n"), *program.trace));
-        EXPECT_TRUE(ran_as(run_program(program.path, kClosedInput), *program.trace));
-    }
+TEST(QueuePrograms, PrintTheirTraces) {
+    expect_traces(kTraces);
 }
 
 // The one wait takes any character, or end of input; nothing else is read.
-TEST(QueuePrograms, RunToTheEndWhateverTheInput) {
-    const std::string inputs[] = {"\n\n\n", "ABCDE\n", "큐\n", std::string(10000, 'E')};
-    for (const std::string& input : inputs) {
-        for (const Case& program : kPrograms) {
-            SCOPED_TRACE(testing::Message() << program.path << " with " << input.size() << " bytes");
-            EXPECT_TRUE(ran_as(run_program(program.path, input), *program.trace));
-        }
-    }
+TEST(QueuePrograms, PrintTheSameWhateverEndsTheirWaits) {
+    expect_traces_whatever_ends_the_waits(kTraces);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 namespace {
 
-using jaryo::test::ran_as;
-using jaryo::test::run_program;
+using jaryo::test::expect_traces;
+using jaryo::test::expect_traces_whatever_ends_the_waits;
+using jaryo::test::ProgramTrace;
 
 const std::string kSequentialTrace =
     "\n 9를 검색하라! ->> 4번째에 검색 성공!\n\n"
@@ -22,14 +23,20 @@ const std::string kBinaryTrace =
     "\n 6를 검색하라! ->> 3번째에 검색 실패! \n\n"
     "\n 2를 검색하라! ->> 2번째에 검색 성공!\n\n";
 
+// Each program with one answer per wait, as the course runs it.
+const ProgramTrace kTraces[] = {
+    {"sequential_search", "\n", kSequentialTrace},
+    {"index_search", "\n", kIndexTrace},
+    {"binary_search", "\n", kBinaryTrace},
+};
+
+TEST(SearchPrograms, PrintTheirTraces) {
+    expect_traces(kTraces);
+}
+
 // The one wait takes any character, or returns at once when input is closed from the start.
-TEST(SearchPrograms, PrintTheirTracesWhateverTheInput) {
-    for (const char* input : {"\n", "", "abc\n\n", "검색\n"}) {
-        SCOPED_TRACE(testing::Message() << "input of " << std::string(input).size() << " bytes");
-        EXPECT_TRUE(ran_as(run_program(PROGRAM(sequential_search), input), kSequentialTrace));
-        EXPECT_TRUE(ran_as(run_program(PROGRAM(index_search), input), kIndexTrace));
-        EXPECT_TRUE(ran_as(run_program(PROGRAM(binary_search), input), kBinaryTrace));
-    }
+TEST(SearchPrograms, PrintTheSameWhateverEndsTheirWaits) {
+    expect_traces_whatever_ends_the_waits(kTraces);
 }
 
 }  // namespace

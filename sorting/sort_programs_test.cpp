@@ -6,10 +6,9 @@
 
 namespace {
 
-using jaryo::test::kClosedInput;
-using jaryo::test::newlines;
-using jaryo::test::ran_as;
-using jaryo::test::run_program;
+using jaryo::test::expect_traces;
+using jaryo::test::expect_traces_whatever_ends_the_waits;
+using jaryo::test::ProgramTrace;
 
 const std::string kSelectionTrace =
     "\n정렬할 원소 : 69 10 30 2 16 8 31 22 "
@@ -127,38 +126,22 @@ const std::string kTreeTrace =
     "\n <<<<< 트리 정렬 수행 >>>>>> \n\n  "
     "2 8 10 16 22 30 31 69 ";
 
-struct ProgramTrace {
-    const char* name;
-    const char* path;
-    const std::string& trace;
+// Each program with one answer per wait, as the course runs it.
+const ProgramTrace kTraces[] = {
+    {"selection_sort", "\n", kSelectionTrace}, {"bubble_sort", "\n", kBubbleTrace},
+    {"insertion_sort", "\n", kInsertionTrace}, {"shell_sort", "\n", kShellTrace},
+    {"quick_sort_mid", "\n", kQuickMidTrace},  {"quick_sort_first", "\n", kQuickFirstTrace},
+    {"merge_sort", "\n", kMergeTrace},         {"radix_sort", "\n", kRadixTrace},
+    {"tree_sort", "\n", kTreeTrace},
 };
 
-const std::vector<ProgramTrace> kPrograms = {
-    {"selection_sort", PROGRAM(selection_sort), kSelectionTrace},
-    {"bubble_sort", PROGRAM(bubble_sort), kBubbleTrace},
-    {"insertion_sort", PROGRAM(insertion_sort), kInsertionTrace},
-    {"shell_sort", PROGRAM(shell_sort), kShellTrace},
-    {"quick_sort_mid", PROGRAM(quick_sort_mid), kQuickMidTrace},
-    {"quick_sort_first", PROGRAM(quick_sort_first), kQuickFirstTrace},
-    {"merge_sort", PROGRAM(merge_sort), kMergeTrace},
-    {"radix_sort", PROGRAM(radix_sort), kRadixTrace},
-    {"tree_sort", PROGRAM(tree_sort), kTreeTrace},
-};
-
-TEST(SortPrograms, PrintTheirTracesWithOneNewlineForTheWait) {
-    for (const ProgramTrace& program : kPrograms) {
-        SCOPED_TRACE(program.name);
-        EXPECT_TRUE(ran_as(run_program(program.path, newlines(1)), program.trace));
-    }
+TEST(SortPrograms, PrintTheirTraces) {
+    expect_traces(kTraces);
 }
 
 // The one wait takes any character, and end of input ends it at once.
-TEST(SortPrograms, RunToTheEndWhateverTheInput) {
-    for (const ProgramTrace& program : kPrograms) {
-        SCOPED_TRACE(program.name);
-        EXPECT_TRUE(ran_as(run_program(program.path, kClosedInput), program.trace));
-        EXPECT_TRUE(ran_as(run_program(program.path, "abc\n\n\n"), program.trace));
-    }
+TEST(SortPrograms, PrintTheSameWhateverEndsTheirWaits) {
+    expect_traces_whatever_ends_the_waits(kTraces);
 }
 
 }  // namespace

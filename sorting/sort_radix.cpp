@@ -13,9 +13,6 @@ using namespace jaryo::sort_trace;
 
 namespace {
 
-// A bucket of keys that share one digit; finding it empty prints nothing.
-using Bucket = LinkedQueue<int, kSilentWhenEmpty>;
-
 constexpr int kDigits = 10;  // one bucket per decimal digit
 constexpr int kPasses = 2;   // the units digit, then the tens digit
 
@@ -35,8 +32,9 @@ void sort_radix(int* a, int n) {
         std::printf("\n 음수인 키는 기수 정렬할 수 없습니다! \n");
         return;
     }
-    Bucket* Q[kDigits];
-    for (int d = 0; d < kDigits; d++) Q[d] = create_queue<Bucket>();
+    // A bucket of keys that share one digit; finding it empty prints nothing.
+    LinkedQueue<int>* Q[kDigits];
+    for (int d = 0; d < kDigits; d++) Q[d] = create_queue<int>(kSilentWhenEmpty);
 
     int factor = 1;
     for (int pass = 0; pass < kPasses; pass++) {

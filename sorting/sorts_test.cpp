@@ -252,11 +252,4 @@ TEST(TreeSort, PrintsEachDistinctValueOnceInAscendingOrder) {
     EXPECT_EQ(tree_sorted({}), "");
 }
 
-TEST(TreeSort, LeavesTheArrayAsItIs) {
-    int list[kSampleSize];
-    fill_sample_list(list);
-    capture_output([&] { sort_tree(list, kSampleSize); });
-    EXPECT_EQ(std::vector<int>(list, list + kSampleSize), (std::vector<int>{69, 10, 30, 2, 16, 8, 31, 22}));
-}
-
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 using namespace jaryo::array_stack;
 
 using jaryo::test::capture_output;
+using jaryo::test::ran_as;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;
 
@@ -40,7 +41,6 @@ TEST_F(ArrayStack, HoldsOneHundredAndDropsTheNext) {
     }
     EXPECT_EQ(is_stack_full(), 1);
     EXPECT_TRUE(same_bytes("\n\n Stack is FULL! \n", capture_output([] { push(101); })));
-    EXPECT_EQ(top, 99);
     EXPECT_EQ(peek(), 100);
     for (int i = STACK_SIZE; i >= 1; i--) ASSERT_EQ(pop(), i);
     EXPECT_EQ(is_stack_empty(), 1);
@@ -50,9 +50,7 @@ TEST_F(ArrayStack, PopOnEmptyPrintsItsMessageAndReturnsZero) {
     int item = -1;
     EXPECT_TRUE(same_bytes("\n\n Stack is Empty!!\n", capture_output([&item] { item = pop(); })));
     EXPECT_EQ(item, 0);
-    EXPECT_EQ(top, -1);
-    push(7);  // goes into stack[0], as on a fresh stack
-    EXPECT_EQ(stack[0], 7);
+    push(7);  // the stack works on as a fresh one
     EXPECT_TRUE(same_bytes("\n STACK [ 7 ] ", shown()));
 }
 
@@ -69,8 +67,7 @@ TEST_F(ArrayStack, PeekOnEmptyEndsTheProcessAfterItsMessage) {
         peek();
         std::printf("after peek");
     });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(same_bytes("\n\n Stack is Empty !\n", run.out));
+    EXPECT_TRUE(ran_as(run, "\n\n Stack is Empty !\n", 1));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 namespace {
 
-using jaryo::test::kClosedInput;
-using jaryo::test::ran_as;
-using jaryo::test::run_program;
+using jaryo::test::expect_traces;
+using jaryo::test::expect_traces_whatever_ends_the_waits;
+using jaryo::test::ProgramTrace;
 
 const std::string kArrayStackTrace =
     "\n** 순차 스택 연산 **\n"
@@ -39,35 +39,21 @@ const std::string kPostfixEvalTrace =
     "후위 표기식 : 35*62/-"
     "\n\n연산 결과 => 12";
 
-struct Case {
-    const char* path;
-    const std::string* trace;
+// Each program with one answer per wait, as the course runs it.
+const ProgramTrace kTraces[] = {
+    {"array_stack", "\n", kArrayStackTrace},
+    {"linked_stack", "\n", kLinkedStackTrace},
+    {"bracket_check", "\n", kBracketCheckTrace},
+    {"postfix_eval", "\n", kPostfixEvalTrace},
 };
 
-const Case kPrograms[] = {
-    {PROGRAM(array_stack), &kArrayStackTrace},
-    {PROGRAM(linked_stack), &kLinkedStackTrace},
-    {PROGRAM(bracket_check), &kBracketCheckTrace},
-    {PROGRAM(postfix_eval), &kPostfixEvalTrace},
-};
-
-TEST(StackPrograms, PrintTheirTraceAndWaitForOneKey) {
-    for (const Case& program : kPrograms) {
-        SCOPED_TRACE(program.path);
-        EXPECT_TRUE(ran_as(run_program(program.path, "\n"), *program.trace));
-        EXPECT_TRUE(ran_as(run_program(program.path, kClosedInput), *program.trace));
-    }
+TEST(StackPrograms, PrintTheirTraces) {
+    expect_traces(kTraces);
 }
 
 // The one wait takes any character, or end of input; nothing else is read.
-TEST(StackPrograms, RunToTheEndWhateverTheInput) {
-    const std::string inputs[] = {"\n\n\n", "35*\n", "스택\n", std::string(10000, '(')};
-    for (const std::string& input : inputs) {
-        for (const Case& program : kPrograms) {
-            SCOPED_TRACE(testing::Message() << program.path << " with " << input.size() << " bytes");
-            EXPECT_TRUE(ran_as(run_program(program.path, input), *program.trace));
-        }
-    }
+TEST(StackPrograms, PrintTheSameWhateverEndsTheirWaits) {
+    expect_traces_whatever_ends_the_waits(kTraces);
 }
 
 }  // namespace

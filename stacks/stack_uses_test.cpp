@@ -14,6 +14,7 @@ using namespace jaryo::linked_stack;
 using namespace jaryo::postfix;
 
 using jaryo::test::capture_output;
+using jaryo::test::ran_as;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;
 
@@ -120,8 +121,7 @@ TEST(EvaluatePostfix, DivisionByZeroEndsTheProcessAfterAMessage) {
             evaluate_postfix(expression);
             std::printf("after the division");
         });
-        EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(same_bytes("\n\n Division by zero !\n", run.out));
+        EXPECT_TRUE(ran_as(run, "\n\n Division by zero !\n", 1));
     }
 }
 

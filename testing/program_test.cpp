@@ -299,16 +299,20 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input) {
            << readable(actual);
 }
 
-::testing::AssertionResult ran_as(const Outcome& run, std::string_view expected_out, int status) {
+::testing::AssertionResult ended_by_itself(const Outcome& run, int status) {
     if (run.timed_out) return ::testing::AssertionFailure() << "the program did not end in time";
     if (run.signal != 0)
         return ::testing::AssertionFailure() << "the program was ended by signal " << run.signal;
     if (!run.err.empty())
         return ::testing::AssertionFailure() << "the program wrote to standard error:\n" << run.err;
     if (run.status != status)
-        return ::testing::AssertionFailure()
-               << "exit status " << run.status << ", expected " << status << "\n"
-               << same_bytes(expected_out, run.out).message();
+        return ::testing::AssertionFailure() << "exit status " << run.status << ", expected " << status;
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ran_as(const Outcome& run, std::string_view expected_out, int status) {
+    ::testing::AssertionResult ended = ended_by_itself(run, status);
+    if (!ended) return ended << "\n" << same_bytes(expected_out, run.out).message();
     return same_bytes(expected_out, run.out);
 }
 

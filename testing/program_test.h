@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,9 +53,40 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input = k
 // CP949 to UTF-8 with blanks, tabs and line breaks made visible, and the first differing byte.
 ::testing::AssertionResult same_bytes(std::string_view expected, std::string_view actual);
 
-// Succeeds when the run ended by itself with `status`, wrote nothing to standard error (so no
-// sanitizer report either) and printed exactly `expected_out`.
+// Succeeds when the run ended by itself (in time, and not by a signal) with `status` and wrote
+// nothing to standard error (so no sanitizer report either).
+::testing::AssertionResult ended_by_itself(const Outcome& run, int status = 0);
+
+// Succeeds when the run ended by itself with `status` and printed exactly `expected_out`.
 ::testing::AssertionResult ran_as(const Outcome& run, std::string_view expected_out, int status = 0);
+
+// The path of the registered program `name` (kRegisteredPrograms); an unknown name fails the
+// current test and gives a path where no program is.
+const char* program_path(std::string_view name);
+
+// One row of a folder's table of traces: a registered program, what it is given and
+// everything it prints, typed from the course's worked trace.
+struct ProgramTrace {
+    const char* program;   // the program's registered name
+    std::string input;     // its whole standard input: one answer per wait
+    std::string expected;  // its whole standard output
+    int status = 0;        // its exit status
+};
+
+// Runs each program of `table` with its row's input: each must end by itself with the row's
+// status and print exactly the row's trace.
+void expect_traces(std::span<const ProgramTrace> table);
+
+// What else may end the waits of a program that reads nothing but them: input closed at
+// once, other characters, more lines than there are waits, a Hangul character (월 in CP949,
+// written as its bytes: this header is compiled in UTF-8 as well as in CP949).
+inline constexpr std::string_view kOtherWaitAnswers[] = {kClosedInput, "abc", "\n\n\n\n\n\n\n\n\n\n",
+                                                         "\xBF\xF9\n"};
+
+// Runs each program of `table` with each of `inputs` in place of its row's input: a program
+// that reads nothing but its waits prints its trace whatever ends them.
+void expect_traces_whatever_ends_the_waits(std::span<const ProgramTrace> table,
+                                           std::span<const std::string_view> inputs = kOtherWaitAnswers);
 
 // A trace read along its expected text `pattern`, in which "@" stands for a printed address:
 // `text` is the trace with the digits of each address replaced by "@" (compare it with the
@@ -65,6 +97,14 @@ struct AddressTrace {
     std::vector<std::uintmax_t> addresses;
 };
 AddressTrace split_addresses(std::string_view pattern, std::string_view out);
+
+// Runs the registered program `program`, which reads nothing but its waits, with one newline
+// and with each of kOtherWaitAnswers, and reads each output along `pattern` as split_addresses
+// does: each run must end by itself with status 0, print the pattern's text around the
+// addresses and one address for each "@". `check` then gets the addresses of the run in
+// printed order, to check how they relate.
+void expect_address_traces(const char* program, std::string_view pattern,
+                           const std::function<void(const std::vector<std::uintmax_t>&)>& check);
 
 // Succeeds when `address`, printed for a local variable, is a whole pointer value: not 0, and
 // on 64-bit Linux, whose stack lies far above 4 GiB, above UINT32_MAX (an address cut to 32

@@ -15,6 +15,7 @@ using namespace jaryo::binary_search_tree;
 using namespace jaryo::search_tree;
 
 using jaryo::test::capture_output;
+using jaryo::test::ran_as;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;
 
@@ -182,8 +183,7 @@ TEST(AvlTree, DuplicateKeyEndsTheProcessWithStatus1) {
         SearchNode* root = avl_of({50, 60, 70, 90, 80});
         insert_avl_node(&root, 80);
     });
-    EXPECT_EQ(1, run.status);
-    EXPECT_TRUE(same_bytes("\n 이미 같은 키가 있습니다! \n", run.out));
+    EXPECT_TRUE(ran_as(run, "\n 이미 같은 키가 있습니다! \n", 1));
 }
 
 }  // namespace

@@ -6,10 +6,9 @@
 
 namespace {
 
-using jaryo::test::kClosedInput;
-using jaryo::test::newlines;
-using jaryo::test::ran_as;
-using jaryo::test::run_program;
+using jaryo::test::expect_traces;
+using jaryo::test::expect_traces_whatever_ends_the_waits;
+using jaryo::test::ProgramTrace;
 
 const std::string kTreeTraversalTrace =
     "\n preorder : -*AB/CD"
@@ -43,36 +42,22 @@ const std::string kMaxHeapTrace =
     "\n delete : [11] "
     "\n delete : [10] ";
 
-struct Case {
-    const char* name;
-    const char* path;
-    const std::string& trace;
+// Each program with one answer per wait, as the course runs it.
+const ProgramTrace kTraces[] = {
+    {"tree_traversal", "\n", kTreeTraversalTrace},
+    {"folder_size", "\n", kFolderSizeTrace},
+    {"threaded_tree", "\n", kThreadedTreeTrace},
+    {"avl_vs_bst", "\n", kAvlVsBstTrace},
+    {"max_heap", "\n", kMaxHeapTrace},
 };
 
-const Case kCases[] = {
-    {"tree_traversal", PROGRAM(tree_traversal), kTreeTraversalTrace},
-    {"folder_size", PROGRAM(folder_size), kFolderSizeTrace},
-    {"threaded_tree", PROGRAM(threaded_tree), kThreadedTreeTrace},
-    {"avl_vs_bst", PROGRAM(avl_vs_bst), kAvlVsBstTrace},
-    {"max_heap", PROGRAM(max_heap), kMaxHeapTrace},
-};
-
-TEST(TreePrograms, PrintTheirTracesWithOneNewlineForTheWait) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(ran_as(run_program(c.path, newlines(1)), c.trace));
-    }
+TEST(TreePrograms, PrintTheirTraces) {
+    expect_traces(kTraces);
 }
 
 // The wait takes one character, whatever it is, and end of input ends it at once.
-TEST(TreePrograms, RunToTheEndWhateverTheInput) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(ran_as(run_program(c.path, kClosedInput), c.trace));
-        for (const char* input : {"abc", "\n\n\n", "가\n"}) {
-            EXPECT_TRUE(ran_as(run_program(c.path, input), c.trace));
-        }
-    }
+TEST(TreePrograms, PrintTheSameWhateverEndsTheirWaits) {
+    expect_traces_whatever_ends_the_waits(kTraces);
 }
 
 }  // namespace

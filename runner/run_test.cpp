@@ -1,0 +1,489 @@
+// ./run as a user meets it: its command line, its first runs in a fresh copy of the tree (several
+// at once, read-only, with tools missing), a symbolic link to it, and its line for newcomers on a
+// terminal. This file is UTF-8: it plays the user, who reads UTF-8.
+#include <iconv.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// --- Running ./run ------------------------------------------------------------------------------
+
+struct Ran {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string quoted(const std::string& word) {
+    std::string text = "'";
+    for (char c : word) text += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A folder of its own for one test, removed (made writable first) when the test ends.
+struct Scratch {
+    fs::path path;
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "jaryo-run-test.XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        path = pattern;
+        fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    }
+    ~Scratch() {
+        std::system(
+            ("chmod -R u+w " + quoted(path.string()) + " && rm -rf " + quoted(path.string())).c_str());
+    }
+};
+
+// Runs the shell command `command` in `folder` with input from /dev/null, and returns what it
+// wrote and its status. A run past two minutes is ended (status 124): a guard, not a timing.
+Ran shell(const fs::path& folder, const std::string& command) {
+    static int count = 0;
+    const fs::path out = fs::temp_directory_path() /
+                         ("jaryo-run-test-" + std::to_string(getpid()) + "-" + std::to_string(++count));
+    const std::string line = "cd " + quoted(folder.string()) + " && timeout 120 sh -c " + quoted(command) +
+                             " > " + quoted(out.string() + ".out") + " 2> " + quoted(out.string() + ".err") +
+                             " < /dev/null";
+    Ran run;
+    const int status = std::system(line.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = read_file(out.string() + ".out");
+    run.err = read_file(out.string() + ".err");
+    fs::remove(out.string() + ".out");
+    fs::remove(out.string() + ".err");
+    return run;
+}
+
+// The environment that makes ./run start this build's programs instead of building its own.
+const std::string kThisBuild =
+    "JARYO_BIN=" + quoted(JARYO_BIN_DIR) + " JARYO_CONSOLE=" + quoted(JARYO_CONSOLE_PATH) + " ";
+
+// Runs ./run of the source tree with `arguments` (each one word) on this build's programs.
+Ran run_script(const std::vector<std::string>& arguments, const std::string& redirect = "") {
+    std::string command = kThisBuild + "./run";
+    for (const std::string& argument : arguments) command.append(" ").append(quoted(argument));
+    return shell(JARYO_SOURCE_DIR, command + redirect);
+}
+
+// A copy of the source tree as a fresh clone has it: no build folders, no repository.
+fs::path fresh_copy(const Scratch& scratch) {
+    const fs::path copy = scratch.path / "jaryo";
+    fs::create_directory(copy);
+    const Ran tar = shell(JARYO_SOURCE_DIR,
+                          "tar --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C " +
+                              quoted(copy.string()) + " -xf -");
+    if (tar.status != 0) ADD_FAILURE() << tar.err;
+    return copy;
+}
+
+std::string to_cp949(const std::string& utf8) {
+    iconv_t convert = iconv_open("CP949", "UTF-8");
+    std::string in = utf8;
+    std::string out(in.size() * 2, '\0');
+    char* from = in.data();
+    char* to = out.data();
+    std::size_t from_left = in.size();
+    std::size_t to_left = out.size();
+    iconv(convert, &from, &from_left, &to, &to_left);
+    iconv_close(convert);
+    out.resize(out.size() - to_left);
+    return out;
+}
+
+const std::string kListBuildTrace =
+    "(1) 공백 리스트 생성하기! \nL = () \n"
+    "(2) 리스트에 [수] 노드 삽입하기! \nL = (수) \n"
+    "(3) 리스트 마지막에 [금] 노드 삽입하기! \nL = (수, 금) \n"
+    "(4) 리스트 첫 번째에 [월] 노드 삽입하기! \nL = (월, 수, 금) \n"
+    "(5) 리스트 공간을 해제하여 공백 리스트로 만들기! \nL = () \n";
+
+const std::string kListEditTrace =
+    "(1) 리스트에 [월],[수],[일] 노드 삽입하기! \nL = (월, 수, 일) \n"
+    "(2) 리스트에서 [수] 노드 탐색하기! \n[수]를 찾았습니다.\n"
+    "(3) 리스트의 [수] 뒤에 [금] 노드 삽입하기! \nL = (월, 수, 금, 일) \n"
+    "(4) 리스트에서 [일] 노드 삭제하기! \nL = (월, 수, 금) \n"
+    "(5) 리스트 순서를 역순으로 바꾸기! \nL = (금, 수, 월) \n";
+
+// The notes a first run may write on standard error, and nothing else.
+bool only_notes(const std::string& err) {
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line != "Configuring the build in build/run (first run only) ..." &&
+            line != "Waiting for another ./run that is building in build/run ...")
+            return false;
+    }
+    return true;
+}
+
+// --- The command line -----------------------------------------------------------------------------
+
+const char kUsage[] =
+    "usage: ./run [NAME], ./run --utf8 NAME or ./run --tour [FOLDER]; ./run --help says more\n";
+
+TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
+    const std::string long_name(50000, 'a');
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;  // the whole of standard error
+    } cases[] = {
+        {{"-x"}, 2, "./run: unknown option '-x'\n" + std::string(kUsage)},
+        {{"--list"}, 2, "./run: unknown option '--list'\n" + std::string(kUsage)},
+        {{"list_edit", "--fast"}, 2, "./run: unknown option '--fast'\n" + std::string(kUsage)},
+        {{"list_edit", "list_build"},
+         2,
+         "./run: 'list_build' is one argument too many\n" + std::string(kUsage)},
+        {{"--help", "list_edit"}, 2, "./run: 'list_edit' is one argument too many\n" + std::string(kUsage)},
+        {{"--utf8"}, 2, "./run: --utf8 needs a name\n" + std::string(kUsage)},
+        {{"--tour", "lists", "trees"}, 2, "./run: 'trees' is one argument too many\n" + std::string(kUsage)},
+        {{"--tour", "--utf8"}, 2, "./run: --utf8 and --tour do not go together\n" + std::string(kUsage)},
+        {{"--draw"}, 2, "./run: --draw needs a name\n" + std::string(kUsage)},
+        {{"--draw", "list_edit", "pictures", "more"}, 2, "./run: 'more' is one argument too many\n" + std::string(kUsage)},
+        {{"--draw", "--tour"}, 2, "./run: --tour and --draw do not go together\n" + std::string(kUsage)},
+        {{"--draw", "list_bild"}, 2,
+         "There is no program called 'list_bild'.\nDid you mean: list_build, list_edit?\n"
+         "./run with no name lists them all.\n"},
+        {{"--tour", "list"},
+         2,
+         "There is no folder called 'list'. The folders: foundations arrays lists stacks queues trees graphs "
+         "sorting searching.\n"},
+        // Names are plain strings: a pattern matches nothing.
+        {{".*"}, 2, "There is no program called '.*'.\n./run with no name lists them all.\n"},
+        {{"list_ed.t"},
+         2,
+         "There is no program called 'list_ed.t'.\nDid you mean: list_edit?\n./run with no name lists them "
+         "all.\n"},
+        {{"list_bild"},
+         2,
+         "There is no program called 'list_bild'.\nDid you mean: list_build, list_edit?\n"
+         "./run with no name lists them all.\n"},
+        {{""}, 2, "There is no program called ''.\n./run with no name lists them all.\n"},
+        {{"--", "--tour"}, 2, "There is no program called '--tour'.\n./run with no name lists them all.\n"},
+        {{long_name},
+         2,
+         "There is no program called '" + long_name.substr(0, 64) +
+             "...'.\n./run with no name lists them all.\n"},
+    };
+    for (const Case& c : cases) {
+        const Ran run = run_script(c.arguments);
+        const std::string shown = c.arguments.empty() ? "" : c.arguments[0].substr(0, 20);
+        EXPECT_EQ(run.status, c.status) << shown;
+        EXPECT_EQ(run.err, c.err) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+    }
+    // -- ends the options: what follows is a name.
+    const Ran named = run_script({"--utf8", "--", "list_edit"});
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(named.out, kListEditTrace);
+    EXPECT_EQ(named.err, "");
+}
+
+TEST(RunCommandLine, HelpNamesEveryOptionInOneLineEach) {
+    for (const char* option : {"--help", "-h"}) {
+        const Ran help = run_script({option});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        EXPECT_EQ(help.out.rfind("Usage: ./run [OPTION] [NAME | FOLDER]\n", 0), 0u) << help.out;
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+        for (const char* line : {"\n  ./run NAME ", "\n  ./run --utf8 NAME ", "\n  ./run --tour [FOLDER] ",
+                                 "\n  ./run --draw NAME [DIR] ", "\n  ./run -h, --help ", "\n  ./run -- NAME "})
+            EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    }
+}
+
+TEST(RunCommandLine, TheListMarksTheKeyboardProgramsAndFitsEightyColumns) {
+    const Ran list = run_script({});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.err, "");
+    std::istringstream lines(list.out);
+    int marked = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;
+        if (line.rfind("  ", 0) == 0 && line.find(" * ") != std::string::npos) ++marked;
+    }
+    EXPECT_EQ(marked, 5) << list.out;
+    EXPECT_NE(list.out.find("\n  bst_menu             * a binary search tree of characters"),
+              std::string::npos)
+        << list.out;
+    EXPECT_NE(list.out.find("\n  list_edit              a singly linked list"), std::string::npos)
+        << list.out;
+}
+
+TEST(RunCommandLine, LostOutputIsOneLineOnStandardErrorAndStatusOne) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{}, {"--help"}, {"--tour", "lists"}}) {
+        const Ran full = run_script(arguments, " > /dev/full");
+        EXPECT_EQ(full.status, 1);
+        EXPECT_EQ(full.err, "./run: cannot write its output: No space left on device\n");
+        const Ran closed = run_script(arguments, " >&-");
+        EXPECT_EQ(closed.status, 1);
+        EXPECT_EQ(closed.err, "./run: cannot write its output: Bad file descriptor\n");
+    }
+}
+
+TEST(RunCommandLine, TourOfOneFolderSaysWhichProgramsItLeftOut) {
+    const Ran tour = run_script({"--tour", "foundations/"});
+    EXPECT_EQ(tour.status, 0) << tour.err;
+    EXPECT_EQ(tour.err, "");
+    EXPECT_NE(tour.out.find("\n========== type_sizes (foundations/): "), std::string::npos);
+    EXPECT_EQ(tour.out.find("\n========== factorial_trace"), std::string::npos);
+    EXPECT_EQ(tour.out.find("(arrays/)"), std::string::npos);
+    const std::string end =
+        "\n\nLeft out, since they read the keyboard (start each with ./run NAME): string_length "
+        "(foundations/), "
+        "student_input (foundations/), factorial_trace (foundations/).\n";
+    ASSERT_GE(tour.out.size(), end.size());
+    EXPECT_EQ(tour.out.substr(tour.out.size() - end.size()), end);
+}
+
+TEST(RunCommandLine, ASymbolicLinkToTheScriptWorksFromAnyFolder) {
+    Scratch scratch;
+    fs::create_directory(scratch.path / "bin");
+    fs::create_symlink(fs::path(JARYO_SOURCE_DIR) / "run", scratch.path / "bin" / "jaryo");
+    fs::create_symlink("bin/jaryo", scratch.path / "again");  // a relative link to the link
+    for (const char* link : {"bin/jaryo", "./again", "again"}) {
+        const std::string call = std::string(link) == "again" ? "PATH=.:$PATH again" : link;
+        const Ran run = shell(scratch.path, kThisBuild + call + " --utf8 list_edit");
+        EXPECT_EQ(run.status, 0) << link << ": " << run.err;
+        EXPECT_EQ(run.out, kListEditTrace) << link;
+    }
+}
+
+// --- First runs in a fresh copy ---------------------------------------------------------------------
+
+TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
+    Scratch scratch;
+    const fs::path copy = fresh_copy(scratch);
+    const std::vector<std::string> commands = {"./run --utf8 list_edit", "./run list_edit",
+                                               "./run --utf8 list_build", "./run --tour lists"};
+    std::string together;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const std::string name = quoted((scratch.path / std::to_string(i)).string());
+        together += "{ " + commands[i] + " > " + name + ".out 2> " + name + ".err; echo $? > " + name +
+                    ".status; } &\n";
+    }
+    const Ran all = shell(copy, together + "wait");
+    ASSERT_EQ(all.status, 0) << all.err;
+    std::vector<Ran> runs;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const fs::path name = scratch.path / std::to_string(i);
+        runs.push_back({read_file(name.string() + ".out"), read_file(name.string() + ".err"),
+                        std::stoi(read_file(name.string() + ".status"))});
+        EXPECT_EQ(runs[i].status, 0) << commands[i] << ": " << runs[i].err;
+        EXPECT_TRUE(only_notes(runs[i].err)) << commands[i] << ": " << runs[i].err;
+    }
+    EXPECT_EQ(runs[0].out, kListEditTrace);
+    EXPECT_EQ(runs[1].out, to_cp949(kListEditTrace));  // into a file: the programs' own bytes
+    EXPECT_EQ(runs[2].out, kListBuildTrace);
+    // The tour is the four list programs, each as it runs alone now that all is built.
+    std::string tour;
+    for (const char* name : {"list_build", "list_edit", "circular_list", "doubly_list"}) {
+        const Ran alone = shell(copy, std::string("./run --utf8 ") + name + " < /dev/null");
+        EXPECT_EQ(alone.err, "") << name;
+        const std::size_t header = runs[3].out.find(std::string("\n========== ") + name + " (lists/): ");
+        ASSERT_NE(header, std::string::npos) << name;
+        tour +=
+            runs[3].out.substr(header, runs[3].out.find('\n', header + 1) + 1 - header) + alone.out + "\n";
+    }
+    EXPECT_EQ(runs[3].out, tour);
+    EXPECT_NE(tour.find(kListEditTrace), std::string::npos);
+}
+
+// A build that fails, that cannot be made, or whose folder goes away never starts the program
+// an earlier build left behind.
+TEST(RunFirstRuns, NoBuildNoProgram) {
+    Scratch scratch;
+    const fs::path copy = fresh_copy(scratch);
+    ASSERT_EQ(shell(copy, "./run --utf8 list_build").out, kListBuildTrace);
+
+    const fs::path source = copy / "lists" / "list_build_main.cpp";
+    const std::string program = read_file(source);
+    write_file(source, program + "\nnot C++ at all\n");
+    Ran broken = shell(copy, "./run --utf8 list_build");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_NE(broken.err.find("not C++ at all"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("\n./run: The build failed (the messages are above).\n"), std::string::npos)
+        << broken.err;
+
+    // Read-only: root writes anywhere, so the checkout is read by nobody.
+    std::system(("chmod -R a-w " + quoted(copy.string())).c_str());
+    const std::string as_user = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    for (const char* call : {"./run --utf8 list_build", "./run"}) {
+        const Ran read_only = shell(copy, as_user + call);
+        EXPECT_EQ(read_only.status, 1) << call;
+        EXPECT_EQ(read_only.out, "") << call;
+        EXPECT_EQ(read_only.err, "./run builds in " + copy.string() +
+                                     "/build/run, but cannot write there: " + "Permission denied.\n")
+            << call;
+    }
+    std::system(("chmod -R u+w " + quoted(copy.string())).c_str());
+
+    // A build tool that removes the build folder and fails, as `rm -rf build` during a build does.
+    write_file(source, program);
+    fs::create_directory(scratch.path / "tools");
+    write_file(scratch.path / "tools" / "ninja",
+               "#!/bin/sh\nrm -rf \"$2\"\nexit 1\n");  // ninja -C FOLDER ...
+    fs::permissions(scratch.path / "tools" / "ninja", fs::perms::owner_all);
+    const std::string tools = "PATH=" + quoted((scratch.path / "tools").string()) + ":$PATH ";
+    const Ran removed = shell(copy, tools + "./run --utf8 list_build");
+    EXPECT_EQ(removed.status, 1);
+    EXPECT_EQ(removed.out, "");
+    EXPECT_EQ(removed.err, "./run: " + copy.string() +
+                               "/build/run was removed while it was building; ./run again builds it anew.\n");
+}
+
+TEST(RunFirstRuns, AMissingToolIsNamedInOneLine) {
+    Scratch scratch;
+    const fs::path copy = fresh_copy(scratch);
+    // A PATH of the usual tools, without cmake and without any compiler.
+    const fs::path tools = scratch.path / "tools";
+    fs::create_directory(tools);
+    const auto link_tool = [&](const std::string& tool) {
+        const std::string where = shell(".", "command -v " + tool).out;
+        fs::create_symlink(where.substr(0, where.size() - 1), tools / tool);
+    };
+    for (const char* tool : {"sh", "bash", "env", "mkdir", "flock", "find", "awk", "cat", "sort", "touch",
+                             "readlink", "timeout", "nproc", "rm"})
+        link_tool(tool);
+    const std::string path = "PATH=" + quoted(tools.string()) + " ";
+    Ran run = shell(copy, path + "./run list_edit");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "./run needs CMake 3.25 or newer to build the programs (apt-get install cmake).\n");
+
+    write_file(tools / "cmake", "#!/bin/sh\necho 'cmake version 3.22.1'\n");
+    fs::permissions(tools / "cmake", fs::perms::owner_all);
+    run = shell(copy, path + "./run list_edit");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "./run needs CMake 3.25 or newer to build the programs (apt-get install cmake); this one is "
+              "3.22.1.\n");
+
+    fs::remove(tools / "cmake");
+    link_tool("cmake");
+    run = shell(copy, path + "./run list_edit");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "./run needs a C++ compiler to build the programs (apt-get install g++).\n");
+
+    // The configure step names them too.
+    run = shell(copy, path + "cmake -S . -B build/none");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("jaryo needs a C++ compiler: apt-get install g++ (or set CXX)."),
+              std::string::npos)
+        << run.err;
+    run = shell(copy, "cmake -S . -B build/no-gtest -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Tests need GoogleTest: apt-get install libgtest-dev, or -DBUILD_TESTING=OFF"),
+              std::string::npos)
+        << run.err;
+}
+
+// --- On a terminal ----------------------------------------------------------------------------------
+
+// What a terminal showed while the shell command `command` ran on it in `folder` (in UTF-8),
+// with the keys `keys` typed once `prompt` had shown (at once for an empty prompt), and the
+// run's status.
+struct Screen {
+    std::string shown;
+    int status = -1;
+};
+
+Screen on_terminal(const fs::path& folder, const std::string& command, const std::string& prompt,
+                   const std::string& keys) {
+    int master = -1;
+    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        setenv("LC_ALL", "C.UTF-8", 1);
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Screen screen;
+    bool typed = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd fd{master, POLLIN, 0};
+        if (poll(&fd, 1, 100) > 0) {
+            char chunk[4096];
+            const ssize_t n = read(master, chunk, sizeof chunk);
+            if (n <= 0) break;  // the last process holding the terminal has ended
+            screen.shown.append(chunk, static_cast<std::size_t>(n));
+        }
+        if (!typed && screen.shown.find(prompt) != std::string::npos) {
+            if (write(master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) break;
+            typed = true;
+        }
+    }
+    kill(child, SIGKILL);  // does nothing once it has ended
+    int status = 0;
+    waitpid(child, &status, 0);
+    screen.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(master);
+    return screen;
+}
+
+TEST(RunOnATerminal, OneLineSaysHowToGoOnBeforeTheProgramStarts) {
+    const char kWaits[] = "(Enter goes on at each pause, Ctrl-D ends input, Ctrl-C stops.)\r\n";
+    const char kMenu[] = "(Enter goes on, Ctrl-D ends input, Ctrl-C stops; menu choice 5 quits.)\r\n";
+    const Screen steps =
+        on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run list_build", "L = () ", "\r\r\r\r\r");
+    EXPECT_EQ(steps.status, 0);
+    EXPECT_EQ(steps.shown.rfind(std::string(kWaits) + "(1) 공백 리스트 생성하기! \r\n", 0), 0u)
+        << steps.shown;
+    // The menu programs end with the choice the line names.
+    const Screen menu = on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run bst_menu", "메뉴입력 >> ", "5\r");
+    EXPECT_EQ(menu.status, 0);
+    EXPECT_EQ(menu.shown.rfind(kMenu, 0), 0u) << menu.shown;
+    const Screen dictionary =
+        on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run word_dictionary", "5 : 종료", "5\r\r");
+    EXPECT_EQ(dictionary.status, 0) << dictionary.shown;
+    EXPECT_EQ(dictionary.shown.rfind(kMenu, 0), 0u) << dictionary.shown;
+    // Into a pipe the terminal shows only what the program prints, and the trace has none of it.
+    const Screen piped =
+        on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run --utf8 list_build | cat", "", "\r\r\r\r\r");
+    EXPECT_EQ(piped.status, 0) << piped.shown;
+    EXPECT_EQ(piped.shown.find("Enter goes on"), std::string::npos) << piped.shown;
+}
+
+TEST(RunOnATerminal, AFirstRunShowsWhichTargetItBuildsAndAtWhichStep) {
+    Scratch scratch;
+    const fs::path copy = fresh_copy(scratch);
+    const Screen first = on_terminal(copy, "./run --tour lists > /dev/null", "", "");
+    EXPECT_EQ(first.status, 0) << first.shown;
+    const std::size_t shown = first.shown.find("\r\x1b[KBuilding list_edit (step ");
+    ASSERT_NE(shown, std::string::npos) << first.shown;
+    EXPECT_NE(first.shown.find(" of ", shown), std::string::npos) << first.shown;
+    // The last step's line is cleared away, so that nothing is left for the program to print after.
+    EXPECT_EQ(first.shown.substr(first.shown.size() - 4), "\r\x1b[K") << first.shown;
+}
+
+}  // namespace
