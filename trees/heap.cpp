@@ -22,6 +22,7 @@ void insert_heap(Heap* h, int item) {
     int i = h->heap_size;
     while (i != 1 && item > h->heap[i / 2]) {
         h->heap[i] = h->heap[i / 2];  // the smaller parent moves down into the gap
+        JARYO_PICTURE(mark_element(&h->heap[i], mark_of(&h->heap[i / 2])));  // and its mark with it
         i /= 2;
     }
     h->heap[i] = item;

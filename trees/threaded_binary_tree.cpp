@@ -25,7 +25,10 @@ ThreadedNode* find_inorder_successor(const ThreadedNode* p) {
 }
 
 void threaded_inorder(ThreadedNode* root) {
-    if (root == nullptr) return;
+    if (root == nullptr) {
+        JARYO_PICTURE(take_picture(draw_threaded_tree, root));
+        return;
+    }
     ThreadedNode* node = root;
     while (node->left != nullptr) node = node->left;  // the leftmost node comes first
     while (node != nullptr) {
