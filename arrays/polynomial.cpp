@@ -48,7 +48,7 @@ using namespace jaryo::dot;
 void draw_polynomial(Picture* picture, const Polynomial* P) {
     set_caption(picture, "다항식의 계수 배열");
     lay_out_top_down(picture);
-    begin_cells(picture, "coef", 0, false);
+    begin_cells(picture, "coef", 0, Cells::row);
     for (int i = 0; i <= P->degree; i++) {
         char text[32];
         std::snprintf(text, sizeof text, "%.0f", static_cast<double>(P->coef[i]));  // as the trace rounds it

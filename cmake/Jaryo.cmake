@@ -143,14 +143,15 @@ function(jaryo_add_program name)
     message(FATAL_ERROR "jaryo_add_program(${name}) needs a SUMMARY of one line without tabs")
   endif()
   add_executable(${name} ${name}_main.cpp)
-  target_link_libraries(${name} PRIVATE jaryo_cp949_literals ${arg_LINKS})
+  # jaryo_stream_check (common/): lost output and failed reads end every program as failures.
+  target_link_libraries(${name} PRIVATE jaryo_cp949_literals jaryo_stream_check ${arg_LINKS})
   # The generator expression keeps multi-config generators from adding a Debug/ or Release/ level.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin$<0:>")
   if(JARYO_DRAWINGS)  # its drawing build, bin/draw/NAME
     set(links ${arg_LINKS})
     list(TRANSFORM links APPEND _draw)
     add_executable(draw_${name} ${name}_main.cpp)
-    target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_drawing ${links})
+    target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_stream_check jaryo_drawing ${links})
     set_target_properties(draw_${name} PROPERTIES
       OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/draw$<0:>")
   endif()

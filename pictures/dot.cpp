@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -156,8 +157,10 @@ int pictures_taken = 0;
 struct Shape {
     const void* address;
     char id[32];
-    int cell;     // the cell of a row of cells, or -1 for a shape of its own
-    bool column;  // a cell of a column
+    int cell;       // the cell of a row of cells, or -1 for a shape of its own
+    bool column;    // a cell of a column
+    int ring_slot;  // the place of a cell of a ring, 0 on top and on clockwise; else -1
+    int ring_size;  // and the number of cells in the ring
 };
 
 // What an arrow shows, and so how it is drawn.
@@ -194,6 +197,7 @@ struct Picture {
     long in_offset;
     char caption[256];  // CP949
     bool top_down;
+    bool ring;  // laid out round a ring of cells, each shape at a place of its own (neato)
     bool marks_shown[kMarkCount];
     char mark_words[kMarkCount][kLabelRoom];  // CP949; empty: the usual word
     int names_given;                          // shapes named so far: n1, v2, a3, ...
@@ -205,7 +209,7 @@ struct Picture {
     char row_id[32];
     char row_name[kLabelRoom];
     int row_first_index;
-    bool row_column;
+    Cells row_layout;
     Cell cells[kMostCells];
     int cell_count;
 };
@@ -224,6 +228,8 @@ void add_shape(Picture* picture, const void* address, const char* id, int cell =
     copy_text(shape.id, id, sizeof shape.id);
     shape.cell = cell;
     shape.column = column;
+    shape.ring_slot = -1;
+    shape.ring_size = 0;
 }
 
 const Shape* shape_at(const Picture* picture, const void* address) {
@@ -358,6 +364,29 @@ void draw_removed_nodes(Picture* picture) {
     }
 }
 
+// The place in inches of slot `slot` of a ring of `size` cells, slot 0 on top and the next
+// ones clockwise: on the ring itself for `out` 0, and outside it for the shapes that point at
+// the slot (`out` 1 for the first; a second one stands below the first beside the ring's
+// sides, further out above and below it, where the names are wide).
+void ring_place(int size, int slot, int out, double* x, double* y) {
+    const double radius = size > 4 ? 0.3 * size : 1.1;
+    const double angle = 1.5707963267948966 - slot * 6.283185307179586 / size;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    *x = radius * c;
+    *y = radius * s;
+    if (out == 0) return;
+    *x += 0.9 * c;
+    *y += 0.9 * s;
+    if (out == 1) return;
+    if (c > 0.7 || c < -0.7) {
+        *y -= 0.45 * (out - 1);
+    } else {
+        *x += 0.45 * (out - 1) * c;
+        *y += 0.45 * (out - 1) * s;
+    }
+}
+
 // Whether an arrow of this kind is a pointer between two nodes of a linked structure.
 bool between_nodes(Line line) {
     return line == Line::link || line == Line::removed;
@@ -395,6 +424,14 @@ void draw_arrows(Picture* picture) {
         }
         const Shape* to = shape_for(picture, arrow.to, arrow.line);
         if (to == nullptr) continue;  // it points at nothing this picture shows
+        if (to->ring_slot >= 0) {     // a pointer into a ring stands outside the slot it points at
+            int pointing = 1;
+            for (int j = 0; j < i; j++) pointing += shape_at(picture, picture->arrows[j].to) == to ? 1 : 0;
+            double x = 0;
+            double y = 0;
+            ring_place(to->ring_size, to->ring_slot, pointing, &x, &y);
+            std::fprintf(picture->dot, "  %s [pos=\"%.2f,%.2f!\"];\n", arrow.from, x, y);
+        }
         if (arrow.port == nullptr) {
             std::fprintf(picture->dot, "  %s -> %s", arrow.from, to->id);
         } else {
@@ -564,7 +601,8 @@ void finish_picture(Picture* picture) {
     draw_removed_nodes(picture);
     draw_arrows(picture);
     draw_legend(picture);
-    std::fprintf(picture->dot, "  graph [rankdir=%s];\n}\n", picture->top_down ? "TB" : "LR");
+    std::fprintf(picture->dot, "  graph [rankdir=%s%s];\n}\n", picture->top_down ? "TB" : "LR",
+                 picture->ring ? " layout=neato" : "");
     std::fclose(picture->dot);
     note_picture(picture);
     std::free(picture);
@@ -714,12 +752,13 @@ void draw_index(Picture* picture, const char* name, int index, const void* targe
     draw_variable(picture, name, value, target, true);
 }
 
-void begin_cells(Picture* picture, const char* name, int first_index, bool column) {
+void begin_cells(Picture* picture, const char* name, int first_index, Cells layout) {
     name_shape(picture, 'a', picture->row_id, sizeof picture->row_id);
     copy_text(picture->row_name, name, sizeof picture->row_name);
     picture->row_first_index = first_index;
-    picture->row_column = column;
+    picture->row_layout = layout;
     picture->cell_count = 0;
+    if (layout == Cells::ring) picture->ring = true;
 }
 
 void draw_cell(Picture* picture, const void* element, const char* text, Mark state) {
@@ -729,7 +768,15 @@ void draw_cell(Picture* picture, const void* element, const char* text, Mark sta
     copy_text(cell.text, text, sizeof cell.text);
     Mark mark = mark_of(element);
     cell.mark = mark != Mark::none ? mark : state;
-    add_shape(picture, element, picture->row_id, picture->cell_count, picture->row_column);
+    if (picture->row_layout == Cells::ring) {  // each cell a shape of its own: a1_0, a1_1, ...
+        char id[48];
+        std::snprintf(id, sizeof id, "%s_%d", picture->row_id, picture->cell_count);
+        add_shape(picture, element, id, 0);
+        picture->shapes[picture->shape_count - 1].ring_slot = picture->cell_count;
+    } else {
+        add_shape(picture, element, picture->row_id, picture->cell_count,
+                  picture->row_layout == Cells::column);
+    }
     picture->cell_count++;
 }
 
@@ -746,11 +793,12 @@ void write_index(Picture* picture, int i) {
                  picture->row_first_index + i);
 }
 
-void write_cell(Picture* picture, int i) {
+// The cell `i` of the run, as the port `port` (c0, c1, ...).
+void write_cell(Picture* picture, int i, int port) {
     const Cell& cell = picture->cells[i];
     const Look& look = use_look(picture, cell.mark);
     std::fprintf(picture->dot,
-                 "<td port=\"c%d\" border=\"1\" bgcolor=\"%s\" color=\"%s\"%s><font color=\"%s\">", i,
+                 "<td port=\"c%d\" border=\"1\" bgcolor=\"%s\" color=\"%s\"%s><font color=\"%s\">", port,
                  look.fill, look.line, look.dashed ? " style=\"dashed\"" : "", look.text);
     write_text(picture->dot, cell.text);
     std::fputs("</font></td>", picture->dot);
@@ -762,19 +810,58 @@ void write_row_name(Picture* picture) {
     std::fputs("</b></td>", picture->dot);
 }
 
+// A ring of cells: each cell a node with its index below it, an arrow from each to the next
+// and from the last back to the first, and the name in the middle.
+void end_ring(Picture* picture) {
+    std::FILE* dot = picture->dot;
+    for (int j = 0; j < picture->shape_count; j++) {  // how many cells the ring has
+        Shape& shape = picture->shapes[j];
+        if (shape.ring_slot >= 0 && shape.ring_size == 0) shape.ring_size = picture->cell_count;
+    }
+    for (int i = 0; i < picture->cell_count; i++) {
+        double x = 0;
+        double y = 0;
+        ring_place(picture->cell_count, i, 0, &x, &y);
+        std::fprintf(
+            dot,
+            "  %s_%d [pos=\"%.2f,%.2f!\" class=\"cells\" label=<<table border=\"0\" cellborder=\"0\" "
+            "cellspacing=\"0\" cellpadding=\"8\"><tr>",
+            picture->row_id, i, x, y);
+        write_cell(picture, i, 0);
+        std::fputs("</tr><tr>", dot);
+        write_index(picture, i);
+        std::fputs("</tr></table>>];\n", dot);
+    }
+    for (int i = 0; i < picture->cell_count; i++) {
+        std::fprintf(dot, "  %s_%d -> %s_%d [color=\"#b0bec5\" arrowsize=0.6];\n", picture->row_id, i,
+                     picture->row_id, (i + 1) % picture->cell_count);
+    }
+    if (picture->row_name[0] != '\0') {  // the name in the middle of the ring
+        std::fprintf(dot, "  %s [pos=\"0,0!\" class=\"cells\" label=<<table border=\"0\"><tr>",
+                     picture->row_id);
+        write_row_name(picture);
+        std::fputs("</tr></table>>];\n", dot);
+    }
+}
+
 }  // namespace
 
 void end_cells(Picture* picture) {
     std::FILE* dot = picture->dot;
+    if (picture->row_layout == Cells::ring) {
+        end_ring(picture);
+        picture->cell_count = 0;
+        return;
+    }
     std::fprintf(dot,
                  "  %s [class=\"cells\" label=<<table border=\"0\" cellborder=\"0\" cellspacing=\"0\" "
                  "cellpadding=\"6\">",
                  picture->row_id);
     const bool named = picture->row_name[0] != '\0';
-    if (picture->row_column) {  // the last cell on top, each with its index to its right
+    if (picture->row_layout == Cells::column) {  // the last cell on top, each with its index to its right
         for (int i = picture->cell_count - 1; i >= 0; i--) {
             std::fputs("<tr>", dot);
-            write_cell(picture, i);
+            write_cell(picture, i, i);
             write_index(picture, i);
             std::fputs("</tr>", dot);
         }
@@ -786,7 +873,7 @@ void end_cells(Picture* picture) {
     } else {  // the name to the left of the cells, the indexes below them
         std::fputs("<tr>", dot);
         if (named) write_row_name(picture);
-        for (int i = 0; i < picture->cell_count; i++) write_cell(picture, i);
+        for (int i = 0; i < picture->cell_count; i++) write_cell(picture, i, i);
         std::fputs("</tr><tr>", dot);
         if (named) std::fputs("<td></td>", dot);
         for (int i = 0; i < picture->cell_count; i++) write_index(picture, i);
@@ -798,7 +885,7 @@ void end_cells(Picture* picture) {
 }
 
 void draw_char_cells(Picture* picture, const char* name, const char* chars, int count, int reading) {
-    begin_cells(picture, name, 0, false);
+    begin_cells(picture, name, 0, Cells::row);
     for (int i = 0; i < count; i++) {
         char text[3] = {chars[i], '\0', '\0'};
         if (chars[i] == '\0') std::memcpy(text, "\\0", 3);
@@ -806,6 +893,18 @@ void draw_char_cells(Picture* picture, const char* name, const char* chars, int 
         draw_cell(picture, &chars[i], text, state);
     }
     end_cells(picture);
+}
+
+ElementText element_text(char element) {
+    ElementText shown{};
+    shown.text[0] = element;
+    return shown;
+}
+
+ElementText element_text(int element) {
+    ElementText shown{};
+    std::snprintf(shown.text, sizeof shown.text, "%d", element);
+    return shown;
 }
 
 void draw_note(Picture* picture, const char* text) {

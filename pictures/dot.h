@@ -134,13 +134,19 @@ void draw_pointer(Picture* picture, const char* name, const void* target);
 // as for an index of -1 that stands before the first cell).
 void draw_index(Picture* picture, const char* name, int index, const void* target);
 
-// A row of array cells named `name` (empty: no name) to their left, each cell with its index
-// below it; `first_index` is the index of the first cell, the next cells count up from it.
-// Cells are added with draw_cell in order, then end_cells closes the row. `column` stacks the
-// cells from the bottom up instead, the first cell lowest, each index to its right (a stack).
-// An index or pointer to a cell comes into it from above (a row, in a picture laid out from
-// the top) or from the left (a column).
-void begin_cells(Picture* picture, const char* name, int first_index, bool column);
+// How a run of array cells is laid out.
+enum class Cells {
+    row,     // side by side, the name to their left, each index below its cell
+    column,  // stacked from the bottom up, the first cell lowest, each index to its right (a stack)
+    ring,    // round a circle, each cell following the one before (a circular queue); the whole
+             // picture is then laid out round it
+};
+
+// A run of array cells named `name` (empty: no name); `first_index` is the index of the first
+// cell, the next cells count up from it. Cells are added with draw_cell in order, then
+// end_cells closes the run. An index or pointer to a cell comes into it from above (a row, in
+// a picture laid out from the top) or from the left (a column).
+void begin_cells(Picture* picture, const char* name, int first_index, Cells layout);
 
 // The next cell of the row: `text` in a cell known by `element`, its address, coloured by the
 // mark of `element` or else by `state` (Mark::unused for a place not in use).
@@ -156,6 +162,13 @@ void end_cells(Picture* picture);
 // with its index, a NUL written \0: the cells before `reading` are marked settled (read) and
 // the one at `reading` compared (being read); `reading` -1 marks none.
 void draw_char_cells(Picture* picture, const char* name, const char* chars, int count, int reading);
+
+// An element as the pictures write it: a char as the character itself, an int in decimal.
+struct ElementText {
+    char text[16];
+};
+ElementText element_text(char element);
+ElementText element_text(int element);
 
 // A line of plain text in the picture (a value the trace names, a note).
 void draw_note(Picture* picture, const char* text);

@@ -137,7 +137,7 @@ TEST(PictureCells, ShowIndexesTextsMarksAndTheIndexesPointingAtThem) {
     int values[4] = {10, 20, 30, 40};
     mark_element(&values[2], Mark::added);
     PictureText row = picture_of([&values](Picture* p) {
-        begin_cells(p, "stack", 0, true);
+        begin_cells(p, "stack", 0, Cells::column);
         for (int i = 0; i < 4; i++) draw_int_cell(p, &values[i], i > 2 ? Mark::unused : Mark::none);
         end_cells(p);
         draw_index(p, "top", 2, &values[2]);
@@ -155,7 +155,7 @@ TEST(PictureCells, ShowIndexesTextsMarksAndTheIndexesPointingAtThem) {
 
     const char* words[2] = {"가", "나"};
     PictureText named = picture_of([&words](Picture* p) {
-        begin_cells(p, "", 5, false);
+        begin_cells(p, "", 5, Cells::row);
         for (const char*& word : words) draw_cell(p, &word, word, Mark::settled);
         end_cells(p);
         name_mark(p, Mark::settled, "정렬됨");
@@ -249,7 +249,7 @@ TEST(PictureTrees, AnArrayAsATreeAndAsItsCells) {
         draw_tree_cell(p, &heap[1], "30", 1, &heap[2], &heap[3]);
         draw_tree_cell(p, &heap[2], "20", 2, nullptr, nullptr);
         draw_tree_cell(p, &heap[3], "10", 3, nullptr, nullptr);
-        begin_cells(p, "heap", 1, false);
+        begin_cells(p, "heap", 1, Cells::row);
         for (int i = 1; i < 4; i++) draw_int_cell(p, &heap[i], Mark::none);
         end_cells(p);
         draw_index(p, "heap_size", 3, &heap[3]);

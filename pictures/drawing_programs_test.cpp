@@ -44,15 +44,42 @@ const Session kSessions[] = {
 
 // The programs that take no picture: type_sizes shows no structure, and the others are not
 // drawn yet (a program comes off this list when its modules draw it).
+// One name a line, so that each program drawn takes its own line off.
+// clang-format off
 const std::set<std::string> kWithoutPictures = {
     "type_sizes",
     // not drawn yet:
-    "grade_report", "array_3d", "char_array", "string_length", "string_pointers", "string_pointer_array",
-    "pointer_basics", "pointer_to_pointer", "student_input", "employee_array", "employee_record",
-    "factorial_trace", "sales_1d", "sales_2d", "sales_3d", "linear_queue", "circular_queue", "linked_queue",
-    "deque_demo", "graph_matrix", "graph_list", "graph_dfs", "graph_bfs", "dijkstra_paths", "floyd_paths",
-    "selection_sort", "bubble_sort", "insertion_sort", "shell_sort", "quick_sort_mid", "quick_sort_first",
-    "merge_sort", "radix_sort"};
+    "grade_report",
+    "array_3d",
+    "char_array",
+    "string_length",
+    "string_pointers",
+    "string_pointer_array",
+    "pointer_basics",
+    "pointer_to_pointer",
+    "student_input",
+    "employee_array",
+    "employee_record",
+    "factorial_trace",
+    "sales_1d",
+    "sales_2d",
+    "sales_3d",
+    "graph_matrix",
+    "graph_list",
+    "graph_dfs",
+    "graph_bfs",
+    "dijkstra_paths",
+    "floyd_paths",
+    "selection_sort",
+    "bubble_sort",
+    "insertion_sort",
+    "shell_sort",
+    "quick_sort_mid",
+    "quick_sort_first",
+    "merge_sort",
+    "radix_sort",
+};
+// clang-format on
 
 std::string input_of(const RegisteredProgram& program) {
     for (const Session& session : kSessions) {

@@ -126,12 +126,22 @@ std::string read_picture(const std::string& dot) {
             }
             arrows.push_back(
                 {from, to, line.find("style=dashed") != std::string::npos, attribute(line, "class")});
-        } else if (line.find(" [class=") != std::string::npos ||
+        } else if (line.find(" class=\"") != std::string::npos ||
+                   line.find("[class=\"") != std::string::npos ||
                    line.find("graph [labelloc=b") != std::string::npos) {
             statements.push_back(line);
         }
     }
-    // The names first: the arrows may point forward.
+    // The names of the rows first (a ring's cells a1_0, a1_1, ... take the name of a1, its
+    // middle), then every shape's: the arrows may point forward.
+    std::map<std::string, std::string> row_names;
+    for (const std::string& statement : statements) {
+        if (attribute(statement, "class") != "cells") continue;
+        for (const TableCell& cell : table_cells(statement)) {
+            if (cell.html.find("<b>") != std::string::npos)
+                row_names[statement.substr(2, statement.find(' ', 2) - 2)] = cell.text;
+        }
+    }
     for (const std::string& statement : statements) {
         std::string id = statement.substr(2, statement.find(' ', 2) - 2);
         std::string kind = attribute(statement, "class");
@@ -139,15 +149,12 @@ std::string read_picture(const std::string& dot) {
         if (kind == "pointer") {
             names[id] = cells[0].text;
         } else if (kind == "cells") {
-            std::string row;
+            std::string row = row_names[id.substr(0, id.find('_'))];
             std::vector<std::string> indexes;
             for (const TableCell& cell : cells) {
-                if (cell.tag.find("port=") != std::string::npos) continue;
-                if (cell.html.find("<b>") != std::string::npos) {
-                    row = cell.text;
-                } else if (!cell.text.empty()) {
-                    indexes.push_back(cell.text);
-                }
+                if (cell.tag.find("port=") != std::string::npos || cell.html.find("<b>") != std::string::npos)
+                    continue;
+                if (!cell.text.empty()) indexes.push_back(cell.text);
             }
             std::size_t k = 0;
             for (const TableCell& cell : cells) {
@@ -196,7 +203,8 @@ std::string read_picture(const std::string& dot) {
                 std::string port = attribute(cell.tag, "port");
                 if (port.empty()) continue;
                 std::string mark = mark_by_fill(attribute(cell.tag, "bgcolor"));
-                out += names[id + ":" + port] + " " + cell.text + (mark.empty() ? "" : " " + mark) + "\n";
+                out += names[id + ":" + port] + (cell.text.empty() ? "" : " " + cell.text) +
+                       (mark.empty() ? "" : " " + mark) + "\n";
             }
         } else if (kind == "note") {
             std::size_t open = statement.find("label=<") + 7;

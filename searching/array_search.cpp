@@ -63,7 +63,7 @@ void draw_scanned_array(Picture* picture, const int* a, int n, int key) {
     lay_out_top_down(picture);
     name_mark(picture, Mark::compared, "비교한 원소");
     draw_note(picture, note);
-    begin_cells(picture, "a", 0, false);
+    begin_cells(picture, "a", 0, Cells::row);
     for (int i = 0; i < n; i++) draw_int_cell(picture, &a[i], Mark::none);
     end_cells(picture);
 }
@@ -88,7 +88,7 @@ void draw_binary_call(Picture* picture, const int* a, int begin, int middle, int
     draw_index(picture, "begin", begin, &a[begin]);
     if (middle >= 0) draw_index(picture, "middle", middle, &a[middle]);
     draw_index(picture, "end", end, &a[end]);
-    begin_cells(picture, "a", first, false);
+    begin_cells(picture, "a", first, Cells::row);
     for (int i = first; i <= last; i++)
         draw_int_cell(picture, &a[i], i < begin || i > end ? Mark::unused : Mark::none);
     end_cells(picture);

@@ -77,7 +77,7 @@ inline void print_stack() {
 inline void draw_stack(dot::Picture* picture) {
     dot::set_caption(picture, "순차 스택");
     const int shown = top + 2 > 5 ? top + 2 : 5;
-    dot::begin_cells(picture, "stack", 0, true);
+    dot::begin_cells(picture, "stack", 0, dot::Cells::column);
     for (int i = 0; i < shown && i < STACK_SIZE; i++) {
         dot::draw_int_cell(picture, &stack[i], i <= top ? dot::Mark::none : dot::Mark::unused);
     }

@@ -58,7 +58,7 @@ struct LinkedStack {
         }
         T item = old->data;
         top = old->link;  // the node below becomes the top before the old one is freed
-        JARYO_PICTURE(mark_removed_node(old, element_text(item).text, old->link));
+        JARYO_PICTURE(mark_removed_node(old, dot::element_text(item).text, old->link));
         std::free(old);
         return item;
     }
@@ -96,7 +96,7 @@ struct LinkedStack {
     static void draw_stack(dot::Picture* picture) {
         dot::draw_pointer(picture, "top", top);
         for (StackNode<T>* p = top; p != nullptr; p = p->link) {
-            dot::draw_node(picture, p, element_text(p->data).text, p->link);
+            dot::draw_node(picture, p, dot::element_text(p->data).text, p->link);
         }
     }
 
@@ -109,21 +109,6 @@ struct LinkedStack {
         dot::name_mark(picture, dot::Mark::compared, "지금 읽은 문자");
         dot::draw_char_cells(picture, "", expression, static_cast<int>(std::strlen(expression)), read);
         draw_stack(picture);
-    }
-
-    // An element as the pictures write it: a char stack's brackets as characters, numbers in
-    // decimal.
-    struct ElementText {
-        char text[16];
-    };
-    static ElementText element_text(T item) {
-        ElementText shown{};
-        if constexpr (sizeof(T) == 1) {
-            shown.text[0] = static_cast<char>(item);
-        } else {
-            std::snprintf(shown.text, sizeof shown.text, "%d", item);
-        }
-        return shown;
     }
 #endif
 

@@ -72,7 +72,7 @@ void draw_heap(Picture* picture, const Heap* h) {
         const int* right = 2 * i + 1 <= h->heap_size ? &h->heap[2 * i + 1] : nullptr;
         draw_tree_cell(picture, &h->heap[i], text, i, left, right);
     }
-    begin_cells(picture, "heap", 0, false);
+    begin_cells(picture, "heap", 0, Cells::row);
     draw_cell(picture, &h->heap[0], "", Mark::unused);  // index 0 is never used
     for (int i = 1; i <= h->heap_size; i++) draw_int_cell(picture, &h->heap[i], Mark::none);
     end_cells(picture);

@@ -210,7 +210,7 @@ TEST(ThreadedTreePicture, ShowsTheThreadsAfterTheWalk) {
 // The heap's print draws it as a tree and as its array; a deletion shows the root it took out.
 TEST(HeapPicture, ShowsTheTreeAndTheArrayFromEmptyToFull) {
     Heap* heap = create_heap();
-    EXPECT_TRUE(same_bytes("heap[0]  unused\nheap_size 0\nlegend 빈 자리\n",
+    EXPECT_TRUE(same_bytes("heap[0] unused\nheap_size 0\nlegend 빈 자리\n",
                            picture_taken_by([heap] { print_heap(heap); })));
 
     for (int key : {10, 30, 20}) insert_heap(heap, key);  // 10 moves down to make room for 30
@@ -218,7 +218,7 @@ TEST(HeapPicture, ShowsTheTreeAndTheArrayFromEmptyToFull) {
         same_bytes("30 added\n30 -- 10\n30 -- 20\n"
                    "10 added\n"
                    "20 added\n"
-                   "heap[0]  unused\nheap[1] 30 added\nheap[2] 10 added\nheap[3] 20 added\n"
+                   "heap[0] unused\nheap[1] 30 added\nheap[2] 10 added\nheap[3] 20 added\n"
                    "heap_size 3 -> heap[3]\n"
                    "legend 삽입, 빈 자리\n",
                    picture_taken_by([heap] { print_heap(heap); })));
@@ -227,7 +227,7 @@ TEST(HeapPicture, ShowsTheTreeAndTheArrayFromEmptyToFull) {
     EXPECT_TRUE(
         same_bytes("20\n20 -- 10\n"
                    "10\n"
-                   "heap[0]  unused\nheap[1] 20\nheap[2] 10\n"
+                   "heap[0] unused\nheap[1] 20\nheap[2] 10\n"
                    "heap_size 2 -> heap[2]\n"
                    "30 removed\n"
                    "legend 삭제, 빈 자리\n",

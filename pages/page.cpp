@@ -1,0 +1,612 @@
+// The lesson page of one program and the index of a site (see page.h).
+#include "pages/page.h"
+
+#include <iconv.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The fields of one tab-separated line.
+std::vector<std::string> split_fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t tab = line.find('\t', start);
+        if (tab == std::string::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+}
+
+// The lines of `text` without their line ends (a carriage return before one included); a last
+// line without a line end counts, an empty last line does not.
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The whole number in `field`, digits only, in `value`; false for anything else.
+bool parse_offset(const std::string& field, std::size_t& value) {
+    if (field.empty() || field.size() > 18) return false;
+    value = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return true;
+}
+
+const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+// Decodes the CP949 character at `bytes[at]` onto `out` and returns how many bytes it took:
+// 1 for ASCII and for a byte that starts no character (written as U+FFFD), 2 for a pair.
+std::size_t decode_character(iconv_t cd, const std::string& bytes, std::size_t at, std::string& out) {
+    unsigned char lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80) {
+        out.push_back(static_cast<char>(lead));
+        return 1;
+    }
+    if (lead >= 0x81 && lead <= 0xFE && at + 1 < bytes.size()) {
+        char pair[2] = {bytes[at], bytes[at + 1]};
+        char utf8[8];
+        char* in = pair;
+        std::size_t in_left = 2;
+        char* to = utf8;
+        std::size_t to_left = sizeof utf8;
+        std::size_t result = iconv(cd, &in, &in_left, &to, &to_left);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (result != static_cast<std::size_t>(-1) && in_left == 0) {
+            out.append(utf8, static_cast<std::size_t>(to - utf8));
+            return 2;
+        }
+    }
+    out += kReplacement;
+    return 1;
+}
+
+// The converter from CP949 to UTF-8, opened once. Every C library this builds with has CP949;
+// one that had not could make no page at all, so it says so and ends.
+iconv_t cp949_decoder() {
+    static iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        cd = iconv_open("UTF-8", "CP949");
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            std::fprintf(stderr, "jaryo_page: this system's iconv cannot convert CP949 to UTF-8\n");
+            std::exit(1);
+        }
+    }
+    return cd;
+}
+
+// Decodes the characters that start in bytes[from, to) (the last one may reach past `to`) and
+// returns where the next character starts.
+std::size_t decode_span(const std::string& bytes, std::size_t from, std::size_t to, std::string& out) {
+    iconv_t cd = cp949_decoder();
+    std::size_t at = from;
+    while (at < to) at += decode_character(cd, bytes, at, out);
+    return at;
+}
+
+// The quoted includes of a C++ source: "lists/linked_list.h" from #include "lists/linked_list.h".
+std::vector<std::string> quoted_includes(const std::string& source) {
+    std::vector<std::string> names;
+    for (const std::string& line : split_lines(source)) {
+        std::size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line[at] != '#') continue;
+        at = line.find_first_not_of(" \t", at + 1);
+        if (at == std::string::npos || line.compare(at, 7, "include") != 0) continue;
+        std::size_t open = line.find_first_not_of(" \t", at + 7);
+        if (open == std::string::npos || line[open] != '"') continue;
+        std::size_t close = line.find('"', open + 1);
+        if (close == std::string::npos) continue;
+        names.push_back(line.substr(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+bool file_exists(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
+void add_once(std::vector<std::string>& paths, const std::string& path) {
+    for (const std::string& known : paths)
+        if (known == path) return;
+    paths.push_back(path);
+}
+
+// Replaces every `from` in `text` with `to`.
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
+    std::size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+
+// What was typed, key line by key line: "2", "K" for "2\nK\n", each shown with ⏎ where the
+// line ended with Enter.
+void append_typed(std::string& html, const std::string& typed) {
+    html += "<p class=\"typed\"><span class=\"typed-label\">keys typed:</span> ";
+    std::size_t start = 0;
+    while (start < typed.size()) {
+        std::size_t end = typed.find('\n', start);
+        bool entered = end != std::string::npos;
+        if (!entered) end = typed.size();
+        html += "<kbd>";
+        append_escaped(html, typed.substr(start, end - start));
+        if (entered) html += "\xE2\x8F\x8E";  // ⏎
+        html += "</kbd> ";
+        start = end + 1;
+    }
+    html += "</p>\n";
+}
+
+const char kStyle[] = R"css(
+:root {
+  --mono: "D2Coding", "NanumGothicCoding", "Noto Sans Mono CJK KR", "Noto Sans Mono CJK",
+    "Nanum Gothic Coding", monospace;
+  --sans: "Noto Sans CJK KR", "NanumBarunGothic", "NanumGothic", "Malgun Gothic", "Apple SD Gothic Neo",
+    sans-serif;
+  --accent: #1f5fa8;
+  color-scheme: light;
+}
+html { font-size: 20px; }
+@media (min-width: 1600px) { html { font-size: 24px; } }
+body { margin: 0; font-family: var(--sans); line-height: 1.45; color: #111; background: #fff; }
+header { padding: 0.8rem 1.5rem 0.6rem; border-bottom: 3px solid var(--accent); }
+header p { margin: 0; }
+.subsystem { color: #444; font-size: 0.9rem; }
+h1 { margin: 0; font-family: var(--mono); font-size: 1.9rem; line-height: 1.2; }
+.summary { font-size: 1.1rem; }
+.notice { margin: 0.8rem 1.5rem 0; padding: 0.5rem 0.8rem; background: #fff4d6; border-left: 5px solid #c98a00; }
+.controls { position: sticky; top: 0; z-index: 1; display: flex; flex-wrap: wrap; align-items: center;
+  gap: 0.5rem 0.8rem; padding: 0.5rem 1.5rem; background: #eef2f7; border-bottom: 1px solid #c5ceda; }
+.controls[hidden] { display: none; }
+.controls button { font: inherit; padding: 0.25rem 0.9rem; min-height: 2.2rem; color: #111; background: #fff;
+  border: 2px solid #4a5a70; border-radius: 0.4rem; cursor: pointer; }
+.controls button:hover:enabled { background: #dde7f3; }
+.controls button:disabled { color: #888; border-color: #bbb; cursor: default; }
+.counter { min-width: 5.5ch; font-size: 1.3rem; font-weight: bold; text-align: center;
+  font-variant-numeric: tabular-nums; }
+.keys-hint { color: #555; font-size: 0.85rem; }
+main { padding: 0 1.5rem; }
+.step { padding: 0.9rem 0 1.1rem; border-bottom: 1px solid #d5d5d5; scroll-margin-top: 4rem; }
+.step > h2 { margin: 0 0 0.5rem; color: #444; font-size: 0.95rem; font-weight: normal; }
+.stepping .step { display: none; border-bottom: 0; }
+.stepping .step.current, .stepping.all .step { display: block; }
+.stepping.all .step { border-bottom: 1px solid #d5d5d5; }
+.stepping .step > h2 { display: none; }
+.stepping.all .step > h2 { display: block; }
+.stepping.all .counter, .stepping.all .move, .stepping.all .keys-hint { display: none; }
+.step-body { display: flex; flex-direction: column; gap: 1rem; }
+.text { min-width: 0; }
+@media (min-width: 900px) {
+  .step-body { flex-direction: row; align-items: flex-start; gap: 1.5rem; }
+  .text { flex: 0 1 auto; max-width: 62%; }
+  .picture { flex: 1 1 0; }
+}
+pre.trace { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 1.1rem; line-height: 1.4;
+  white-space: pre; overflow-x: auto; tab-size: 8; background: #f7f7f4; border-left: 5px solid var(--accent); }
+pre.trace:empty { display: none; }
+.typed { margin: 0 0 0.5rem; }
+.typed-label { color: #444; font-size: 0.9rem; }
+kbd { display: inline-block; margin: 0.1rem 0.15rem; padding: 0 0.45rem; font-family: var(--mono);
+  font-size: 1rem; white-space: pre; background: #fff; border: 2px solid #777; border-bottom-width: 4px;
+  border-radius: 0.35rem; }
+.picture { margin: 0; min-width: 0; }
+.picture svg { display: block; width: min(100%, calc(var(--picture-width, 100%) * 1.5)); height: auto;
+  max-height: max(16rem, calc(100vh - 11rem)); }
+.picture figcaption { margin-top: 0.3rem; color: #333; font-size: 0.95rem; }
+details.source { margin: 1rem 1.5rem 2rem; }
+details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold; }
+.file h3 { margin: 1rem 0 0.3rem; font-family: var(--mono); font-size: 1rem; }
+.file pre { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 0.85rem; line-height: 1.35;
+  overflow-x: auto; tab-size: 4; background: #f7f7f4; border: 1px solid #ddd; }
+.index main { padding-bottom: 2rem; }
+.subsystem-list h2 { margin: 1.2rem 0 0.3rem; font-size: 1.3rem; }
+.subsystem-list ul { margin: 0; padding-left: 1.2rem; }
+.subsystem-list li { margin: 0.25rem 0; }
+.subsystem-list a { font-family: var(--mono); font-weight: bold; color: var(--accent); margin-right: 0.4rem; }
+.session { color: #555; font-size: 0.9rem; }
+@media (max-width: 640px) {
+  html { font-size: 16px; }
+  header, .controls, main { padding-left: 0.75rem; padding-right: 0.75rem; }
+  details.source { margin-left: 0.75rem; margin-right: 0.75rem; }
+  pre.trace { font-size: 0.85rem; padding: 0.4rem 0.5rem; }
+}
+@media print {
+  html { font-size: 12pt; }
+  .controls { display: none !important; }
+  .step { display: block !important; break-inside: avoid; }
+  .step > h2 { display: block !important; }
+  pre.trace { white-space: pre-wrap; }
+}
+)css";
+
+// Steps one at a time once the script runs; without it every step shows, one after another.
+const char kScript[] = R"js(
+(function () {
+  "use strict";
+  var steps = document.querySelectorAll(".step");
+  if (steps.length === 0) return;
+  var controls = document.getElementById("controls");
+  var previous = document.getElementById("previous");
+  var next = document.getElementById("next");
+  var counter = document.getElementById("counter");
+  var showAll = document.getElementById("show-all");
+  var body = document.body;
+  var current = 0;
+
+  // The step a URL fragment such as #step-3 names, counted from 0, or -1.
+  function stepInHash() {
+    var match = /^#step-([0-9]+)$/.exec(window.location.hash);
+    return match ? Number(match[1]) - 1 : -1;
+  }
+
+  function show(index) {
+    current = Math.max(0, Math.min(steps.length - 1, index));
+    for (var k = 0; k < steps.length; k++) steps[k].classList.toggle("current", k === current);
+    counter.textContent = (current + 1) + " / " + steps.length;
+    previous.disabled = current === 0;
+    next.disabled = current === steps.length - 1;
+  }
+
+  // A move by the user: the address names the new step, so that a reload or a link keeps it.
+  function move(index) {
+    show(index);
+    var hash = "#step-" + (current + 1);
+    if (window.location.hash !== hash) {
+      try { window.history.replaceState(null, "", hash); } catch (e) { /* a browser that forbids it */ }
+    }
+    if (steps[current].getBoundingClientRect().top < 0) steps[current].scrollIntoView();
+  }
+
+  function toggleAll() {
+    var all = body.classList.toggle("all");
+    showAll.textContent = all ? "One step at a time" : "Show all";
+    showAll.setAttribute("aria-pressed", all ? "true" : "false");
+  }
+
+  previous.addEventListener("click", function () { move(current - 1); });
+  next.addEventListener("click", function () { move(current + 1); });
+  showAll.addEventListener("click", toggleAll);
+  document.addEventListener("keydown", function (event) {
+    if (event.altKey || event.ctrlKey || event.metaKey || body.classList.contains("all")) return;
+    if (event.key === "ArrowRight") move(current + 1);
+    else if (event.key === "ArrowLeft") move(current - 1);
+    else return;
+    event.preventDefault();
+  });
+  window.addEventListener("hashchange", function () {
+    var index = stepInHash();
+    if (index >= 0) show(index);
+  });
+
+  controls.hidden = false;
+  body.classList.add("stepping");
+  show(Math.max(0, stepInHash()));
+})();
+)js";
+
+void append_head(std::string& html, const std::string& title) {
+    html += "<!DOCTYPE html>\n<html lang=\"ko\">\n<head>\n<meta charset=\"utf-8\">\n";
+    html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    append_escaped(html, title);
+    html += "</title>\n<style>";
+    html += kStyle;
+    html += "</style>\n</head>\n";
+}
+
+// The width in CSS pixels that the <svg> element `svg` asks for (Graphviz gives points), or 0.
+double svg_width_px(const std::string& svg) {
+    std::size_t tag_end = svg.find('>');
+    std::size_t at = svg.find(" width=\"");
+    if (at == std::string::npos || at > tag_end) return 0;
+    char* unit = nullptr;
+    double width = std::strtod(svg.c_str() + at + 8, &unit);
+    if (unit != nullptr && std::strncmp(unit, "pt", 2) == 0) width = width * 4 / 3;
+    return width > 0 ? width : 0;
+}
+
+void append_step(std::string& html, const Step& step, const std::string& picture, std::size_t number,
+                 std::size_t count, bool keyboard) {
+    std::string n = std::to_string(number);
+    html += "<section class=\"step\" id=\"step-" + n + "\">\n<h2>Step " + n + " / " + std::to_string(count) +
+            "</h2>\n<div class=\"step-body\">\n<div class=\"text\">\n";
+    if (keyboard && !step.typed.empty()) append_typed(html, step.typed);
+    // The parser drops one line break right after <pre>: this one, so that a step's own first
+    // line break stays part of its text.
+    html += "<pre class=\"trace\">\n";
+    append_escaped(html, step.text);
+    html += "</pre>\n</div>\n";
+    if (!picture.empty()) {
+        // A picture may grow to half as large again as Graphviz made it, as far as its column goes.
+        double width = svg_width_px(picture);
+        html += "<figure class=\"picture\"";
+        if (width > 0)
+            html += " style=\"--picture-width: " + std::to_string(static_cast<int>(width)) + "px\"";
+        html += ">\n";
+        html += picture;
+        if (!step.caption.empty()) {
+            html += "\n<figcaption>";
+            append_escaped(html, step.caption);
+            html += "</figcaption>";
+        }
+        html += "\n</figure>\n";
+    }
+    html += "</div>\n</section>\n";
+}
+
+void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
+    if (sources.empty()) return;
+    html += "<details class=\"source\">\n<summary>Source code: ";
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+        if (k > 0) html += ", ";
+        append_escaped(html, sources[k].path);
+    }
+    html += "</summary>\n";
+    for (const SourceFile& file : sources) {
+        html += "<section class=\"file\">\n<h3>";
+        append_escaped(html, file.path);
+        html += "</h3>\n<pre>\n";
+        append_escaped(html, file.text);
+        html += "</pre>\n</section>\n";
+    }
+    html += "</details>\n";
+}
+
+}  // namespace
+
+bool read_file(const std::string& path, std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    bytes.clear();
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
+bool parse_registry(const std::string& text, std::vector<ProgramInfo>& programs, std::string& error) {
+    programs.clear();
+    std::vector<std::string> lines = split_lines(text);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::vector<std::string> fields = split_fields(lines[k]);
+        bool kind_known = fields.size() == 4 && (fields[2] == "keyboard" || fields[2] == "waits");
+        if (!kind_known || fields[0].empty() || fields[1].empty()) {
+            error = "line " + std::to_string(k + 1) + " is not: name, folder, keyboard or waits, summary";
+            return false;
+        }
+        programs.push_back({fields[0], fields[1], fields[2] == "keyboard", fields[3]});
+    }
+    return true;
+}
+
+const ProgramInfo* find_program(const std::vector<ProgramInfo>& programs, const std::string& name) {
+    for (const ProgramInfo& program : programs)
+        if (program.name == name) return &program;
+    return nullptr;
+}
+
+bool parse_pictures(const std::string& text, std::vector<PictureMark>& marks, std::string& error) {
+    marks.clear();
+    std::vector<std::string> lines = split_lines(text);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::vector<std::string> fields = split_fields(lines[k]);
+        PictureMark mark = {};
+        bool ok = fields.size() >= 3 && !fields[0].empty() && parse_offset(fields[1], mark.trace_offset) &&
+                  parse_offset(fields[2], mark.input_offset);
+        if (!ok) {
+            error = "line " + std::to_string(k + 1) + " is not: number, output offset, input offset, caption";
+            return false;
+        }
+        mark.number = fields[0];
+        if (fields.size() > 3) mark.caption = fields[3];
+        marks.push_back(mark);
+    }
+    return true;
+}
+
+std::string cp949_to_utf8(const std::string& bytes) {
+    std::string text;
+    decode_span(bytes, 0, bytes.size(), text);
+    return text;
+}
+
+bool split_steps(const std::string& trace, const std::string& input, const std::vector<PictureMark>& marks,
+                 std::vector<Step>& steps, std::string& error) {
+    steps.clear();
+    std::size_t trace_at = 0, input_at = 0;      // where the next step starts, in bytes
+    std::size_t trace_mark = 0, input_mark = 0;  // the previous picture's offsets
+    for (const PictureMark& mark : marks) {
+        if (mark.trace_offset < trace_mark || mark.trace_offset > trace.size() ||
+            mark.input_offset < input_mark || mark.input_offset > input.size()) {
+            error = "picture " + mark.number + " has offsets " + std::to_string(mark.trace_offset) + " and " +
+                    std::to_string(mark.input_offset) + ", not between the previous picture's and the end";
+            return false;
+        }
+        std::string text, typed;
+        if (mark.trace_offset > trace_at) trace_at = decode_span(trace, trace_at, mark.trace_offset, text);
+        if (mark.input_offset > input_at) input_at = decode_span(input, input_at, mark.input_offset, typed);
+        trace_mark = mark.trace_offset;
+        input_mark = mark.input_offset;
+        steps.push_back({text, typed, mark.number, mark.caption});
+    }
+    // The text after the last picture, with the input left from there on: where the program
+    // stopped reading is not recorded, so the rest of the input counts as typed at this step.
+    if (trace_at < trace.size() || steps.empty()) {
+        std::string text, typed;
+        decode_span(trace, trace_at, trace.size(), text);
+        decode_span(input, input_at, input.size(), typed);
+        steps.push_back({text, typed, "", ""});
+    }
+    return true;
+}
+
+void append_escaped(std::string& html, const std::string& text) {
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                html += "&amp;";
+                break;
+            case '<':
+                html += "&lt;";
+                break;
+            case '>':
+                html += "&gt;";
+                break;
+            case '"':
+                html += "&quot;";
+                break;
+            case '\'':
+                html += "&#39;";
+                break;
+            case '\0':
+                html += kReplacement;
+                break;
+            case '\t':
+            case '\n':
+                html.push_back(c);
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                    html += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
+                } else {
+                    html.push_back(c);
+                }
+        }
+    }
+}
+
+std::vector<std::string> program_sources(const std::string& root, const std::string& main_path) {
+    std::vector<std::string> paths;
+    paths.push_back(main_path);
+    for (std::size_t k = 0; k < paths.size(); ++k) {  // grows while it is walked
+        std::string source;
+        if (!read_file(root + "/" + paths[k], source)) continue;
+        for (const std::string& name : quoted_includes(source)) {
+            if (!file_exists(root + "/" + name)) continue;  // a generated or system header
+            add_once(paths, name);
+            std::size_t dot = name.rfind('.');
+            if (dot == std::string::npos || name.compare(dot, std::string::npos, ".h") != 0) continue;
+            std::string beside = name.substr(0, dot) + ".cpp";
+            if (file_exists(root + "/" + beside)) add_once(paths, beside);
+        }
+    }
+    return paths;
+}
+
+std::string inline_svg(const std::string& svg, const std::string& prefix) {
+    std::size_t start = svg.find("<svg");
+    std::size_t end = svg.rfind("</svg>");
+    if (start == std::string::npos || end == std::string::npos || end < start) return "";
+    std::string element = svg.substr(start, end + 6 - start);
+
+    // Every id="x" becomes id="<prefix>x", and each reference to it follows.
+    std::vector<std::string> ids;
+    std::size_t at = 0;
+    while ((at = element.find(" id=\"", at)) != std::string::npos) {
+        at += 5;
+        std::size_t close = element.find('"', at);
+        if (close == std::string::npos) break;
+        ids.push_back(element.substr(at, close - at));
+        element.insert(at, prefix);
+        at = close + prefix.size();
+    }
+    for (const std::string& id : ids) {
+        replace_all(element, "url(#" + id + ")", "url(#" + prefix + id + ")");
+        replace_all(element, "href=\"#" + id + "\"", "href=\"#" + prefix + id + "\"");
+    }
+    return element;
+}
+
+std::string page_html(const PageContent& page) {
+    const ProgramInfo& program = page.program;
+    std::string html;
+    append_head(html, program.name + " \xE2\x80\x94 " + program.summary);
+    html += "<body>\n<header>\n<p class=\"subsystem\">";
+    append_escaped(html, program.folder);
+    html += "</p>\n<h1>";
+    append_escaped(html, program.name);
+    html += "</h1>\n<p class=\"summary\">";
+    append_escaped(html, program.summary);
+    html += "</p>\n</header>\n";
+    if (page.typed_nothing) {
+        html +=
+            "<p class=\"notice\">This page was made with no input: the program met the end of its input at "
+            "its first read. Give it keys to read, for example <code>./run --page ";
+        append_escaped(html, program.name);
+        html += " &lt; session.txt</code>.</p>\n";
+    }
+    std::size_t count = page.steps.size();
+    html +=
+        "<nav class=\"controls\" id=\"controls\" hidden>\n"
+        "<button type=\"button\" class=\"move\" id=\"previous\">\xE2\x86\x90 Previous</button>\n"
+        "<span class=\"counter\" id=\"counter\" aria-live=\"polite\">1 / " +
+        std::to_string(count) +
+        "</span>\n"
+        "<button type=\"button\" class=\"move\" id=\"next\">Next \xE2\x86\x92</button>\n"
+        "<button type=\"button\" id=\"show-all\" aria-pressed=\"false\">Show all</button>\n"
+        "<span class=\"keys-hint\">or the \xE2\x86\x90 and \xE2\x86\x92 keys</span>\n"
+        "</nav>\n<main>\n";
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string& picture = k < page.pictures.size() ? page.pictures[k] : std::string();
+        append_step(html, page.steps[k], picture, k + 1, count, program.keyboard);
+    }
+    html += "</main>\n";
+    append_sources(html, page.sources);
+    html += "<script>";
+    html += kScript;
+    html += "</script>\n</body>\n</html>\n";
+    return html;
+}
+
+std::string index_html(const std::vector<ProgramInfo>& programs) {
+    std::string html;
+    append_head(html, "jaryo \xE2\x80\x94 the programs of the course");
+    html +=
+        "<body class=\"index\">\n<header>\n<h1>jaryo</h1>\n<p class=\"summary\">The programs of the course, "
+        "each as a lesson page: its trace step by step beside pictures of its structures.</p>\n"
+        "</header>\n<main>\n";
+    std::string folder;
+    for (const ProgramInfo& program : programs) {
+        if (program.folder != folder) {
+            if (!folder.empty()) html += "</ul>\n</section>\n";
+            folder = program.folder;
+            html += "<section class=\"subsystem-list\">\n<h2>";
+            append_escaped(html, folder);
+            html += "</h2>\n<ul>\n";
+        }
+        html += "<li><a href=\"";
+        append_escaped(html, program.name);
+        html += ".html\">";
+        append_escaped(html, program.name);
+        html += "</a> ";
+        append_escaped(html, program.summary);
+        if (program.keyboard) html += " <span class=\"session\">(with a sample session of typed keys)</span>";
+        html += "</li>\n";
+    }
+    if (!folder.empty()) html += "</ul>\n</section>\n";
+    html += "</main>\n</body>\n</html>\n";
+    return html;
+}

@@ -1,0 +1,94 @@
+// The lesson page of one program: its trace cut into steps at the moments its pictures were
+// taken, each step's text beside its picture, and the program's source at hand; and the index
+// page of a site of such pages. Everything here works in UTF-8; the trace and the typed keys
+// arrive in CP949 and are converted once, here.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Reads the whole file at `path` into `bytes`; false when it cannot be opened or read.
+bool read_file(const std::string& path, std::string& bytes);
+
+// One program as the build's registry (programs.tsv) lists it.
+struct ProgramInfo {
+    std::string name;
+    std::string folder;  // its subsystem: lists, trees, ...
+    bool keyboard;       // true when it reads the keyboard, false when it only waits for a key
+    std::string summary;
+};
+
+// Reads the registry: one program a line, its name, folder, "keyboard" or "waits" and summary
+// separated by tabs. Returns false and says which line is wrong in `error` when a line is not so.
+bool parse_registry(const std::string& text, std::vector<ProgramInfo>& programs, std::string& error);
+
+// The program called `name`, or null when the registry has none.
+const ProgramInfo* find_program(const std::vector<ProgramInfo>& programs, const std::string& name);
+
+// One picture moment of a drawing run, a line of pictures.tsv: the picture NAME-<number>.svg was
+// taken when the program had printed `trace_offset` bytes and read `input_offset` bytes.
+struct PictureMark {
+    std::string number;  // "01", "02", ...
+    std::size_t trace_offset;
+    std::size_t input_offset;
+    std::string caption;  // UTF-8, may be empty
+};
+
+// Reads pictures.tsv. Returns false and names the line in `error` when a line has no number,
+// no two offsets or offsets that are not whole numbers.
+bool parse_pictures(const std::string& text, std::vector<PictureMark>& marks, std::string& error);
+
+// One step of a page: what the program printed since the previous picture and then its picture.
+struct Step {
+    std::string text;     // UTF-8
+    std::string typed;    // UTF-8: the input the program read during this step
+    std::string picture;  // the number of its picture; empty for the text after the last picture
+    std::string caption;
+};
+
+// Cuts the CP949 trace and input into steps, one per picture mark and one more for the text
+// after the last picture when there is any. Returns false with a reason in `error` when the
+// offsets go backwards or past the end of the trace or the input. The steps' texts together are
+// exactly cp949_to_utf8(trace): an offset that falls inside a two-byte character moves to its end.
+bool split_steps(const std::string& trace, const std::string& input, const std::vector<PictureMark>& marks,
+                 std::vector<Step>& steps, std::string& error);
+
+// CP949 bytes as UTF-8; a byte that starts no CP949 character becomes U+FFFD.
+std::string cp949_to_utf8(const std::string& bytes);
+
+// Appends `text` (UTF-8) to `html` so that an HTML parser gives back the same characters:
+// & < > " ' as character references, a carriage return and the other control characters but
+// tab and line feed as numeric references. NUL cannot be part of an HTML text; it becomes U+FFFD.
+void append_escaped(std::string& html, const std::string& text);
+
+// The files a program is made of, as paths below the source folder `root`: its main file
+// `main_path` first, then each header it includes with quotes ("lists/linked_list.h") and the
+// source beside that header, followed through their own includes, each file once.
+std::vector<std::string> program_sources(const std::string& root, const std::string& main_path);
+
+// An <svg> element to put inside a page: the SVG document `svg` without what comes before its
+// <svg> tag (XML declaration, doctype, comments), its ids prefixed with `prefix` (and the
+// references to them), so that several pictures on one page never share an id.
+std::string inline_svg(const std::string& svg, const std::string& prefix);
+
+// A source file shown on the page.
+struct SourceFile {
+    std::string path;  // below the source folder, e.g. lists/list_edit.cpp
+    std::string text;
+};
+
+// Everything one page shows.
+struct PageContent {
+    ProgramInfo program;
+    std::vector<Step> steps;
+    std::vector<std::string> pictures;  // for each step the inline <svg> of its picture, or empty
+    bool typed_nothing;                 // a keyboard program was given no input at all
+    std::vector<SourceFile> sources;
+};
+
+// The whole page, one self-contained HTML document.
+std::string page_html(const PageContent& page);
+
+// The index of a site: the programs by subsystem with their summaries, each linking NAME.html.
+std::string index_html(const std::vector<ProgramInfo>& programs);

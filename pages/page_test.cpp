@@ -1,0 +1,219 @@
+// The page generator's pieces: CP949 decoding, HTML escaping, the steps cut from the picture
+// offsets with the keys typed in each, the files a program is made of, and inline pictures.
+// UTF-8 source: the CP949 bytes of a trace are written as hex escapes (월 = BF F9, 수 = BC F6).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "pages/page.h"
+
+namespace {
+
+TEST(Cp949ToUtf8, DecodesHangulAndReplacesBytesThatStartNoCharacter) {
+    struct Case {
+        const char* bytes;
+        const char* utf8;
+    } cases[] = {
+        {"L = (\xBF\xF9, \xBC\xF6)\n", "L = (월, 수)\n"},
+        {"\x80"
+         "a\xFF",
+         "\uFFFD"
+         "a\uFFFD"},
+        {"\xBF\n", "\uFFFD\n"},  // a lead byte before a line break: the break stays
+        {"a\xBF", "a\uFFFD"},    // a lead byte at the very end
+        {"\xA1\x30",
+         "\uFFFD"
+         "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cp949_to_utf8(c.bytes), c.utf8) << c.utf8;
+}
+
+TEST(AppendEscaped, GivesAnHtmlParserBackTheSameCharacters) {
+    struct Case {
+        std::string text;
+        const char* html;
+    } cases[] = {
+        {"<b>&amp;\"'</b>", "&lt;b&gt;&amp;amp;&quot;&#39;&lt;/b&gt;"},
+        {"\t[월]\n", "\t[월]\n"},
+        {"a\r\nb", "a&#13;\nb"},  // a parser would turn a bare carriage return into a line break
+        {"\x01\x1B[0m\x7F", "&#1;&#27;[0m&#127;"},
+        {std::string("a\0b", 3), "a\uFFFDb"},
+    };
+    for (const Case& c : cases) {
+        std::string html = "<pre>";
+        append_escaped(html, c.text);
+        EXPECT_EQ(html, std::string("<pre>") + c.html);
+    }
+}
+
+// The offsets of one picture, as pictures.tsv gives them.
+PictureMark mark(const char* number, std::size_t trace_offset, std::size_t input_offset = 0) {
+    return {number, trace_offset, input_offset, ""};
+}
+
+std::string joined_text(const std::vector<Step>& steps) {
+    std::string text;
+    for (const Step& step : steps) text += step.text;
+    return text;
+}
+
+TEST(SplitSteps, CutsTheTraceAtEachPictureAndKeepsTheRestAsAFinalStep) {
+    const std::string trace =
+        "ab\xBF\xF9"
+        "cd";  // ab월cd
+    struct Case {
+        const char* what;
+        std::vector<PictureMark> marks;
+        std::vector<std::string> texts;
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {"no picture: one step", {}, {"ab월cd"}, {""}},
+        {"text after the last picture", {mark("01", 2)}, {"ab", "월cd"}, {"01", ""}},
+        {"a picture at the very end", {mark("01", 6)}, {"ab월cd"}, {"01"}},
+        {"a picture before any text", {mark("01", 0), mark("02", 2)}, {"", "ab", "월cd"}, {"01", "02", ""}},
+        {"two pictures at one moment", {mark("01", 4), mark("02", 4)}, {"ab월", "", "cd"}, {"01", "02", ""}},
+        {"an offset inside 월 moves to its end", {mark("01", 3)}, {"ab월", "cd"}, {"01", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Step> steps;
+        std::string error;
+        ASSERT_TRUE(split_steps(trace, "", c.marks, steps, error)) << c.what << ": " << error;
+        ASSERT_EQ(steps.size(), c.texts.size()) << c.what;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            EXPECT_EQ(steps[k].text, c.texts[k]) << c.what << ", step " << k + 1;
+            EXPECT_EQ(steps[k].picture, c.pictures[k]) << c.what << ", step " << k + 1;
+        }
+        EXPECT_EQ(joined_text(steps), cp949_to_utf8(trace)) << c.what;
+    }
+}
+
+TEST(SplitSteps, GivesEachStepTheKeysReadDuringIt) {
+    // bst_menu's session "1, 2 K, 1, 5": a picture after each menu choice has been carried out.
+    const std::string input = "1\n2\nK\n1\n5\n";
+    std::vector<PictureMark> marks = {mark("01", 3, 2), mark("02", 5, 6), mark("03", 7, 8)};
+    std::vector<Step> steps;
+    std::string error;
+    ASSERT_TRUE(split_steps("abcdefghi", input, marks, steps, error)) << error;
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].typed, "1\n");
+    EXPECT_EQ(steps[1].typed, "2\nK\n");
+    EXPECT_EQ(steps[2].typed, "1\n");
+    EXPECT_EQ(steps[3].typed, "5\n");  // after the last picture: the rest of the input
+
+    // Typed Hangul arrives as CP949 and shows as itself.
+    ASSERT_TRUE(split_steps("ab", "2\n\xBF\xF9\n", {mark("01", 1, 5)}, steps, error)) << error;
+    EXPECT_EQ(steps[0].typed, "2\n월\n");
+}
+
+TEST(SplitSteps, RefusesOffsetsThatGoBackwardsOrPastTheEnd) {
+    struct Case {
+        const char* what;
+        std::vector<PictureMark> marks;
+    } cases[] = {
+        {"output offset past the trace", {mark("01", 7)}},
+        {"input offset past the input", {mark("01", 1, 3)}},
+        {"output offset going back", {mark("01", 4), mark("02", 3)}},
+        {"input offset going back", {mark("01", 1, 2), mark("02", 2, 1)}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Step> steps;
+        std::string error;
+        EXPECT_FALSE(split_steps("abcdef", "ab", c.marks, steps, error)) << c.what;
+        EXPECT_NE(error.find("picture 0"), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(ParsePictures, ReadsTheLinesAndRefusesBrokenOnes) {
+    std::vector<PictureMark> marks;
+    std::string error;
+    ASSERT_TRUE(parse_pictures("01\t120\t3\tL = (월)\n02\t250\t4\t\n103\t300\t5\n", marks, error)) << error;
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0].number, "01");
+    EXPECT_EQ(marks[0].trace_offset, 120u);
+    EXPECT_EQ(marks[0].input_offset, 3u);
+    EXPECT_EQ(marks[0].caption, "L = (월)");
+    EXPECT_EQ(marks[2].number, "103");
+    EXPECT_EQ(marks[2].caption, "");
+
+    for (const char* broken : {"01\t120\n", "01\t-5\t0\t\n", "01\t12x\t0\t\n", "\t1\t0\t\n"}) {
+        EXPECT_FALSE(parse_pictures(broken, marks, error)) << broken;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    }
+}
+
+TEST(ParseRegistry, ReadsFourFieldsAndRefusesOtherLines) {
+    std::vector<ProgramInfo> programs;
+    std::string error;
+    ASSERT_TRUE(parse_registry("list_edit\tlists\twaits\ta list\nbst_menu\ttrees\tkeyboard\ta tree\n",
+                               programs, error));
+    ASSERT_EQ(programs.size(), 2u);
+    EXPECT_EQ(find_program(programs, "bst_menu")->folder, "trees");
+    EXPECT_TRUE(find_program(programs, "bst_menu")->keyboard);
+    EXPECT_FALSE(find_program(programs, "list_edit")->keyboard);
+    EXPECT_EQ(find_program(programs, "list"), nullptr);
+
+    EXPECT_FALSE(
+        parse_registry("list_edit\tlists\twaits\ta list\nbst_menu\ttrees\tkeys\ta tree\n", programs, error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_FALSE(parse_registry("list_edit\tlists\twaits\n", programs, error));
+}
+
+// A small source tree in a fresh folder, removed again at the end of the test.
+struct SourceTree {
+    std::string root;
+    SourceTree() {
+        char pattern[] = "/tmp/jaryo-sources-XXXXXX";
+        root = mkdtemp(pattern);
+    }
+    ~SourceTree() {
+        std::string command = "rm -rf '" + root + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    void add(const std::string& path, const std::string& text) {
+        std::size_t slash = path.find('/');
+        if (slash != std::string::npos) mkdir((root + "/" + path.substr(0, slash)).c_str(), 0755);
+        std::FILE* file = std::fopen((root + "/" + path).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+    }
+};
+
+TEST(ProgramSources, FollowsQuotedIncludesToTheirHeadersAndSourcesOnce) {
+    SourceTree tree;
+    tree.add("lists/show.cpp", "#include <cstdio>\n\n#include \"lists/list.h\"\n#include \"gen/made.h\"\n");
+    tree.add("lists/list.h", "#pragma once\n#include \"common/room.h\"\n");
+    tree.add("lists/list.cpp", "#include \"lists/list.h\"\n  #  include \"common/room.h\"\n");
+    tree.add("common/room.h", "#pragma once\n#include \"lists/list.h\"  // a cycle ends here\n");
+    tree.add("lists/other.cpp", "int other;\n");  // in the folder, but not used
+
+    std::vector<std::string> expected = {"lists/show.cpp", "lists/list.h", "lists/list.cpp", "common/room.h"};
+    EXPECT_EQ(program_sources(tree.root, "lists/show.cpp"), expected);
+}
+
+TEST(InlineSvg, DropsThePrologAndGivesEachPictureItsOwnIds) {
+    const std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+        "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+        "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+        "<!-- Generated by graphviz -->\n"
+        "<svg width=\"62pt\" height=\"44pt\" viewBox=\"0 0 62 44\">\n"
+        "<defs><linearGradient id=\"l_0\"/></defs>\n"
+        "<g id=\"node1\" class=\"node\"><polygon fill=\"url(#l_0)\"/><use "
+        "href=\"#node1\"/><text>월</text></g>\n"
+        "</svg>\n";
+    EXPECT_EQ(inline_svg(svg, "p01-"),
+              "<svg width=\"62pt\" height=\"44pt\" viewBox=\"0 0 62 44\">\n"
+              "<defs><linearGradient id=\"p01-l_0\"/></defs>\n"
+              "<g id=\"p01-node1\" class=\"node\"><polygon fill=\"url(#p01-l_0)\"/><use href=\"#p01-node1\"/>"
+              "<text>월</text></g>\n"
+              "</svg>");
+    EXPECT_EQ(inline_svg("<html>no picture</html>", "p01-"), "");
+}
+
+}  // namespace
