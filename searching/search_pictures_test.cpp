@@ -183,6 +183,15 @@ TEST(WordTreePicture, ShowsTheWordsWithTheirMeaningsAndTheMarks) {
                    "apple removed\napple.llink NULL\napple.rlink NULL\n"
                    "legend 찾음, 삭제, 탐색한 노드\n",
                    picture_of_words(root)));
+
+    // The dictionary's print draws it once its lines are out.
+    std::vector<PictureText> pictures;
+    std::string printed =
+        capture_output([&] { pictures = pictures_taken_by([root] { display_dict(root); }); });
+    EXPECT_TRUE(same_bytes("\nbanana : 바나나\ncherry : 체리", printed));
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(same_bytes("01\t" + std::to_string(printed.size()) + "\t0\t단어 사전의 이진 탐색 트리",
+                           pictures[0].listed));
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ int main() {
                 std::printf("\t[사전 출력]");
                 display_dict(root);
                 std::printf("\n\t[사전 끝]\n");
-                JARYO_PICTURE(take_picture(draw_word_tree, root));
                 break;
             case '2':
                 std::printf("\n[단어 입력] 단어를 입력하시오 : ");

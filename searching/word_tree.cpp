@@ -111,6 +111,7 @@ void display_dict(WordNode* root) {
         node = node->right;
     }
     std::free(pending);
+    JARYO_PICTURE(take_picture(draw_word_tree, root));
 }
 
 #ifdef JARYO_DRAWING
