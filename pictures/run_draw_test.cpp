@@ -55,6 +55,7 @@ TEST_F(RunDraw, PrintsTheTraceInUtf8AndWritesOneSvgPerPicture) {
     EXPECT_EQ(ran.status, 0) << ran.err;
     // The last line of the trace, in UTF-8: "L = (금, 수, 월) \n".
     const std::string last_line = "L = (\xea\xb8\x88, \xec\x88\x98, \xec\x9b\x94) \n";
+    ASSERT_GE(ran.out.size(), last_line.size()) << ran.err;
     EXPECT_EQ(ran.out.substr(ran.out.size() - last_line.size()), last_line);
     std::string listed;
     for (const char* number : {"01", "02", "03", "04", "05"}) {
