@@ -64,12 +64,6 @@ const std::set<std::string> kWithoutPictures = {
     "sales_1d",
     "sales_2d",
     "sales_3d",
-    "tree_traversal",
-    "folder_size",
-    "threaded_tree",
-    "bst_menu",
-    "avl_vs_bst",
-    "max_heap",
     "graph_matrix",
     "graph_list",
     "graph_dfs",
@@ -84,11 +78,6 @@ const std::set<std::string> kWithoutPictures = {
     "quick_sort_first",
     "merge_sort",
     "radix_sort",
-    "tree_sort",
-    "sequential_search",
-    "index_search",
-    "binary_search",
-    "word_dictionary",
 };
 // clang-format on
 
