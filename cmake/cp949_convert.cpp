@@ -35,7 +35,8 @@ struct Conversion {
     // For each kind of quote, the end of the last line where one was left open: every later
     // quote of that kind before it is open as well (see copy_literal).
     std::size_t open_quote_until[2] = {0, 0};
-    // The closing parts ")tag\"" of raw literals found nowhere after some point, hence nowhere.
+    // The closing parts ")tag\"" of raw literals that were looked for and not found: no later
+    // raw literal with the same tag can be closed either.
     std::set<std::string> absent_closings = {};
 };
 
@@ -133,8 +134,8 @@ bool universal_name(const std::string& text, std::size_t at, std::size_t end, un
     if (text[at + 1] == 'u' && first < end && text[first] == '{') {
         ++first;
         last = first;
-        while (last < end && text[last] != '}') ++last;
-        if (last >= end || last == first) return false;
+        while (last < end && hex_value(text[last]) >= 0) ++last;  // no further than its digits
+        if (last >= end || text[last] != '}' || last == first) return false;
         *after = last + 1;
     } else {
         last = first + (text[at + 1] == 'u' ? 4 : 8);
