@@ -173,6 +173,13 @@ TEST(ConsolePipes, ShowsBytesThatAreNoCp949AsReplacementCharacters) {
     EXPECT_EQ(shown.out, "\uFFFD\n한\n\uFFFD");
 }
 
+TEST(ConsolePipes, ConvertsTheProgramsErrorsApartFromItsOutput) {
+    Piped run = run_bridge(R"(--to UTF-8 /bin/sh -c "printf 'out\n'; printf '\307\321\n' >&2")");
+    EXPECT_EQ(exit_code(run.status), 0);
+    EXPECT_EQ(run.out, "out\n");
+    EXPECT_EQ(run.err, "한\n");
+}
+
 TEST(ConsolePipes, LostOutputIsAFailure) {
     struct Case {
         const char* output;

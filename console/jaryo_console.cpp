@@ -3,8 +3,9 @@
 //
 //   jaryo_console [--to ENCODING] PROGRAM [ARGUMENT...]
 //
-// Everything the program prints is converted from CP949 to the terminal's encoding (or
-// ENCODING) as it arrives, and everything it reads from that encoding to CP949. The program's
+// Everything the program prints, on its output and its errors, is converted from CP949 to the
+// terminal's encoding (or ENCODING) as it arrives, and everything it reads from that encoding
+// to CP949; its errors reach the bridge's standard error, apart from its output. The program's
 // standard output is always a pseudo-terminal of the bridge's, so it prints line by line and
 // shows its prompts before it waits, whatever the bridge's own output is:
 // - keyboard and screen both a terminal: the program reads that pseudo-terminal too, with the
@@ -219,9 +220,11 @@ struct Bridge {
     pid_t program = -1;
     int terminal = -1;  // the bridge's side of the program's terminal; -1 once it has closed
     int input = -1;     // where the program's input goes: `terminal` or a pipe; -1 once closed
-    Converter from_program, to_program;
+    int errors = -1;    // the program's standard error, a pipe, when it is not `terminal`
+    Converter from_program, to_program, from_program_errors;
     TypedLine line;
     Pending output;            // converted output waiting for the bridge's standard output
+    Pending error_output;      // converted errors waiting for the bridge's standard error
     Pending typed;             // converted input waiting for the program to read it
     bool reading = true;       // the bridge still reads its standard input
     bool input_ended = false;  // ... and has read all of it: end the program's input once sent
@@ -313,6 +316,18 @@ bool start(Bridge& bridge, char** program) {
         set_flags(ends[0], FD_CLOEXEC, 0);
         set_flags(ends[1], FD_CLOEXEC, O_NONBLOCK);
     }
+    int program_errors = slave;
+    if (bridge.keyboard != Keyboard::raw) {  // the program's errors stay out of its output
+        int ends[2];
+        if (pipe(ends) != 0) {
+            std::perror("jaryo_console: pipe");
+            return false;
+        }
+        bridge.errors = ends[0];
+        program_errors = ends[1];
+        set_flags(ends[0], FD_CLOEXEC, O_NONBLOCK);
+        set_flags(ends[1], FD_CLOEXEC, 0);
+    }
     set_flags(bridge.terminal, FD_CLOEXEC, O_NONBLOCK);
     set_flags(slave, FD_CLOEXEC, 0);
 
@@ -324,7 +339,7 @@ bool start(Bridge& bridge, char** program) {
     if (bridge.program == 0) {
         dup2(program_input, STDIN_FILENO);
         dup2(slave, STDOUT_FILENO);
-        if (bridge.keyboard == Keyboard::raw) dup2(slave, STDERR_FILENO);
+        dup2(program_errors, STDERR_FILENO);
         std::signal(SIGPIPE, SIG_DFL);
         execvp(program[0], program);
         std::fprintf(stderr, "jaryo_console: cannot start %s: %s\n", program[0], std::strerror(errno));
@@ -332,6 +347,7 @@ bool start(Bridge& bridge, char** program) {
     }
     close(slave);
     if (program_input != slave) close(program_input);
+    if (program_errors != slave) close(program_errors);
     return true;
 }
 
@@ -479,18 +495,18 @@ void read_user(Bridge& bridge, std::size_t count) {
     if (bridge.keyboard == Keyboard::lines && chunk[size - 1] != '\n') add(bridge.typed, "\x04");
 }
 
-void read_program(Bridge& bridge, std::size_t count) {
+// Reads what the program wrote to `fd` and queues it converted, unless it has nowhere to go.
+// Returns false, with `fd` closed, once every writer has closed it.
+bool read_program(int fd, Converter& converter, Pending& pending, std::size_t count, bool keep) {
     char chunk[kChunkSize];
-    ssize_t n = read(bridge.terminal, chunk, count);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
-    std::string converted = n > 0 ? convert(bridge.from_program, chunk, static_cast<std::size_t>(n))
-                                  : finish(bridge.from_program);
-    if (!bridge.output_failed && ending_signal != SIGPIPE) add(bridge.output, converted);
-    if (n <= 0) {  // every holder of the program's terminal has closed it
-        if (bridge.input == bridge.terminal) bridge.input = -1;
-        close(bridge.terminal);
-        bridge.terminal = -1;
-    }
+    ssize_t n = read(fd, chunk, count);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+    std::string converted =
+        n > 0 ? convert(converter, chunk, static_cast<std::size_t>(n)) : finish(converter);
+    if (keep) add(pending, converted);
+    if (n > 0) return true;
+    close(fd);
+    return false;
 }
 
 // Hands the program what waits for it; at the end of the user's input, ends the program's.
@@ -512,12 +528,20 @@ void feed_program(Bridge& bridge) {
 
 // Moves bytes both ways until the program has ended and all it printed is out.
 void relay(Bridge& bridge) {
-    enum { kWake, kProgramTerminal, kUserInput, kUserOutput, kInputPipe, kCount };
-    while (!(bridge.program_ended && bridge.terminal < 0 && waiting(bridge.output) == 0)) {
+    enum { kWake, kProgramTerminal, kUserInput, kUserOutput, kInputPipe, kErrorPipe, kUserErrors, kCount };
+    while (!(bridge.program_ended && bridge.terminal < 0 && bridge.errors < 0 &&
+             waiting(bridge.output) == 0 && waiting(bridge.error_output) == 0)) {
         const std::size_t from_program = readable(bridge.output, 3);
+        const std::size_t from_program_errors = readable(bridge.error_output, 3);
         const std::size_t from_user = readable(bridge.typed, 2);
         const bool to_program = waiting(bridge.typed) > 0 || bridge.input_ended;
-        pollfd fds[kCount] = {{wake_pipe[0], POLLIN, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}};
+        pollfd fds[kCount] = {{wake_pipe[0], POLLIN, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0}};
         if (bridge.terminal >= 0) {
             fds[kProgramTerminal].fd = bridge.terminal;
             if (from_program > 0) fds[kProgramTerminal].events |= POLLIN;
@@ -528,19 +552,31 @@ void relay(Bridge& bridge) {
         if (waiting(bridge.output) > 0) fds[kUserOutput] = {STDOUT_FILENO, POLLOUT, 0};
         if (bridge.input >= 0 && bridge.input != bridge.terminal && to_program)
             fds[kInputPipe] = {bridge.input, POLLOUT, 0};
+        if (bridge.errors >= 0 && from_program_errors > 0) fds[kErrorPipe] = {bridge.errors, POLLIN, 0};
+        if (waiting(bridge.error_output) > 0) fds[kUserErrors] = {STDERR_FILENO, POLLOUT, 0};
         if (poll(fds, kCount, -1) < 0) {
             if (errno != EINTR) break;
             continue;
         }
         const short gone = POLLHUP | POLLERR | POLLNVAL;
         if (fds[kWake].revents & POLLIN) act_on_signals(bridge);
-        if (fds[kProgramTerminal].revents & (POLLIN | gone) && from_program > 0)
-            read_program(bridge, from_program);
+        const bool output_kept = !bridge.output_failed && ending_signal != SIGPIPE;
+        if ((fds[kProgramTerminal].revents & (POLLIN | gone)) && from_program > 0 &&
+            !read_program(bridge.terminal, bridge.from_program, bridge.output, from_program, output_kept)) {
+            if (bridge.input == bridge.terminal) bridge.input = -1;
+            bridge.terminal = -1;
+        }
+        if ((fds[kErrorPipe].revents & (POLLIN | gone)) &&
+            !read_program(bridge.errors, bridge.from_program_errors, bridge.error_output, from_program_errors,
+                          true))
+            bridge.errors = -1;
         if (fds[kUserInput].revents & (POLLIN | gone)) read_user(bridge, from_user);
         if ((fds[kProgramTerminal].revents & POLLOUT) || (fds[kInputPipe].revents & (POLLOUT | gone)))
             feed_program(bridge);
         if ((fds[kUserOutput].revents & (POLLOUT | gone)) && !send(bridge.output, STDOUT_FILENO))
             fail_output(bridge);
+        if ((fds[kUserErrors].revents & (POLLOUT | gone)) && !send(bridge.error_output, STDERR_FILENO))
+            bridge.error_output.start = bridge.error_output.end = 0;  // errors with nowhere to go
         if (bridge.program_ended && bridge.input >= 0 && bridge.input != bridge.terminal) {
             close(bridge.input);  // nobody reads it any more
             bridge.input = -1;
@@ -596,7 +632,9 @@ int main(int argc, char** argv) {
     // Typed, a character CP949 lacks (or a byte that is no character) is refused; piped, it
     // stands as ?. A character cut off by the end of the input is dropped.
     const char* refused = bridge.keyboard == Keyboard::stream ? "?" : "";
-    if (!open_converter(bridge.from_program, kProgramEncoding, encoding, {replacement, "?", replacement}) ||
+    const Replacements shown = {replacement, "?", replacement};
+    if (!open_converter(bridge.from_program, kProgramEncoding, encoding, shown) ||
+        !open_converter(bridge.from_program_errors, kProgramEncoding, encoding, shown) ||
         !open_converter(bridge.to_program, encoding, kProgramEncoding, {refused, refused, ""})) {
         std::fprintf(stderr, "jaryo_console: cannot convert between %s and %s\n", kProgramEncoding, encoding);
         return 2;
@@ -611,6 +649,7 @@ int main(int argc, char** argv) {
 
     const int status = bridge_run(bridge, argv + first);
     close_converter(bridge.from_program);
+    close_converter(bridge.from_program_errors);
     close_converter(bridge.to_program);
     return status;
 }
