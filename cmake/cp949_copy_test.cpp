@@ -34,7 +34,10 @@ TEST(Cp949Copy, WritesNarrowLiteralsAsCp949AndLeavesTheOthers) {
 수)"),
          "\xBF\xF9\n\xBC\xF6"},
         {"after character literals", std::string{'"', '\''} + bytes_of("월"), "\"'\xBF\xF9"},
+        {"escapes that name Hangul: 월 and 수", bytes_of("\uC6D4\U0000C218"), "\xBF\xF9\xBC\xF6"},
+        {"an escape of ASCII", bytes_of("\u0041"), "A"},
         {"u8 string, still UTF-8", bytes_of(u8"월"), "\xEC\x9B\x94"},
+        {"u8 escape, still UTF-8", bytes_of(u8"\uC6D4"), "\xEC\x9B\x94"},
         {"header", std::string(month_from_header()), "\xBF\xF9"},
     };
     for (const Case& c : cases) {
@@ -48,7 +51,7 @@ TEST(Cp949Copy, WritesNarrowLiteralsAsCp949AndLeavesTheOthers) {
 // __FILE__ and __LINE__ (and so assertions and the debugger) name the original, not the copy.
 TEST(Cp949Copy, NamesTheOriginalFileAndLine) {
     EXPECT_STREQ(__FILE__, JARYO_COPY_TEST_SOURCE);
-    EXPECT_EQ(__LINE__, 51);  // the number of this line in cmake/cp949_copy_test.cpp
+    EXPECT_EQ(__LINE__, 54);  // the number of this line in cmake/cp949_copy_test.cpp
 }
 
 }  // namespace

@@ -116,6 +116,9 @@ const Streams kFailedStreams[] = {
     {"input closed", kClosed, kCaptured, "표준 입력을 읽지 못했습니다: Bad file descriptor\n"},
 };
 
+// The run that failed reads are compared with: input that ends at once, run the same way.
+const Streams kInputEnded = {"input ended", "/dev/null", kCaptured, ""};
+
 // Puts `path` (or nothing, for kClosed) at descriptor `fd` of this child process.
 void open_at(int fd, const char* path, int flags) {
     close(fd);
@@ -135,8 +138,8 @@ std::string contents_of(std::FILE* file) {
     return text;
 }
 
-// Runs the program `name` with the streams as `streams` says; a run past ten seconds is
-// ended by an alarm and shows as ended by a signal.
+// Runs the program `name` with the streams as `streams` says, directly, never through a
+// program wrapper; a run past ten seconds is ended by an alarm and shows as ended by a signal.
 Outcome run_with(const char* name, const Streams& streams) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -200,7 +203,7 @@ TEST(EveryProgram, FailsWhenItsOutputIsLostOrItsInputCannotBeRead) {
             if (program.before_failed_read != nullptr) {
                 EXPECT_TRUE(jaryo::test::same_bytes(program.before_failed_read, run.out));
             } else {
-                const std::string closed = run_program(program_path(program.name)).out;
+                const std::string closed = run_with(program.name, kInputEnded).out;
                 EXPECT_TRUE(jaryo::test::same_bytes(without_addresses(closed), without_addresses(run.out)));
             }
         }

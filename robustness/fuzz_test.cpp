@@ -325,7 +325,9 @@ void cut_everywhere(const Target& target, std::uint32_t first) {
     for (std::uint32_t seed = first; seed < first + 4; ++seed) {
         Random random(seed);
         std::string session;
-        while (session.size() < 40) session = target.session(random);
+        // Sessions of several reads, but none of the long lines: cut inside a 5000-byte line,
+        // every cut is alike, and thousands of runs of it only take time.
+        while (session.size() < 40 || session.size() > 400) session = target.session(random);
         for (std::size_t cut = 0; cut <= session.size(); ++cut) {
             SCOPED_TRACE(::testing::Message() << "cut after " << cut << " bytes");
             if (!survives(target, session.substr(0, cut), seed)) return;

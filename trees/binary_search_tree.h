@@ -26,7 +26,10 @@ Node* make_search_leaf(decltype(Node::data) x) {
 // Inserts `x` as a new leaf below `root` and returns the root of the grown tree (the new node
 // when `root` is null): smaller keys go left, larger keys right. A key that is already there
 // prints "\n 이미 같은 키가 있습니다! \n" and changes nothing. The new node comes from
-// allocate_record; the tree's owner frees it.
+// allocate_record; the tree's owner frees it. This insertion and display_inorder recurse once
+// a level, which is bounded here: a tree of byte keys holds at most 256 of them, and the
+// integer trees only their programs' sample keys. The word dictionary, which grows from what
+// is typed, walks its tree in loops instead (searching/word_tree.cpp).
 template <typename Node>
 Node* insert_search_node(Node* root, decltype(Node::data) x) {
     if (root == nullptr) return make_search_leaf<Node>(x);
