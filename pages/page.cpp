@@ -126,6 +126,13 @@ bool file_exists(const std::string& path) {
     return true;
 }
 
+// True when `path` lies in one of `folders`.
+bool in_folders(const std::string& path, const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders)
+        if (path.compare(0, folder.size() + 1, folder + "/") == 0) return true;
+    return false;
+}
+
 void add_once(std::vector<std::string>& paths, const std::string& path) {
     for (const std::string& known : paths)
         if (known == path) return;
@@ -358,10 +365,8 @@ void append_step(std::string& html, const Step& step, const std::string& picture
 void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
     if (sources.empty()) return;
     html += "<details class=\"source\">\n<summary>Source code: ";
-    for (std::size_t k = 0; k < sources.size(); ++k) {
-        if (k > 0) html += ", ";
-        append_escaped(html, sources[k].path);
-    }
+    append_escaped(html, sources[0].path);
+    if (sources.size() > 1) html += " and the " + std::to_string(sources.size() - 1) + " files it uses";
     html += "</summary>\n";
     for (const SourceFile& file : sources) {
         html += "<section class=\"file\">\n<h3>";
@@ -498,7 +503,8 @@ void append_escaped(std::string& html, const std::string& text) {
     }
 }
 
-std::vector<std::string> program_sources(const std::string& root, const std::string& main_path) {
+std::vector<std::string> program_sources(const std::string& root, const std::string& main_path,
+                                         const std::vector<std::string>& left_out) {
     std::vector<std::string> paths;
     paths.push_back(main_path);
     for (std::size_t k = 0; k < paths.size(); ++k) {  // grows while it is walked
@@ -506,6 +512,7 @@ std::vector<std::string> program_sources(const std::string& root, const std::str
         if (!read_file(root + "/" + paths[k], source)) continue;
         for (const std::string& name : quoted_includes(source)) {
             if (!file_exists(root + "/" + name)) continue;  // a generated or system header
+            if (in_folders(name, left_out)) continue;
             add_once(paths, name);
             std::size_t dot = name.rfind('.');
             if (dot == std::string::npos || name.compare(dot, std::string::npos, ".h") != 0) continue;
