@@ -165,6 +165,19 @@ TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
         {{"--utf8"}, 2, "./run: --utf8 needs a name\n" + std::string(kUsage)},
         {{"--tour", "lists", "trees"}, 2, "./run: 'trees' is one argument too many\n" + std::string(kUsage)},
         {{"--tour", "--utf8"}, 2, "./run: --utf8 and --tour do not go together\n" + std::string(kUsage)},
+        {{"--page"}, 2, "./run: --page needs a name\n" + std::string(kUsage)},
+        {{"--page", "--all"}, 2, "./run: --page --all needs a folder\n" + std::string(kUsage)},
+        {{"--all", "site"}, 2, "./run: --all goes with --page only\n" + std::string(kUsage)},
+        {{"--page", "list_edit", "a.html", "b.html"},
+         2,
+         "./run: 'b.html' is one argument too many\n" + std::string(kUsage)},
+        {{"--page", "--all", "site", "more"},
+         2,
+         "./run: 'more' is one argument too many\n" + std::string(kUsage)},
+        {{"--page", "list_edt"},
+         2,
+         "There is no program called 'list_edt'.\nDid you mean: list_edit?\n./run with no name lists them "
+         "all.\n"},
         {{"--tour", "list"},
          2,
          "There is no folder called 'list'. The folders: foundations arrays lists stacks queues trees graphs "
@@ -209,7 +222,8 @@ TEST(RunCommandLine, HelpNamesEveryOptionInOneLineEach) {
         std::istringstream lines(help.out);
         for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
         for (const char* line : {"\n  ./run NAME ", "\n  ./run --utf8 NAME ", "\n  ./run --tour [FOLDER] ",
-                                 "\n  ./run -h, --help ", "\n  ./run -- NAME "})
+                                 "\n  ./run -h, --help ", "\n  ./run -- NAME ", "\n  ./run --page NAME ",
+                                 "\n  ./run --page --all "})
             EXPECT_NE(help.out.find(line), std::string::npos) << line;
     }
 }
