@@ -229,6 +229,19 @@ TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
     session.press("ArrowRight", 39);
     EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " | step-2");
 
+    // Show all, and printing whatever is shown: every step, one after another.
+    std::string every_step;
+    for (int k = 1; k <= std::atoi(count.c_str()); ++k) every_step += " step-" + std::to_string(k);
+    session.click("#show-all");
+    EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " |" + every_step);
+    session.click("#show-all");
+    EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " | step-2");
+    std::string error;
+    ASSERT_NE(send_command(session.browser, "Emulation.setEmulatedMedia", "{\"media\":\"print\"}", error), "")
+        << error;
+    EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " |" + every_step);
+    EXPECT_EQ(session.eval("getComputedStyle(document.getElementById('controls')).display"), "none");
+
     std::string trace;
     ASSERT_TRUE(
         run_command("yes '' | head -n 64 | '" JARYO_BIN_DIR "/list_edit' | iconv -f CP949 -t UTF-8", trace));
