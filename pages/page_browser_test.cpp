@@ -142,10 +142,8 @@ struct SampleSite {
         write_text(folder / "work/sample-01.svg", svg);
         write_text(folder / "work/sample-02.svg", svg);
         std::string out;
-        const char* wrapper = std::getenv("JARYO_PROGRAM_WRAPPER");  // valgrind, in the memcheck workflow
-        std::string command = std::string(wrapper != nullptr ? wrapper : "") + " '" + JARYO_PAGE_TOOL +
-                              "' sample '" + (folder / "work") + "' '" + (folder / "programs.tsv") + "' '" +
-                              (folder / "src") + "' '" + page + "'";
+        std::string command = std::string("'") + JARYO_PAGE_TOOL + "' sample '" + (folder / "work") + "' '" +
+                              (folder / "programs.tsv") + "' '" + (folder / "src") + "' '" + page + "'";
         EXPECT_TRUE(run_command(command, out)) << command;
     }
 };
