@@ -9,8 +9,6 @@
 namespace {
 
 using jaryo::test::expect_address_traces;
-using jaryo::test::expect_traces;
-using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::ProgramTrace;
 using jaryo::test::whole_stack_address;
 
@@ -81,12 +79,6 @@ const ProgramTrace kTraces[] = {
     {"poly_add_list", "\n", kPolyAddListTrace},
 };
 
-TEST(PolynomialPrograms, PrintTheTwoOperandsAndTheirSum) {
-    expect_traces(kTraces);
-}
-
-TEST(PolynomialPrograms, PrintTheSameWhateverEndsTheWait) {
-    expect_traces_whatever_ends_the_waits(kTraces);
-}
+JARYO_TRACE_TESTS(PolynomialPrograms, kTraces);
 
 }  // namespace

@@ -116,7 +116,8 @@ function(jaryo_add_program name)
     message(FATAL_ERROR "jaryo_add_program(${name}) needs a SUMMARY of one line without tabs")
   endif()
   add_executable(${name} ${name}_main.cpp)
-  target_link_libraries(${name} PRIVATE jaryo_cp949_literals ${arg_LINKS})
+  # jaryo_stream_check (common/): lost output and failed reads end every program as failures.
+  target_link_libraries(${name} PRIVATE jaryo_cp949_literals jaryo_stream_check ${arg_LINKS})
   # The generator expression keeps multi-config generators from adding a Debug/ or Release/ level.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin$<0:>")
 

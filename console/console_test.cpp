@@ -8,8 +8,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -23,12 +25,24 @@ namespace {
 
 // --- The converter ----------------------------------------------------------------------
 
-std::string whole(const char* from, const char* to, const std::vector<std::string>& pieces) {
+// As the bridge converts: its output to UTF-8, and input from a pipe or from a terminal.
+const Replacements kToUtf8 = {"\xEF\xBF\xBD", "?", "\xEF\xBF\xBD"};
+const Replacements kFromPipe = {"?", "?", ""};
+const Replacements kFromTerminal = {"", "", ""};
+
+struct Converted {
+    std::string text;
+    long replaced;
+};
+
+Converted whole(const char* from, const char* to, const std::vector<std::string>& pieces,
+                Replacements replacements = kToUtf8) {
     Converter converter;
-    EXPECT_TRUE(open_converter(converter, from, to));
-    std::string out;
-    for (const std::string& piece : pieces) out += convert(converter, piece.data(), piece.size());
-    out += finish(converter);
+    EXPECT_TRUE(open_converter(converter, from, to, replacements));
+    Converted out{"", 0};
+    for (const std::string& piece : pieces) out.text += convert(converter, piece.data(), piece.size());
+    out.text += finish(converter);
+    out.replaced = converter.replaced_count;
     close_converter(converter);
     return out;
 }
@@ -39,24 +53,145 @@ const std::string kCp949 = "\xBF\xF9 Hello \xC7\xD1\xB1\xDB!\n";
 TEST(Converter, GivesTheSameTextWhereverTheStreamIsSplit) {
     for (std::size_t cut = 0; cut <= kCp949.size(); ++cut) {
         SCOPED_TRACE(cut);
-        EXPECT_EQ(whole("CP949", "UTF-8", {kCp949.substr(0, cut), kCp949.substr(cut)}), kUtf8);
+        EXPECT_EQ(whole("CP949", "UTF-8", {kCp949.substr(0, cut), kCp949.substr(cut)}).text, kUtf8);
     }
     for (std::size_t cut = 0; cut <= kUtf8.size(); ++cut) {
         SCOPED_TRACE(cut);
-        EXPECT_EQ(whole("UTF-8", "CP949", {kUtf8.substr(0, cut), kUtf8.substr(cut)}), kCp949);
+        EXPECT_EQ(whole("UTF-8", "CP949", {kUtf8.substr(0, cut), kUtf8.substr(cut)}, kFromPipe).text, kCp949);
     }
     std::vector<std::string> bytes;
     for (char c : kCp949) bytes.emplace_back(1, c);
-    EXPECT_EQ(whole("CP949", "UTF-8", bytes), kUtf8);
+    EXPECT_EQ(whole("CP949", "UTF-8", bytes).text, kUtf8);
 }
 
-TEST(Converter, PassesInvalidAndUnfinishedBytesThroughOnce) {
-    EXPECT_EQ(whole("CP949", "UTF-8",
-                    {"a\xFF"
-                     "b"}),
-              "a\xFF"
-              "b");
-    EXPECT_EQ(whole("CP949", "UTF-8", {"a\xBF"}), "a\xBF");  // a lead byte at the very end
+TEST(Converter, ReplacesWhatItCannotConvert) {
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+        Replacements replacements;
+        std::string in;
+        std::string out;
+        long replaced;
+    };
+    const Case cases[] = {
+        {"a byte that is no CP949", "CP949", "UTF-8", kToUtf8,
+         "a\xFF"
+         "b",
+         "a\uFFFDb", 1},
+        {"half a syllable before a line break", "CP949", "UTF-8", kToUtf8, "\xC7\n\xC7\xD1", "\uFFFD\n한", 1},
+        {"half a syllable at the end", "CP949", "UTF-8", kToUtf8, "a\xBF", "a\uFFFD", 0},
+        {"characters CP949 lacks, piped", "UTF-8", "CP949", kFromPipe, "aé😀b", "a??b", 2},
+        {"characters CP949 lacks, typed", "UTF-8", "CP949", kFromTerminal, "aé😀b", "ab", 2},
+        {"a character cut off at the end", "UTF-8", "CP949", kFromPipe, "ab\xED\x95", "ab", 0},
+        {"bytes that are no UTF-8", "UTF-8", "CP949", kFromPipe,
+         "a\xC7\xD1"
+         "b",
+         "a??b", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Converted converted = whole(c.from, c.to, {c.in}, c.replacements);
+        EXPECT_EQ(converted.text, c.out);
+        EXPECT_EQ(converted.replaced, c.replaced);
+    }
+}
+
+// --- The bridge between pipes ----------------------------------------------------------------
+
+struct Piped {
+    std::string out;
+    std::string err;
+    int status;  // as waitpid gives it
+};
+
+// Runs the bridge with `arguments` in sh from the source folder with this build's programs,
+// `input` as its standard input (a file, so a full pipe cannot stall the test), standard
+// output and error captured apart. A bridge that hangs is ended after two minutes.
+Piped run_bridge(const std::string& arguments, const std::string& input = "") {
+    char in_path[] = "/tmp/console_test_in_XXXXXX";
+    char err_path[] = "/tmp/console_test_err_XXXXXX";
+    int in_fd = mkstemp(in_path);
+    int err_fd = mkstemp(err_path);
+    EXPECT_EQ(write(in_fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(in_fd);
+    close(err_fd);
+    const std::string full = "cd '" JARYO_SOURCE_DIR "' && export JARYO_BIN='" JARYO_BIN_DIR
+                             "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH
+                             "' LC_ALL=C.UTF-8 && { timeout 120 \"$JARYO_CONSOLE\" " +
+                             arguments + "; } < " + in_path + " 2> " + err_path;
+    Piped captured{"", "", -1};
+    FILE* pipe = popen(full.c_str(), "r");
+    char chunk[4096];
+    std::size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) captured.out.append(chunk, n);
+    captured.status = pclose(pipe);
+    FILE* err = std::fopen(err_path, "r");
+    while ((n = fread(chunk, 1, sizeof chunk, err)) > 0) captured.err.append(chunk, n);
+    std::fclose(err);
+    unlink(in_path);
+    unlink(err_path);
+    return captured;
+}
+
+int exit_code(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A megabyte of UTF-8 lines, with Hangul in each.
+std::string megabyte_of_lines(const char* line_end) {
+    std::string line = "가나다" + std::string(1024 - 9 - std::strlen(line_end), 'x') + line_end;
+    std::string text;
+    for (int i = 0; i < 1024; ++i) text += line;
+    return text;
+}
+
+TEST(ConsolePipes, AnyAmountOfInputGoesThroughWhileTheOutputIsRead) {
+    const std::string megabyte = megabyte_of_lines("\n");
+    Piped copied = run_bridge("--to UTF-8 /bin/cat", megabyte);
+    EXPECT_EQ(exit_code(copied.status), 0);
+    EXPECT_TRUE(copied.out == megabyte) << copied.out.size() << " bytes came back";
+
+    // A menu that prints a screen for every line it reads, with nobody reading fast.
+    std::string choices;
+    for (int i = 0; i < 35000; ++i) choices += "1\n";
+    Piped menu = run_bridge("--to UTF-8 \"$JARYO_BIN/bst_menu\" > /dev/null", choices);
+    EXPECT_EQ(exit_code(menu.status), 0) << menu.err;
+}
+
+TEST(ConsolePipes, PassesOnNoCharacterThatCp949Lacks) {
+    Piped copied = run_bridge("--to UTF-8 /bin/cat", "aé😀b\n한 é\nab\xED\x95");
+    EXPECT_EQ(exit_code(copied.status), 0);
+    EXPECT_EQ(copied.out, "a??b\n한 ?\nab");
+    EXPECT_EQ(copied.err,
+              "jaryo_console: the input holds characters that CP949 lacks; the program reads ? for each\n");
+}
+
+TEST(ConsolePipes, ShowsBytesThatAreNoCp949AsReplacementCharacters) {
+    Piped shown = run_bridge(R"(--to UTF-8 /bin/sh -c "printf '\307\n\307'; printf '\321\n\277'")");
+    EXPECT_EQ(exit_code(shown.status), 0);
+    EXPECT_EQ(shown.out, "\uFFFD\n한\n\uFFFD");
+}
+
+TEST(ConsolePipes, ConvertsTheProgramsErrorsApartFromItsOutput) {
+    Piped run = run_bridge(R"(--to UTF-8 /bin/sh -c "printf 'out\n'; printf '\307\321\n' >&2")");
+    EXPECT_EQ(exit_code(run.status), 0);
+    EXPECT_EQ(run.out, "out\n");
+    EXPECT_EQ(run.err, "한\n");
+}
+
+TEST(ConsolePipes, LostOutputIsAFailure) {
+    struct Case {
+        const char* output;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"> /dev/full", "No space left on device"}, Case{">&-", "Bad file descriptor"}}) {
+        SCOPED_TRACE(c.output);
+        Piped lost = run_bridge(std::string("--to UTF-8 \"$JARYO_BIN/list_edit\" ") + c.output);
+        EXPECT_EQ(exit_code(lost.status), 1);
+        EXPECT_EQ(lost.err, std::string("jaryo_console: cannot write the output: ") + c.error + "\n");
+    }
 }
 
 // --- Runs on a pseudo-terminal -------------------------------------------------------------
@@ -90,13 +225,17 @@ Terminal start(std::vector<std::string> args) {
         execv(argv[0], argv.data());
         _exit(127);
     }
+    fcntl(terminal.master, F_SETFL, fcntl(terminal.master, F_GETFL) | O_NONBLOCK);
     return terminal;
 }
 
-// Reads what the terminal shows until `text` has appeared, or `ms` milliseconds have passed.
-bool shows(Terminal& terminal, const std::string& text, int ms = 5000) {
+// Reads what the terminal shows until `text` has appeared, or `ms` milliseconds have passed
+// (a guard against a hang, not a measure).
+bool shows(Terminal& terminal, const std::string& text, int ms = 10000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (terminal.seen.find(text) == std::string::npos) {
+    std::size_t searched = 0;
+    while (terminal.seen.find(text, searched) == std::string::npos) {
+        searched = terminal.seen.size() < text.size() ? 0 : terminal.seen.size() - text.size() + 1;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
                 .count();
@@ -105,32 +244,61 @@ bool shows(Terminal& terminal, const std::string& text, int ms = 5000) {
         if (poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
         char chunk[4096];
         ssize_t n = read(terminal.master, chunk, sizeof chunk);
-        if (n <= 0) return terminal.seen.find(text) != std::string::npos;
+        if (n < 0 && errno == EAGAIN) continue;
+        if (n <= 0) return terminal.seen.find(text, searched) != std::string::npos;
         terminal.seen.append(chunk, static_cast<std::size_t>(n));
     }
     return true;
 }
 
+// Types `keys` as fast as the terminal takes them, reading what it shows meanwhile, as a
+// terminal window does with a paste.
 void type(Terminal& terminal, const std::string& keys) {
-    ASSERT_EQ(write(terminal.master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::size_t done = 0;
+    while (done < keys.size()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+            << "the terminal took only " << done << " bytes";
+        pollfd fd{terminal.master, POLLIN | POLLOUT, 0};
+        if (poll(&fd, 1, 1000) <= 0) continue;
+        char chunk[4096];
+        if (fd.revents & POLLIN) {
+            ssize_t n = read(terminal.master, chunk, sizeof chunk);
+            if (n > 0) terminal.seen.append(chunk, static_cast<std::size_t>(n));
+        }
+        if (fd.revents & POLLOUT) {
+            ssize_t n = write(terminal.master, keys.data() + done, keys.size() - done);
+            if (n > 0) done += static_cast<std::size_t>(n);
+        }
+    }
 }
 
-// Waits for the run to end; returns its exit status, or -1 when it had to be killed.
+// Waits for the run to end; returns its status as waitpid gives it, or -1 when it had to be
+// killed.
 int status_of(Terminal& terminal) {
-    for (int tries = 0; tries < 500; ++tries) {
+    for (int tries = 0; tries < 1000; ++tries) {
         shows(terminal, "\x01never\x01", 10);  // keeps draining what the terminal shows
         int status = 0;
-        if (waitpid(terminal.child, &status, WNOHANG) == terminal.child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (waitpid(terminal.child, &status, WNOHANG) == terminal.child) return status;
     }
     kill(terminal.child, SIGKILL);
     waitpid(terminal.child, nullptr, 0);
     return -1;
 }
 
+int exit_code_of(Terminal& terminal) {
+    return exit_code(status_of(terminal));
+}
+
 bool same_settings(const termios& a, const termios& b) {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+bool raw(const Terminal& terminal) {
+    termios now;
+    tcgetattr(terminal.slave, &now);
+    return (now.c_lflag & (ICANON | ECHO)) == 0 && (now.c_oflag & OPOST) == 0;
 }
 
 TEST(Console, ShowsKoreanInUtf8AndWaitsAtEveryPause) {
@@ -149,22 +317,64 @@ TEST(Console, ShowsKoreanInUtf8AndWaitsAtEveryPause) {
         }
         type(terminal, "\r");
     }
-    EXPECT_EQ(status_of(terminal), 0);
+    EXPECT_EQ(exit_code_of(terminal), 0);
     termios after;
     tcgetattr(terminal.slave, &after);
     EXPECT_TRUE(same_settings(before, after)) << "the user's terminal was not restored";
 }
 
-TEST(Console, CtrlCEndsTheProgramAndTheTerminalIsRestored) {
-    Terminal terminal = start({"./run", "list_build"});
+TEST(Console, CtrlCEndsTheBridgeByTheSignalSoAShellLoopStops) {
+    Terminal terminal =
+        start({"/bin/sh", "-c", "for i in 1 2; do ./run list_build; done; echo AFTER-THE-LOOP"});
     termios before;
     tcgetattr(terminal.slave, &before);
     ASSERT_TRUE(shows(terminal, "L = () \r\n"));
-    type(terminal, "\x03");  // reaches the program's own terminal, which interrupts it
-    EXPECT_EQ(status_of(terminal), 128 + SIGINT);
+    type(terminal, "\x03");
+    const int status = status_of(terminal);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_EQ(terminal.seen.find("AFTER-THE-LOOP"), std::string::npos);
+    EXPECT_EQ(terminal.seen.find("(1) 공백"), terminal.seen.rfind("(1) 공백")) << "the loop went on";
     termios after;
     tcgetattr(terminal.slave, &after);
     EXPECT_TRUE(same_settings(before, after)) << "the user's terminal was not restored";
+}
+
+// A shell with job control runs `command`, which the test stops; the shell then shows the
+// terminal's output processing (opost: restored, -opost: still raw) and continues the job.
+const char* const kStopAndContinue =
+    "set -m; %s; echo \"STOPPED $?\"; stty -a | grep -o -- '-*opost'; fg; echo \"ENDED $?\"";
+
+Terminal start_stopping(const std::string& command) {
+    char script[512];
+    std::snprintf(script, sizeof script, kStopAndContinue, command.c_str());
+    return start({"/bin/bash", "--norc", "--noprofile", "-c", script});
+}
+
+TEST(Console, CtrlZSuspendsWithTheTerminalRestoredAndFgResumesIt) {
+    Terminal terminal = start_stopping("./run list_build");
+    ASSERT_TRUE(shows(terminal, "L = () \r\n")) << terminal.seen;
+    type(terminal, "\x1a");
+    ASSERT_TRUE(shows(terminal, "STOPPED 148\r\nopost\r\n")) << terminal.seen;
+    type(terminal, "\r");  // after fg, the program goes on from its pause
+    ASSERT_TRUE(shows(terminal, "L = (수) \r\n")) << terminal.seen;
+    EXPECT_TRUE(raw(terminal)) << "fg did not give the bridge its raw mode back";
+    type(terminal, "\r\r\r\r");
+    EXPECT_TRUE(shows(terminal, "ENDED 0")) << terminal.seen;
+    EXPECT_EQ(exit_code_of(terminal), 0);
+}
+
+TEST(Console, AProgramStoppedFromOutsideStopsTheBridge) {
+    Terminal terminal = start_stopping(
+        "\"$JARYO_CONSOLE\" /bin/sh -c 'kill -STOP $$; echo RESUMED; read line; echo \"READ $line\"'");
+    ASSERT_TRUE(shows(terminal, "STOPPED 148\r\nopost\r\n")) << terminal.seen;
+    ASSERT_TRUE(shows(terminal, "RESUMED\r\n")) << terminal.seen;  // the bridge has taken raw mode again
+    EXPECT_TRUE(raw(terminal));
+    type(terminal, "hello\r");
+    EXPECT_TRUE(shows(terminal, "READ hello\r\n")) << terminal.seen;
+    EXPECT_EQ(terminal.seen.find("hello"), terminal.seen.rfind("hello", terminal.seen.find("READ hello") - 1))
+        << "a key was echoed twice";
+    EXPECT_TRUE(shows(terminal, "ENDED 0")) << terminal.seen;
+    EXPECT_EQ(exit_code_of(terminal), 0);
 }
 
 TEST(Console, TypedHangulReachesTheProgramAsCp949) {
@@ -174,7 +384,7 @@ TEST(Console, TypedHangulReachesTheProgramAsCp949) {
     EXPECT_TRUE(shows(terminal, " \"안녕\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n"))
         << terminal.seen;
     type(terminal, "\r");
-    EXPECT_EQ(status_of(terminal), 0);
+    EXPECT_EQ(exit_code_of(terminal), 0);
 }
 
 TEST(Console, BackspaceTakesBackAWholeSyllable) {
@@ -184,23 +394,69 @@ TEST(Console, BackspaceTakesBackAWholeSyllable) {
     EXPECT_TRUE(shows(terminal, " \"안하\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n"))
         << terminal.seen;
     type(terminal, "\r");
-    EXPECT_EQ(status_of(terminal), 0);
+    EXPECT_EQ(exit_code_of(terminal), 0);
+}
+
+TEST(Console, RefusesATypedCharacterThatCp949LacksWithABell) {
+    Terminal terminal = start({"./run", "string_length"});
+    ASSERT_TRUE(shows(terminal, "문자열을 입력하세요 : "));
+    type(terminal, "aé😀b\r");
+    EXPECT_TRUE(shows(terminal, " \"ab\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 2 \r\n")) << terminal.seen;
+    EXPECT_NE(terminal.seen.find('\a'), std::string::npos) << "no bell";
+    type(terminal, "\r");
+    EXPECT_EQ(exit_code_of(terminal), 0);
+}
+
+TEST(Console, AMegabyteTypedGoesThrough) {
+    Terminal terminal = start({JARYO_CONSOLE_PATH, "/usr/bin/wc", "-c"});
+    type(terminal, megabyte_of_lines("\r") + "\x04");
+    EXPECT_TRUE(shows(terminal, "1045504\r\n", 60000)) << terminal.seen.substr(terminal.seen.size() - 200);
+    EXPECT_EQ(exit_code_of(terminal), 0);
+}
+
+TEST(Console, APasteGoesThroughAndNoneOfItReachesTheShellAfterwards) {
+    Terminal terminal = start(
+        {"/bin/sh", "-c", "./run bst_menu; stty -icanon min 0 time 0; printf 'LEFT['; cat; printf ']LEFT'"});
+    ASSERT_TRUE(shows(terminal, "메뉴입력 >> ")) << terminal.seen;
+    std::string choices;
+    for (int i = 0; i < 20000; ++i) choices += "1\r";  // each prints the tree and the menu again
+    type(terminal, choices + "4Z\r");
+    ASSERT_TRUE(shows(terminal, "문자를 찾지 못했습니다.", 60000)) << "the menu has not read the paste";
+    std::string rest = "5\r";
+    for (int i = 0; i < 300; ++i) rest += "echo LEAKED\r";
+    // In one write, into a terminal with nothing waiting: all of it is there before the menu
+    // reads its 5.
+    ASSERT_EQ(write(terminal.master, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    EXPECT_TRUE(shows(terminal, "]LEFT", 60000)) << terminal.seen.substr(terminal.seen.size() - 200);
+    EXPECT_NE(terminal.seen.find("LEFT[]LEFT"), std::string::npos)
+        << terminal.seen.substr(terminal.seen.size() - 200);
+    EXPECT_EQ(exit_code_of(terminal), 0);
+}
+
+TEST(Console, Utf8IntoAPipeShowsThePromptBeforeTheProgramReads) {
+    Terminal terminal = start({"/bin/sh", "-c", "./run --utf8 string_length | cat"});
+    ASSERT_TRUE(shows(terminal, "문자열을 입력하세요 : ")) << terminal.seen;
+    type(terminal, "안녕\r");
+    EXPECT_TRUE(shows(terminal, " \"안녕\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n"))
+        << terminal.seen;
+    type(terminal, "\r");
+    EXPECT_EQ(exit_code_of(terminal), 0);
 }
 
 TEST(Console, EndOfInputAtTheMenuEndsTheProgramWithStatusZero) {
     Terminal terminal = start({"./run", "bst_menu"});
     ASSERT_TRUE(shows(terminal, "메뉴입력 >> ")) << terminal.seen;
     type(terminal, "\x04");
-    EXPECT_EQ(status_of(terminal), 0);
+    EXPECT_EQ(exit_code_of(terminal), 0);
 }
 
 TEST(Console, EndsWithTheProgramsStatus) {
     Terminal terminal = start({JARYO_CONSOLE_PATH, "/bin/sh", "-c", "exit 3"});
-    EXPECT_EQ(status_of(terminal), 3);
+    EXPECT_EQ(exit_code_of(terminal), 3);
     Terminal failing = start({"./run", "factorial_trace"});
     ASSERT_TRUE(shows(failing, "입력하세요"));
     type(failing, "abc\r");
-    EXPECT_EQ(status_of(failing), 1);
+    EXPECT_EQ(exit_code_of(failing), 1);
 }
 
 // --- ./run without a terminal ----------------------------------------------------------------

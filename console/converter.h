@@ -6,22 +6,32 @@
 #include <cstddef>
 #include <string>
 
+// What a converter writes where it cannot convert; "" drops the bytes.
+struct Replacements {
+    const char* not_a_character;  // for a byte that starts no character of the source encoding
+    const char* missing;          // for a whole character that the target encoding lacks
+    const char* cut_off;          // for the start of a character that the stream ends inside
+};
+
 // Converts a byte stream piece by piece. A character split across two pieces is held back
-// until its last byte arrives, so it comes out whole; a byte that is not valid in the source
-// encoding is passed through unchanged, so nothing is lost or doubled.
+// until its last byte arrives, so it comes out whole; what cannot be converted becomes what
+// the replacements say, so the target never holds a stray byte.
 struct Converter {
     iconv_t cd;
-    std::string held;  // the start of a character whose remaining bytes have not arrived yet
+    iconv_t reader;  // source to UTF-32: tells where a character the target lacks ends
+    Replacements replacements;
+    long replaced_count;  // bytes that were no character and characters the target lacked, so far
+    std::string held;     // the start of a character whose remaining bytes have not arrived yet
 };
 
 // Opens a converter from encoding `from` to encoding `to` (names as iconv knows them).
-// Returns false when iconv cannot convert between the two.
-bool open_converter(Converter& converter, const char* from, const char* to);
+// Returns false, with nothing left open, when iconv cannot convert between the two.
+bool open_converter(Converter& converter, const char* from, const char* to, Replacements replacements);
 
 // Converts the next `size` bytes of the stream and returns what is complete so far.
 std::string convert(Converter& converter, const char* bytes, std::size_t size);
 
-// Ends the stream: returns the bytes still held back (an unfinished character), unchanged.
+// Ends the stream: returns what stands for a character still held back, if any.
 std::string finish(Converter& converter);
 
 void close_converter(Converter& converter);

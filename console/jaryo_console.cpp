@@ -1,18 +1,32 @@
-// jaryo_console: runs one of the jaryo programs, which speak code page 949, on a terminal
-// that speaks another encoding (UTF-8 on most Linux, macOS and Windows Terminal setups).
+// jaryo_console: runs one of the jaryo programs, which speak code page 949, beside a user who
+// speaks another encoding (UTF-8 on most Linux, macOS and Windows Terminal setups).
 //
-//   jaryo_console [--to ENCODING] PROGRAM
+//   jaryo_console [--to ENCODING] PROGRAM [ARGUMENT...]
 //
-// On a terminal the program runs on a pseudo-terminal of its own that keeps line editing and
-// echo; the user's terminal goes to raw mode meanwhile and is always restored. Everything the
-// program writes is converted from CP949 to the terminal's encoding (or ENCODING) as it
-// arrives, and everything typed from that encoding to CP949. Without a terminal (a pipe or a
-// file on either side) the program runs on pipes with the same conversions. The bridge ends
-// with the program's exit status (128 + the signal's number when a signal ended it).
+// Everything the program prints, on its output and its errors, is converted from CP949 to the
+// terminal's encoding (or ENCODING) as it arrives, and everything it reads from that encoding
+// to CP949; its errors reach the bridge's standard error, apart from its output. The program's
+// standard output is always a pseudo-terminal of the bridge's, so it prints line by line and
+// shows its prompts before it waits, whatever the bridge's own output is:
+// - keyboard and screen both a terminal: the program reads that pseudo-terminal too, with the
+//   line editing and echo the user had; the user's terminal is in raw mode meanwhile, and the
+//   bridge does what the terminal would for the keys that interrupt, quit and suspend;
+// - the keyboard a terminal, the output a pipe or file: the user's terminal edits and echoes
+//   as usual, and each line typed goes on to the program's pseudo-terminal, which only reads;
+// - input from a pipe or file: the program reads a pipe, byte for byte as the bridge got them.
+// Both directions go through fixed-size buffers and the bridge never waits on one side while
+// the other has something: when the program does not read, the bridge stops reading the
+// keyboard, and nothing is lost. Characters CP949 lacks never reach the program: typed, they
+// are refused with a bell; from a pipe each becomes ?, with one warning. The bridge stops and
+// continues with its program, ends by the signal that ended the program, gives the user's
+// terminal back as it was, without typed-ahead keys, and otherwise ends with the program's
+// exit status, or 1 when its own output or input failed (one line on standard error says why).
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -35,58 +49,125 @@
 namespace {
 
 const char* const kProgramEncoding = "CP949";
+constexpr std::size_t kBufferSize = 16384;
+constexpr std::size_t kChunkSize = 4096;  // at most what one read or write moves
 
+// --- What the signal handlers share with the bridge ------------------------------------------
+
+int wake_pipe[2] = {-1, -1};  // a handler writes the signal's number here; the main loop reads it
 termios saved_terminal;
 volatile sig_atomic_t terminal_is_raw = 0;
-volatile sig_atomic_t window_changed = 0;
+volatile sig_atomic_t ending_signal = 0;  // the first signal that asked the bridge to end
 
-void restore_terminal() {
+void restore_terminal(int how) {
     if (terminal_is_raw) {
-        tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_terminal);
+        tcsetattr(STDIN_FILENO, how, &saved_terminal);
         terminal_is_raw = 0;
     }
 }
 
-// A signal that ends the bridge first gives the user's terminal its settings back.
-void end_on_signal(int signal_number) {
-    restore_terminal();
+// Ends the bridge by `signal_number`, as if it had not been caught. No core file: the fault
+// was the program's, not the bridge's.
+[[noreturn]] void end_by_signal(int signal_number) {
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     std::signal(signal_number, SIG_DFL);
-    std::raise(signal_number);
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, signal_number);
+    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+    raise(signal_number);
+    _exit(128 + signal_number);
 }
 
-void note_window_change(int) {
-    window_changed = 1;
+bool ends_the_bridge(int signal_number) {
+    return signal_number == SIGINT || signal_number == SIGTERM || signal_number == SIGHUP ||
+           signal_number == SIGQUIT;
 }
 
-void write_all(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // the other side is gone; what is left has nowhere to go
-        done += static_cast<std::size_t>(n);
+// The main loop acts on every signal; a second signal that ends the bridge ends it at once,
+// so Ctrl-C works even while the program or the bridge's output stands still.
+void on_signal(int signal_number) {
+    if (ends_the_bridge(signal_number)) {
+        if (ending_signal != 0) {
+            restore_terminal(TCSAFLUSH);
+            end_by_signal(signal_number);
+        }
+        ending_signal = signal_number;
     }
-}
-
-// The encoding of the user's terminal; a plain C locale is taken as UTF-8, the usual case.
-const char* terminal_encoding() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset == nullptr || *codeset == '\0' || std::strcmp(codeset, "ANSI_X3.4-1968") == 0 ||
-        std::strcmp(codeset, "US-ASCII") == 0 || std::strcmp(codeset, "ASCII") == 0)
-        return "UTF-8";
-    return codeset;
-}
-
-int exit_status_of(pid_t child) {
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return 1;
+    const int saved_errno = errno;
+    const unsigned char number = static_cast<unsigned char>(signal_number);
+    if (write(wake_pipe[1], &number, 1) < 0) {
+        // the pipe is full of wake-ups already; the loop will see this one's flag
     }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return 1;
+    errno = saved_errno;
 }
+
+void catch_signals() {
+    struct sigaction action {};
+    action.sa_handler = on_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a waiting write gives way to the signal
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGCHLD, SIGWINCH})
+        sigaction(signal_number, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);  // a closed reader shows as EPIPE where the bridge writes
+}
+
+// --- Bytes on their way ----------------------------------------------------------------------
+
+// A fixed-size buffer of bytes waiting for their reader.
+struct Pending {
+    char bytes[kBufferSize];
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+std::size_t waiting(const Pending& pending) {
+    return pending.end - pending.start;
+}
+
+std::size_t room(const Pending& pending) {
+    return kBufferSize - waiting(pending);
+}
+
+// Appends `text`, which the caller has made sure fits.
+void add(Pending& pending, const std::string& text) {
+    if (pending.end + text.size() > kBufferSize) {
+        std::memmove(pending.bytes, pending.bytes + pending.start, waiting(pending));
+        pending.end -= pending.start;
+        pending.start = 0;
+    }
+    std::memcpy(pending.bytes + pending.end, text.data(), text.size());
+    pending.end += text.size();
+}
+
+void take(Pending& pending, std::size_t count) {
+    pending.start += count;
+    if (pending.start == pending.end) pending.start = pending.end = 0;
+}
+
+// Writes what is waiting to `fd` as far as it takes it now. Returns false with errno set when
+// the write failed for another reason than a full or interrupted reader.
+bool send(Pending& pending, int fd) {
+    std::size_t count = waiting(pending) < kChunkSize ? waiting(pending) : kChunkSize;
+    ssize_t n = write(fd, pending.bytes + pending.start, count);
+    if (n >= 0) {
+        take(pending, static_cast<std::size_t>(n));
+        return true;
+    }
+    return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
+// How many bytes may be read now so that their conversion, at most `growth` times as long
+// plus a held-back character, still fits; 0 when there is no room for a useful read.
+std::size_t readable(const Pending& pending, std::size_t growth) {
+    const std::size_t slack = 16;
+    if (room(pending) < slack + growth) return 0;
+    std::size_t count = (room(pending) - slack) / growth;
+    return count < kChunkSize ? count : kChunkSize;
+}
+
+// --- Typed lines -----------------------------------------------------------------------------
 
 // What the user typed, already in CP949, goes to the program's terminal. The program's line
 // editing counts bytes, so one erase for a two-byte Hangul syllable would leave half of it:
@@ -108,7 +189,7 @@ std::string with_whole_erases(TypedLine& line, const std::string& typed, const t
             }
             sent.append(static_cast<std::size_t>(length), static_cast<char>(erase));
         } else if (c == '\n' || c == '\r' || c == modes.c_cc[VEOF] || c == modes.c_cc[VKILL] ||
-                   c == modes.c_cc[VINTR] || c == modes.c_cc[VQUIT] || c == modes.c_cc[VWERASE]) {
+                   c == modes.c_cc[VWERASE]) {
             line.lengths.clear();
             sent.push_back(static_cast<char>(c));
         } else if (c >= 0x81 && i + 1 < typed.size()) {  // a lead byte and its trail byte
@@ -123,129 +204,405 @@ std::string with_whole_erases(TypedLine& line, const std::string& typed, const t
     return sent;
 }
 
-// Runs the program on a pseudo-terminal; the user's terminal is in raw mode meanwhile.
-int run_on_terminal(char** program, Converter& output, Converter& input) {
-    termios user_modes;
-    tcgetattr(STDIN_FILENO, &user_modes);
-    termios program_modes = user_modes;  // line editing and echo as the user has them
-#if defined(IUTF8)
-    program_modes.c_iflag &= ~static_cast<tcflag_t>(IUTF8);  // the program's bytes are CP949
-#endif
-    winsize size{};
-    ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
+// --- The bridge ------------------------------------------------------------------------------
 
-    int master = -1;
-    pid_t child = forkpty(&master, nullptr, &program_modes, &size);
-    if (child < 0) {
-        std::perror("jaryo_console: forkpty");
-        return 1;
+// How the program's input reaches it.
+enum class Keyboard {
+    raw,     // the user's terminal in raw mode; the program's terminal edits and echoes
+    lines,   // the user's terminal edits and echoes; the program's terminal only reads
+    stream,  // not a terminal: the program reads a pipe
+};
+
+struct Bridge {
+    Keyboard keyboard;
+    termios user_modes;     // the user's terminal as it was (keyboard raw or lines)
+    termios program_modes;  // the program's terminal
+    pid_t program = -1;
+    int terminal = -1;  // the bridge's side of the program's terminal; -1 once it has closed
+    int input = -1;     // where the program's input goes: `terminal` or a pipe; -1 once closed
+    int errors = -1;    // the program's standard error, a pipe, when it is not `terminal`
+    Converter from_program, to_program, from_program_errors;
+    TypedLine line;
+    Pending output;            // converted output waiting for the bridge's standard output
+    Pending error_output;      // converted errors waiting for the bridge's standard error
+    Pending typed;             // converted input waiting for the program to read it
+    bool reading = true;       // the bridge still reads its standard input
+    bool input_ended = false;  // ... and has read all of it: end the program's input once sent
+    bool program_ended = false;
+    int program_status = 0;
+    bool output_failed = false;  // the bridge's own output or input failed: status 1
+    bool input_failed = false;
+    bool warned_missing = false;
+};
+
+// The encoding of the user's side; a plain C locale is taken as UTF-8, the usual case.
+const char* user_encoding() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || *codeset == '\0' || std::strcmp(codeset, "ANSI_X3.4-1968") == 0 ||
+        std::strcmp(codeset, "US-ASCII") == 0 || std::strcmp(codeset, "ASCII") == 0)
+        return "UTF-8";
+    return codeset;
+}
+
+// A closed standard stream is held by /dev/null opened the wrong way, so that using it fails
+// with EBADF as a closed one does, and no file the bridge opens takes its number.
+void hold_closed_streams() {
+    for (int fd = 0; fd < 3; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        int held = open("/dev/null", fd == STDOUT_FILENO ? O_RDONLY : O_WRONLY);
+        if (held >= 0 && held != fd) {
+            dup2(held, fd);
+            close(held);
+        }
     }
-    if (child == 0) {
+}
+
+void set_flags(int fd, int fd_flags, int status_flags) {
+    fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | fd_flags);
+    if (status_flags != 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | status_flags);
+}
+
+// The settings of the program's terminal for each way the keyboard works.
+termios program_modes_for(Keyboard keyboard, const termios& user_modes, const termios& fresh) {
+    termios modes = keyboard == Keyboard::stream ? fresh : user_modes;
+    if (keyboard == Keyboard::raw) {
+#if defined(IUTF8)
+        modes.c_iflag &= ~static_cast<tcflag_t>(IUTF8);  // the program's bytes are CP949
+#endif
+        modes.c_lflag &= ~static_cast<tcflag_t>(ISIG);  // the bridge acts on those keys itself
+    } else if (keyboard == Keyboard::lines) {
+        // Whole lines arrive already edited; the program's terminal passes them on as they are.
+        modes.c_iflag = 0;
+        modes.c_oflag = 0;
+        modes.c_lflag = ICANON;
+        for (cc_t& c : modes.c_cc) c = _POSIX_VDISABLE;
+        modes.c_cc[VEOF] = 4;
+        modes.c_cc[VMIN] = 1;
+        modes.c_cc[VTIME] = 0;
+    } else {
+        cfmakeraw(&modes);  // the program's output passes unchanged
+    }
+    return modes;
+}
+
+// Starts the program with its standard output (and input, for a keyboard) on a new
+// pseudo-terminal. The program stays in the bridge's process group, so the user's terminal
+// reaches both with its signals. Returns false after saying why when it could not.
+bool start(Bridge& bridge, char** program) {
+    int slave = -1;
+    winsize size{};
+    winsize* window = nullptr;
+    if (bridge.keyboard == Keyboard::raw && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) window = &size;
+    if (openpty(&bridge.terminal, &slave, nullptr, nullptr, window) != 0) {
+        std::perror("jaryo_console: openpty");
+        return false;
+    }
+    termios fresh;
+    tcgetattr(slave, &fresh);
+    bridge.program_modes = program_modes_for(bridge.keyboard, bridge.user_modes, fresh);
+    tcsetattr(slave, TCSANOW, &bridge.program_modes);
+
+    int program_input = slave;
+    bridge.input = bridge.terminal;
+    if (bridge.keyboard == Keyboard::stream) {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            std::perror("jaryo_console: pipe");
+            return false;
+        }
+        program_input = ends[0];
+        bridge.input = ends[1];
+        set_flags(ends[0], FD_CLOEXEC, 0);
+        set_flags(ends[1], FD_CLOEXEC, O_NONBLOCK);
+    }
+    int program_errors = slave;
+    if (bridge.keyboard != Keyboard::raw) {  // the program's errors stay out of its output
+        int ends[2];
+        if (pipe(ends) != 0) {
+            std::perror("jaryo_console: pipe");
+            return false;
+        }
+        bridge.errors = ends[0];
+        program_errors = ends[1];
+        set_flags(ends[0], FD_CLOEXEC, O_NONBLOCK);
+        set_flags(ends[1], FD_CLOEXEC, 0);
+    }
+    set_flags(bridge.terminal, FD_CLOEXEC, O_NONBLOCK);
+    set_flags(slave, FD_CLOEXEC, 0);
+
+    bridge.program = fork();
+    if (bridge.program < 0) {
+        std::perror("jaryo_console: fork");
+        return false;
+    }
+    if (bridge.program == 0) {
+        dup2(program_input, STDIN_FILENO);
+        dup2(slave, STDOUT_FILENO);
+        dup2(program_errors, STDERR_FILENO);
+        std::signal(SIGPIPE, SIG_DFL);
         execvp(program[0], program);
         std::fprintf(stderr, "jaryo_console: cannot start %s: %s\n", program[0], std::strerror(errno));
         _exit(127);
     }
+    close(slave);
+    if (program_input != slave) close(program_input);
+    if (program_errors != slave) close(program_errors);
+    return true;
+}
 
-    saved_terminal = user_modes;
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal_number, end_on_signal);
-    std::signal(SIGWINCH, note_window_change);
-    termios raw = user_modes;
+void set_raw(Bridge& bridge) {
+    if (bridge.keyboard != Keyboard::raw) return;
+    termios raw = bridge.user_modes;
     cfmakeraw(&raw);
     terminal_is_raw = 1;
     tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
-
-    TypedLine line;
-    bool user_open = true;
-    for (;;) {
-        if (window_changed) {
-            window_changed = 0;
-            if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) ioctl(master, TIOCSWINSZ, &size);
-        }
-        pollfd fds[2] = {{master, POLLIN, 0}, {user_open ? STDIN_FILENO : -1, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        char chunk[4096];
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            ssize_t n = read(master, chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;  // the program has ended and closed its terminal
-            write_all(STDOUT_FILENO, convert(output, chunk, static_cast<std::size_t>(n)));
-        }
-        if (user_open && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-            ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                user_open = false;
-                continue;
-            }
-            std::string typed = convert(input, chunk, static_cast<std::size_t>(n));
-            write_all(master, with_whole_erases(line, typed, program_modes));
-        }
-    }
-    write_all(STDOUT_FILENO, finish(output));
-    int status = exit_status_of(child);
-    restore_terminal();
-    close(master);
-    return status;
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) ioctl(bridge.terminal, TIOCSWINSZ, &size);
 }
 
-// Runs the program on pipes: for input or output that is not a terminal.
-int run_on_pipes(char** program, Converter& output, Converter& input) {
-    int to_program[2], from_program[2];
-    if (pipe(to_program) != 0 || pipe(from_program) != 0) {
-        std::perror("jaryo_console: pipe");
-        return 1;
+// Writes out what waits for the bridge's output, as far as the output takes it.
+void drain_output(Bridge& bridge) {
+    while (waiting(bridge.output) > 0 && !bridge.output_failed) {
+        const std::size_t before = waiting(bridge.output);
+        if (!send(bridge.output, STDOUT_FILENO)) break;
+        if (waiting(bridge.output) == before) break;
     }
-    pid_t child = fork();
-    if (child < 0) {
-        std::perror("jaryo_console: fork");
-        return 1;
-    }
-    if (child == 0) {
-        dup2(to_program[0], STDIN_FILENO);
-        dup2(from_program[1], STDOUT_FILENO);
-        for (int fd : {to_program[0], to_program[1], from_program[0], from_program[1]}) close(fd);
-        execvp(program[0], program);
-        std::fprintf(stderr, "jaryo_console: cannot start %s: %s\n", program[0], std::strerror(errno));
-        _exit(127);
-    }
-    close(to_program[0]);
-    close(from_program[1]);
-    std::signal(SIGPIPE, SIG_IGN);  // a program that has ended reads no more input
+}
 
-    int program_in = to_program[1];
-    bool user_open = true;
+// Stops the bridge beside its program with the user's terminal restored; when the bridge is
+// continued (fg), the terminal goes back to raw mode and the program goes on too.
+void suspend(Bridge& bridge, bool stop_program) {
+    if (stop_program) kill(bridge.program, SIGSTOP);
+    // What the program printed last shows before the shell's note; a pipe's reader may be
+    // stopped with the bridge, so only a terminal is written to here.
+    if (bridge.keyboard == Keyboard::raw) drain_output(bridge);
+    restore_terminal(TCSADRAIN);
+    std::signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);  // ignored by the system when no shell could continue the bridge
+    catch_signals();
+    set_raw(bridge);
+    kill(bridge.program, SIGCONT);
+}
+
+// Takes note of the program's end, or acts on its stop.
+void check_program(Bridge& bridge) {
+    bool stopped = false;
     for (;;) {
-        pollfd fds[2] = {{from_program[0], POLLIN, 0}, {user_open ? STDIN_FILENO : -1, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            break;
+        int status = 0;
+        pid_t pid = waitpid(bridge.program, &status, WNOHANG | WUNTRACED | WCONTINUED);
+        if (pid <= 0) break;
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            bridge.program_ended = true;
+            bridge.program_status = status;
+            return;
         }
-        char chunk[4096];
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            ssize_t n = read(from_program[0], chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            write_all(STDOUT_FILENO, convert(output, chunk, static_cast<std::size_t>(n)));
-        }
-        if (user_open && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-            ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR) continue;
-            if (n > 0) {
-                write_all(program_in, convert(input, chunk, static_cast<std::size_t>(n)));
-            } else {  // end of the user's input is end of the program's input
-                write_all(program_in, finish(input));
-                close(program_in);
-                user_open = false;
-            }
+        stopped = WIFSTOPPED(status);
+    }
+    if (stopped) suspend(bridge, false);
+}
+
+void fail_output(Bridge& bridge) {
+    if (errno == EPIPE) {  // the reader has gone: the bridge ends as any writer would
+        if (ending_signal == 0) ending_signal = SIGPIPE;
+    } else {
+        std::fprintf(stderr, "jaryo_console: cannot write the output: %s\n", std::strerror(errno));
+        bridge.output_failed = true;
+    }
+    bridge.output.start = bridge.output.end = 0;
+    kill(bridge.program, SIGTERM);  // its output has nowhere to go
+}
+
+void act_on_signals(Bridge& bridge) {
+    unsigned char numbers[64];
+    ssize_t n = read(wake_pipe[0], numbers, sizeof numbers);
+    for (ssize_t i = 0; i < n; ++i) {
+        const int signal_number = numbers[i];
+        if (ends_the_bridge(signal_number)) {
+            kill(bridge.program, signal_number);
+        } else if (signal_number == SIGTSTP) {
+            suspend(bridge, true);
+        } else if (signal_number == SIGCONT) {
+            set_raw(bridge);
+            kill(bridge.program, SIGCONT);
+        } else if (signal_number == SIGWINCH && bridge.keyboard == Keyboard::raw) {
+            winsize size{};
+            if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) ioctl(bridge.terminal, TIOCSWINSZ, &size);
         }
     }
-    if (user_open) close(program_in);
-    close(from_program[0]);
-    write_all(STDOUT_FILENO, finish(output));
-    return exit_status_of(child);
+    check_program(bridge);
+}
+
+// Converts bytes the user sent and queues them for the program.
+void queue_typed(Bridge& bridge, const char* bytes, std::size_t size) {
+    const long replaced_before = bridge.to_program.replaced_count;
+    std::string converted = convert(bridge.to_program, bytes, size);
+    if (bridge.keyboard == Keyboard::raw)
+        converted = with_whole_erases(bridge.line, converted, bridge.program_modes);
+    add(bridge.typed, converted);
+    if (bridge.to_program.replaced_count == replaced_before) return;
+    if (bridge.keyboard == Keyboard::raw) {
+        if (room(bridge.output) > 0) add(bridge.output, "\a");
+    } else if (bridge.keyboard == Keyboard::lines) {
+        if (isatty(STDERR_FILENO) && write(STDERR_FILENO, "\a", 1) < 0) {
+            // the bell is a courtesy; a terminal that takes none loses nothing
+        }
+    } else if (!bridge.warned_missing) {
+        std::fprintf(
+            stderr,
+            "jaryo_console: the input holds characters that CP949 lacks; the program reads ? for each\n");
+        bridge.warned_missing = true;
+    }
+}
+
+// The key that makes the user's terminal send `signal`, when it sends one.
+int signal_of_key(const Bridge& bridge, unsigned char key) {
+    if ((bridge.user_modes.c_lflag & ISIG) == 0 || key == _POSIX_VDISABLE) return 0;
+    if (key == bridge.user_modes.c_cc[VINTR]) return SIGINT;
+    if (key == bridge.user_modes.c_cc[VQUIT]) return SIGQUIT;
+    if (key == bridge.user_modes.c_cc[VSUSP]) return SIGTSTP;
+    return 0;
+}
+
+void read_user(Bridge& bridge, std::size_t count) {
+    char chunk[kChunkSize];
+    ssize_t n = read(STDIN_FILENO, chunk, count);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (n < 0) {
+        std::fprintf(stderr, "jaryo_console: cannot read the input: %s\n", std::strerror(errno));
+        bridge.input_failed = true;
+    }
+    if (n <= 0) {
+        add(bridge.typed, finish(bridge.to_program));
+        bridge.reading = false;
+        bridge.input_ended = true;
+        return;
+    }
+    std::size_t size = static_cast<std::size_t>(n);
+    if (bridge.keyboard == Keyboard::raw) {
+        // As the terminal would: the key signals the whole process group, and what was typed
+        // after it is dropped.
+        for (std::size_t i = 0; i < size; ++i) {
+            const int signal_number = signal_of_key(bridge, static_cast<unsigned char>(chunk[i]));
+            if (signal_number == 0) continue;
+            queue_typed(bridge, chunk, i);
+            kill(0, signal_number);
+            return;
+        }
+    }
+    queue_typed(bridge, chunk, size);
+    // A line the user ended with Ctrl-D instead of Enter goes on at once, as on a terminal.
+    if (bridge.keyboard == Keyboard::lines && chunk[size - 1] != '\n') add(bridge.typed, "\x04");
+}
+
+// Reads what the program wrote to `fd` and queues it converted, unless it has nowhere to go.
+// Returns false, with `fd` closed, once every writer has closed it.
+bool read_program(int fd, Converter& converter, Pending& pending, std::size_t count, bool keep) {
+    char chunk[kChunkSize];
+    ssize_t n = read(fd, chunk, count);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+    std::string converted =
+        n > 0 ? convert(converter, chunk, static_cast<std::size_t>(n)) : finish(converter);
+    if (keep) add(pending, converted);
+    if (n > 0) return true;
+    close(fd);
+    return false;
+}
+
+// Hands the program what waits for it; at the end of the user's input, ends the program's.
+void feed_program(Bridge& bridge) {
+    if (waiting(bridge.typed) > 0 && !send(bridge.typed, bridge.input)) {
+        bridge.typed.start = bridge.typed.end = 0;  // the program reads no more
+        bridge.reading = false;
+        bridge.input_ended = true;
+    }
+    if (!bridge.input_ended || waiting(bridge.typed) > 0) return;
+    if (bridge.input != bridge.terminal) {
+        close(bridge.input);
+        bridge.input = -1;
+    } else if (bridge.keyboard == Keyboard::lines || bridge.keyboard == Keyboard::raw) {
+        const char end_of_input = static_cast<char>(bridge.program_modes.c_cc[VEOF]);
+        if (write(bridge.terminal, &end_of_input, 1) == 1 || errno != EAGAIN) bridge.input = -1;
+    }
+}
+
+// Moves bytes both ways until the program has ended and all it printed is out.
+void relay(Bridge& bridge) {
+    enum { kWake, kProgramTerminal, kUserInput, kUserOutput, kInputPipe, kErrorPipe, kUserErrors, kCount };
+    while (!(bridge.program_ended && bridge.terminal < 0 && bridge.errors < 0 &&
+             waiting(bridge.output) == 0 && waiting(bridge.error_output) == 0)) {
+        const std::size_t from_program = readable(bridge.output, 3);
+        const std::size_t from_program_errors = readable(bridge.error_output, 3);
+        const std::size_t from_user = readable(bridge.typed, 2);
+        const bool to_program = waiting(bridge.typed) > 0 || bridge.input_ended;
+        pollfd fds[kCount] = {{wake_pipe[0], POLLIN, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0},
+                              {-1, 0, 0}};
+        if (bridge.terminal >= 0) {
+            fds[kProgramTerminal].fd = bridge.terminal;
+            if (from_program > 0) fds[kProgramTerminal].events |= POLLIN;
+            if (bridge.input == bridge.terminal && to_program) fds[kProgramTerminal].events |= POLLOUT;
+        }
+        if (bridge.reading && !bridge.program_ended && from_user > 0)
+            fds[kUserInput] = {STDIN_FILENO, POLLIN, 0};
+        if (waiting(bridge.output) > 0) fds[kUserOutput] = {STDOUT_FILENO, POLLOUT, 0};
+        if (bridge.input >= 0 && bridge.input != bridge.terminal && to_program)
+            fds[kInputPipe] = {bridge.input, POLLOUT, 0};
+        if (bridge.errors >= 0 && from_program_errors > 0) fds[kErrorPipe] = {bridge.errors, POLLIN, 0};
+        if (waiting(bridge.error_output) > 0) fds[kUserErrors] = {STDERR_FILENO, POLLOUT, 0};
+        if (poll(fds, kCount, -1) < 0) {
+            if (errno != EINTR) break;
+            continue;
+        }
+        const short gone = POLLHUP | POLLERR | POLLNVAL;
+        if (fds[kWake].revents & POLLIN) act_on_signals(bridge);
+        const bool output_kept = !bridge.output_failed && ending_signal != SIGPIPE;
+        if ((fds[kProgramTerminal].revents & (POLLIN | gone)) && from_program > 0 &&
+            !read_program(bridge.terminal, bridge.from_program, bridge.output, from_program, output_kept)) {
+            if (bridge.input == bridge.terminal) bridge.input = -1;
+            bridge.terminal = -1;
+        }
+        if ((fds[kErrorPipe].revents & (POLLIN | gone)) &&
+            !read_program(bridge.errors, bridge.from_program_errors, bridge.error_output, from_program_errors,
+                          true))
+            bridge.errors = -1;
+        if (fds[kUserInput].revents & (POLLIN | gone)) read_user(bridge, from_user);
+        if ((fds[kProgramTerminal].revents & POLLOUT) || (fds[kInputPipe].revents & (POLLOUT | gone)))
+            feed_program(bridge);
+        if ((fds[kUserOutput].revents & (POLLOUT | gone)) && !send(bridge.output, STDOUT_FILENO))
+            fail_output(bridge);
+        if ((fds[kUserErrors].revents & (POLLOUT | gone)) && !send(bridge.error_output, STDERR_FILENO))
+            bridge.error_output.start = bridge.error_output.end = 0;  // errors with nowhere to go
+        if (bridge.program_ended && bridge.input >= 0 && bridge.input != bridge.terminal) {
+            close(bridge.input);  // nobody reads it any more
+            bridge.input = -1;
+        }
+    }
+}
+
+// Gives the user's terminal back without what was typed ahead, so none of it reaches the shell.
+void give_back_terminal(const Bridge& bridge) {
+    if (bridge.keyboard == Keyboard::raw) {
+        restore_terminal(TCSAFLUSH);
+    } else if (bridge.keyboard == Keyboard::lines && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
+        tcflush(STDIN_FILENO, TCIFLUSH);
+    }
+}
+
+int bridge_run(Bridge& bridge, char** program) {
+    if (!start(bridge, program)) return 1;
+    set_raw(bridge);
+    relay(bridge);
+    give_back_terminal(bridge);
+    if (bridge.output_failed) return 1;
+    if (ending_signal != 0) end_by_signal(ending_signal);
+    if (WIFSIGNALED(bridge.program_status)) end_by_signal(WTERMSIG(bridge.program_status));
+    const int status = WIFEXITED(bridge.program_status) ? WEXITSTATUS(bridge.program_status) : 1;
+    return (bridge.input_failed && status == 0) ? 1 : status;
 }
 
 }  // namespace
@@ -258,21 +615,41 @@ int main(int argc, char** argv) {
         first = 3;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: jaryo_console [--to ENCODING] PROGRAM\n");
+        std::fprintf(stderr, "usage: jaryo_console [--to ENCODING] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
-    if (encoding == nullptr) encoding = terminal_encoding();
+    if (encoding == nullptr) encoding = user_encoding();
+    hold_closed_streams();
 
-    Converter output, input;
-    if (!open_converter(output, kProgramEncoding, encoding) ||
-        !open_converter(input, encoding, kProgramEncoding)) {
+    static Bridge bridge;
+    const bool utf8 = strcasecmp(encoding, "UTF-8") == 0 || strcasecmp(encoding, "UTF8") == 0;
+    const char* replacement = utf8 ? "\xEF\xBF\xBD" : "?";  // U+FFFD where the output can show it
+    bridge.keyboard = !isatty(STDIN_FILENO)   ? Keyboard::stream
+                      : isatty(STDOUT_FILENO) ? Keyboard::raw
+                                              : Keyboard::lines;
+    if (bridge.keyboard != Keyboard::stream) tcgetattr(STDIN_FILENO, &bridge.user_modes);
+    saved_terminal = bridge.user_modes;
+    // Typed, a character CP949 lacks (or a byte that is no character) is refused; piped, it
+    // stands as ?. A character cut off by the end of the input is dropped.
+    const char* refused = bridge.keyboard == Keyboard::stream ? "?" : "";
+    const Replacements shown = {replacement, "?", replacement};
+    if (!open_converter(bridge.from_program, kProgramEncoding, encoding, shown) ||
+        !open_converter(bridge.from_program_errors, kProgramEncoding, encoding, shown) ||
+        !open_converter(bridge.to_program, encoding, kProgramEncoding, {refused, refused, ""})) {
         std::fprintf(stderr, "jaryo_console: cannot convert between %s and %s\n", kProgramEncoding, encoding);
         return 2;
     }
-    char** program = argv + first;
-    int status = (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) ? run_on_terminal(program, output, input)
-                                                                 : run_on_pipes(program, output, input);
-    close_converter(output);
-    close_converter(input);
+    if (pipe(wake_pipe) != 0) {
+        std::perror("jaryo_console: pipe");
+        return 1;
+    }
+    set_flags(wake_pipe[0], FD_CLOEXEC, O_NONBLOCK);
+    set_flags(wake_pipe[1], FD_CLOEXEC, O_NONBLOCK);
+    catch_signals();
+
+    const int status = bridge_run(bridge, argv + first);
+    close_converter(bridge.from_program);
+    close_converter(bridge.from_program_errors);
+    close_converter(bridge.to_program);
     return status;
 }

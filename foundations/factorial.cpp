@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "common/streams.h"
+
 namespace jaryo::factorial {
 
 std::int32_t fact(int k) {
@@ -24,13 +26,13 @@ std::int32_t fact(int k) {
 }
 
 bool read_int(int* n) {
-    int c = std::getchar();
-    while (c != EOF && std::isspace(c)) c = std::getchar();
+    int c = read_byte();
+    while (c != EOF && std::isspace(c)) c = read_byte();
 
     bool negative = false;
     if (c == '+' || c == '-') {
         negative = (c == '-');
-        c = std::getchar();
+        c = read_byte();
     }
     if (c == EOF || !std::isdigit(c)) {
         if (c != EOF) std::ungetc(c, stdin);  // left for the next read, as scanf leaves it
@@ -41,7 +43,7 @@ bool read_int(int* n) {
     // no longer added, so the value cannot overflow.
     const long long kBeyondEveryInt = 10'000'000'000LL;
     long long magnitude = 0;
-    for (; c != EOF && std::isdigit(c); c = std::getchar()) {
+    for (; c != EOF && std::isdigit(c); c = read_byte()) {
         if (magnitude < kBeyondEveryInt) magnitude = magnitude * 10 + (c - '0');
     }
     if (c != EOF) std::ungetc(c, stdin);

@@ -20,8 +20,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/read_line.h"
 #include "foundations/factorial.h"
 
+using jaryo::read_char;
 using namespace jaryo::factorial;
 
 int main() {
@@ -40,7 +42,7 @@ int main() {
     std::int32_t result = fact(n);
     std::printf("\n\n %d의 팩토리얼 값은 %" PRId32 "입니다.\n", n, result);
 
-    std::getchar();  // the line end typed after the number
+    read_char();     // the line end typed after the number, LF or CR LF
     std::getchar();  // and one more key before the program ends
     return 0;
 }

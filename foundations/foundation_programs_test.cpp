@@ -12,8 +12,6 @@
 namespace {
 
 using jaryo::test::expect_address_traces;
-using jaryo::test::expect_traces;
-using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::ProgramTrace;
 using jaryo::test::whole_stack_address;
 
@@ -107,14 +105,7 @@ const ProgramTrace kTraces[] = {
     {"employee_record", "\n", kEmployeeRecordTrace},
 };
 
-TEST(FoundationPrograms, PrintTheirTraces) {
-    expect_traces(kTraces);
-}
-
-// The final key: a newline, input closed at once, or any other bytes (one of them is taken).
-TEST(FoundationPrograms, PrintTheSameWhateverEndsTheWait) {
-    expect_traces_whatever_ends_the_waits(kTraces);
-}
+JARYO_TRACE_TESTS(FoundationPrograms, kTraces);
 
 // --- Programs that print addresses ---------------------------------------------------------
 

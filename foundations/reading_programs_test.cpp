@@ -50,6 +50,8 @@ TEST(StringLength, MeasuresEveryKindOfLine) {
         {"a NUL ends the string", std::string("ab\0cd\n\n", 7), "ab", 2},
         {"bytes 0x80 to 0xFF that are no Hangul", "\x80\xFF\xC9\n\n", "\x80\xFF\xC9", 3},
         {"more lines than one", "first\nsecond\nthird\n", "first", 5},
+        {"a line that ends with CR LF", "자료 구조\r\n\r\n", "자료 구조", 9},
+        {"a CR inside the line is a byte of it", "a\rb\r\r\n\n", "a\rb\r", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,6 +108,7 @@ TEST(StudentInput, KeepsEachFieldWithinItsNineteenBytes) {
          {"가나다라마바사아자", "", "", "", "", ""}},
         {"the last answer without a line end", "a\nb\nc\nd\ne\nf", {"a", "b", "c", "d", "e", "f"}},
         {"more lines than answers", "a\nb\nc\nd\ne\nf\ng\nh\n", {"a", "b", "c", "d", "e", "f"}},
+        {"answers that end with CR LF", "a\r\n\r\nc\r\nd\r\ne\r\nf\r\n", {"a", "", "c", "d", "e", "f"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,7 +217,8 @@ TEST(FactorialTrace, ReadsTheNumberAsScanfDoes) {
                              "\n fact(2) 함수 호출!" + kBaseCase +
                              "\n fact(2) 값 2 반환!!\n fact(3) 값 6 반환!!\n fact(4) 값 24 반환!!" +
                              "\n fact(5) 값 120 반환!!\n\n 5의 팩토리얼 값은 120입니다.\n";
-    for (std::string_view input : {"5\n\n", "5", "+5\n", "\n\n  5\n", "5abc\n", "5 6\n", "005\n"}) {
+    for (std::string_view input :
+         {"5\n\n", "5", "+5\n", "\n\n  5\n", "5abc\n", "5 6\n", "005\n", "\r\n5\r\n"}) {
         SCOPED_TRACE(input);
         EXPECT_TRUE(ran_as(run_program(PROGRAM(factorial_trace), input), five));
     }

@@ -13,20 +13,16 @@
 //    Linked Queue is empty!
 #include <cstdio>
 
-#include "common/allocate.h"
 #include "graphs/adjacency_list.h"
 #include "graphs/breadth_first_search.h"
 #include "graphs/sample_g9.h"
 
-using jaryo::allocate_record;
 using namespace jaryo::adjacency_list;
 using namespace jaryo::breadth_first_search;
 using namespace jaryo::sample_g9;
 
 int main() {
-    ListGraph* G9 = allocate_record<ListGraph>();
-    init_graph(G9, 10);  // up to 10 vertices
-    insert_g9(G9);
+    ListGraph* G9 = new_g9();
     std::printf("\n G9의 인접 리스트 ");
     print_adj_lists(G9, Heading::spaced);
 

@@ -5,8 +5,6 @@
 
 namespace {
 
-using jaryo::test::expect_traces;
-using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::ProgramTrace;
 
 const std::string kGraphMatrixTrace =
@@ -137,13 +135,6 @@ const ProgramTrace kTraces[] = {
     {"dijkstra_paths", "\n", kDijkstraTrace},  {"floyd_paths", "\n", kFloydTrace},
 };
 
-TEST(GraphPrograms, PrintTheirTraces) {
-    expect_traces(kTraces);
-}
-
-// The one pause takes one character, whatever it is, or ends at once on end of input.
-TEST(GraphPrograms, PrintTheSameWhateverEndsTheirWaits) {
-    expect_traces_whatever_ends_the_waits(kTraces);
-}
+JARYO_TRACE_TESTS(GraphPrograms, kTraces);
 
 }  // namespace

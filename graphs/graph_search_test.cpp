@@ -60,13 +60,6 @@ const SearchCase kCases[] = {
     {"G9 with A's list reversed", 7, kG9WithAsListReversed, " A C E B D G F", " A C B E D G F"},
 };
 
-// G9 as the two programs build it.
-ListGraph* g9() {
-    ListGraph* graph = graph_of(0, {});
-    insert_g9(graph);
-    return graph;
-}
-
 // Every vertex that was printed is marked visited, and no other.
 void expect_marked_as_printed(ListGraph* graph, const std::string& printed) {
     for (int v = 0; v < graph->n; v++) {
@@ -98,11 +91,11 @@ TEST(BreadthFirstSearch, VisitsByDistanceAndEndsWithTheQueueMessage) {
 
 // The marks are not cleared between searches, so a second one reaches only its start.
 TEST(GraphSearches, SecondSearchOnTheSameGraphPrintsOnlyTheStart) {
-    ListGraph* depth = g9();
+    ListGraph* depth = new_g9();
     capture_output([depth] { depth_first_search(depth, 0); });
     EXPECT_TRUE(same_bytes(" A", capture_output([depth] { depth_first_search(depth, 0); })));
 
-    ListGraph* breadth = g9();
+    ListGraph* breadth = new_g9();
     capture_output([breadth] { breadth_first_search(breadth, 0); });
     EXPECT_TRUE(
         same_bytes(" A" + kQueueEmpty, capture_output([breadth] { breadth_first_search(breadth, 0); })));

@@ -5,8 +5,6 @@
 
 namespace {
 
-using jaryo::test::expect_traces;
-using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::newlines;
 using jaryo::test::ProgramTrace;
 
@@ -65,13 +63,6 @@ const ProgramTrace kTraces[] = {
     {"doubly_list", newlines(5), kDoublyListTrace},
 };
 
-TEST(ListPrograms, PrintTheirTraces) {
-    expect_traces(kTraces);
-}
-
-// A pause takes one character, whatever it is; end of input ends every later pause at once.
-TEST(ListPrograms, PrintTheSameWhateverEndsTheirWaits) {
-    expect_traces_whatever_ends_the_waits(kTraces);
-}
+JARYO_TRACE_TESTS(ListPrograms, kTraces);
 
 }  // namespace

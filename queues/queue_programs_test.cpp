@@ -5,8 +5,6 @@
 
 namespace {
 
-using jaryo::test::expect_traces;
-using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::ProgramTrace;
 
 const std::string kLinearQueueTrace =
@@ -63,13 +61,6 @@ const ProgramTrace kTraces[] = {
     {"deque_demo", "\n", kDequeTrace},
 };
 
-TEST(QueuePrograms, PrintTheirTraces) {
-    expect_traces(kTraces);
-}
-
-// The one wait takes any character, or end of input; nothing else is read.
-TEST(QueuePrograms, PrintTheSameWhateverEndsTheirWaits) {
-    expect_traces_whatever_ends_the_waits(kTraces);
-}
+JARYO_TRACE_TESTS(QueuePrograms, kTraces);
 
 }  // namespace

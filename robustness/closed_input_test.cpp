@@ -1,6 +1,14 @@
 // Every program with its input closed from the start, and with input that stops in the middle
 // of a line: each must end by itself within a second, with its usual status and nothing on
-// standard error.
+// standard error. Then every program with output it cannot write and input it cannot read:
+// each must end with status 1 and one line on standard error that names the error.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,23 +23,27 @@ using jaryo::test::run_program;
 struct Case {
     const char* name;
     int closed_status;  // the status with input closed at once
+    // What the program prints before a failed read ends it: nullptr where that is all it
+    // prints with its input closed, since it goes on to its end as at the end of input.
+    const char* before_failed_read = nullptr;
 };
 
-// Only factorial_trace has no number to work on when its input is closed.
+// Only factorial_trace has no number to work on when its input is closed. The four that read
+// numbers and lines stop at the first read that fails.
 const Case kPrograms[] = {
     {"type_sizes", 0},
     {"grade_report", 0},
     {"array_3d", 0},
     {"char_array", 0},
-    {"string_length", 0},
+    {"string_length", 0, "\n문자열을 입력하세요 : "},
     {"string_pointers", 0},
     {"string_pointer_array", 0},
     {"pointer_basics", 0},
     {"pointer_to_pointer", 0},
-    {"student_input", 0},
+    {"student_input", 0, "\n 학생 1의 이름 : "},
     {"employee_array", 0},
     {"employee_record", 0},
-    {"factorial_trace", 1},
+    {"factorial_trace", 1, "\n 정수를 입력하세요 : "},
     {"sales_1d", 0},
     {"sales_2d", 0},
     {"sales_3d", 0},
@@ -73,7 +85,9 @@ const Case kPrograms[] = {
     {"sequential_search", 0},
     {"index_search", 0},
     {"binary_search", 0},
-    {"word_dictionary", 0},
+    {"word_dictionary", 0,
+     "\n*---------------------------*\n\t1 : 출력\n\t2 : 입력\n\t3 : 삭제\n\t4 : 검색\n\t5 : 종료"
+     "\n*---------------------------*\n  "},
 };
 
 std::string path_of(const char* name) {
@@ -111,6 +125,119 @@ TEST(EveryProgram, EndsWhenItsInputStopsInTheMiddleOfALine) {
     for (const Case& program : kPrograms) {
         EXPECT_TRUE(ends_by_itself(run_program(path_of(program.name).c_str(), "1\n2\n3 ab", 1000), 0))
             << program.name;
+    }
+}
+
+// --- Output that cannot be written, input that cannot be read ------------------------------
+
+// Where a run's standard input and output lead: a path to open, kClosed for no descriptor at
+// all, or kCaptured (output only) for a file that the test reads back.
+const char* const kClosed = nullptr;
+const char* const kCaptured = "";
+
+struct Streams {
+    const char* what;
+    const char* input;
+    const char* output;
+    const char* error_line;  // what the program must write to standard error
+};
+
+const Streams kFailedStreams[] = {
+    {"output into a full device", "/dev/null", "/dev/full",
+     "표준 출력에 쓰지 못했습니다: No space left on device\n"},
+    {"output closed", "/dev/null", kClosed, "표준 출력에 쓰지 못했습니다: Bad file descriptor\n"},
+    {"input a folder", "/", kCaptured, "표준 입력을 읽지 못했습니다: Is a directory\n"},
+    {"input closed", kClosed, kCaptured, "표준 입력을 읽지 못했습니다: Bad file descriptor\n"},
+};
+
+// Puts `path` (or nothing, for kClosed) at descriptor `fd` of this child process.
+void open_at(int fd, const char* path, int flags) {
+    close(fd);
+    if (path == kClosed) return;
+    const int opened = open(path, flags);
+    if (opened >= 0 && opened != fd) {
+        dup2(opened, fd);
+        close(opened);
+    }
+}
+
+std::string contents_of(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    for (int c = std::getc(file); c != EOF; c = std::getc(file)) text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+// Runs the program `name` with the streams as `streams` says; a run past ten seconds is
+// ended by an alarm and shows as ended by a signal.
+Outcome run_with(const char* name, const Streams& streams) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    if (out == nullptr || err == nullptr) std::abort();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fileno(err), STDERR_FILENO);
+        if (streams.output == kCaptured) {
+            dup2(fileno(out), STDOUT_FILENO);
+        } else {
+            open_at(STDOUT_FILENO, streams.output, O_WRONLY);
+        }
+        open_at(STDIN_FILENO, streams.input, O_RDONLY);
+        setenv("ASAN_OPTIONS", "detect_leaks=0:exitcode=86", 0);
+        setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=86", 0);
+        alarm(10);
+        const std::string path = path_of(name);
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    Outcome run;
+    if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+    if (WIFSIGNALED(wstatus)) run.signal = WTERMSIG(wstatus);
+    run.out = contents_of(out);
+    run.err = contents_of(err);
+    return run;
+}
+
+// The text with each number of nine digits or more, an address that differs from run to run,
+// written as "@".
+std::string without_addresses(const std::string& text) {
+    std::string shown;
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            ++digits;
+            continue;
+        }
+        shown += digits >= 9 ? "@" : text.substr(i - digits, digits);
+        digits = 0;
+        if (i < text.size()) shown += text[i];
+    }
+    return shown;
+}
+
+// Lost output and failed reads end every program with status 1 and one line that names the
+// error; what it printed before a failed read is what it prints up to there with its input
+// closed (all of it, for the programs that go on to their end).
+TEST(EveryProgram, FailsWhenItsOutputIsLostOrItsInputCannotBeRead) {
+    for (const Streams& streams : kFailedStreams) {
+        for (const Case& program : kPrograms) {
+            SCOPED_TRACE(testing::Message() << program.name << ", " << streams.what);
+            const Outcome run = run_with(program.name, streams);
+            EXPECT_EQ(run.signal, 0);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(jaryo::test::same_bytes(streams.error_line, run.err));
+            if (streams.output != kCaptured) continue;
+            if (program.before_failed_read != nullptr) {
+                EXPECT_TRUE(jaryo::test::same_bytes(program.before_failed_read, run.out));
+            } else {
+                const std::string closed = run_program(path_of(program.name).c_str()).out;
+                EXPECT_TRUE(jaryo::test::same_bytes(without_addresses(closed), without_addresses(run.out)));
+            }
+        }
     }
 }
 

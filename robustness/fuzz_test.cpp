@@ -196,6 +196,59 @@ std::string dictionary_session(Random& random) {
     return session;
 }
 
+// --- Long sessions: trees grown from keys in order ------------------------------------------
+// Keys in ascending or descending order make a search tree one chain as deep as it has keys.
+// Each session is some hundreds of kilobytes: insertions in order, with searches, deletions
+// and prints between them.
+
+// bst_menu's keys are bytes: each round inserts every byte from ! up (or down) in order, with
+// prints, searches and deletions of random keys between the insertions; later rounds insert
+// the bytes deleted meanwhile and find the others already there.
+std::string bst_long_session(Random& random, bool descending) {
+    std::string keys;
+    for (int key = 0x21; key <= 0xFF; ++key) {
+        if (key != 0x7F) keys += static_cast<char>(key);
+    }
+    if (descending) keys.assign(keys.rbegin(), keys.rend());
+    std::string session;
+    while (session.size() < 300'000) {
+        for (char key : keys) {
+            session += "2 ";
+            session += key;
+            session += '\n';
+            if (chance(random, 5)) session += "1\n";
+            if (chance(random, 10)) {
+                session += chance(random, 50) ? "3 " : "4 ";
+                session += keys[static_cast<std::size_t>(pick(random, 0, static_cast<int>(keys.size()) - 1))];
+                session += '\n';
+            }
+        }
+    }
+    return session + "1\n5\n";
+}
+
+// word_dictionary's keys are words of five digits, 20,000 of them in order, with searches
+// and deletions of random words between them (most walk far down the chain) and a print of
+// the whole dictionary every 5,000 words.
+std::string dictionary_long_session(Random& random, bool descending) {
+    constexpr int kWordCount = 20000;
+    std::string session;
+    for (int i = 0; i < kWordCount; ++i) {
+        const int number = 10000 + (descending ? kWordCount - 1 - i : i);
+        session.append("2\n")
+            .append(std::to_string(number))
+            .append("\n")
+            .append(text(random, pick(random, 0, 20)));
+        session += '\n';
+        if (chance(random, 2))
+            session.append("4\n").append(std::to_string(10000 + pick(random, 0, kWordCount))).append("\n");
+        if (chance(random, 2))
+            session.append("3\n").append(std::to_string(10000 + pick(random, 0, kWordCount))).append("\n");
+        if (i % 5000 == 4999) session += "1\n";
+    }
+    return session + "1\n5\n\n";
+}
+
 // --- Running ----------------------------------------------------------------------------
 
 struct Target {
@@ -230,14 +283,15 @@ std::string escaped(const std::string& input) {
     return shown.size() > 2000 ? shown.substr(0, 2000) + "..." : shown;
 }
 
-// Runs the program on `input` and reports a failure that names `seed`.
-bool survives(const Target& target, const std::string& input, std::uint32_t seed) {
-    const Outcome run = run_program(target.path, input, 1000);
+// Runs the program on `input` and reports a failure that names `seed`. A run may take
+// `timeout_ms`.
+bool survives(const Target& target, const std::string& input, std::uint32_t seed, int timeout_ms = 1000) {
+    const Outcome run = run_program(target.path, input, timeout_ms);
     const bool ok =
         !run.timed_out && run.signal == 0 && (run.status == 0 || run.status == 1) && run.err.empty();
     if (!ok) {
         ADD_FAILURE() << target.name << " failed on seed " << seed << " (replay: JARYO_FUZZ_SEED=" << seed
-                      << "): " << (run.timed_out ? "did not end within a second" : "")
+                      << "): " << (run.timed_out ? "did not end in time" : "")
                       << (run.signal != 0 ? "ended by signal " + std::to_string(run.signal) : "")
                       << " status " << run.status << "\nstandard error:\n"
                       << run.err << "\ninput (" << input.size() << " bytes): \"" << escaped(input) << "\"";
@@ -297,5 +351,23 @@ INSTANTIATE_TEST_SUITE_P(Programs, Fuzz,
                          [](const ::testing::TestParamInfo<Target>& program) {
                              return std::string(program.param.name);
                          });
+
+// The long sessions, in ascending and in descending order. They are no
+// measure of speed: the time limit only stops a run that never ends.
+TEST(LongSessions, TreesGrownFromKeysInOrder) {
+    struct Long {
+        const Target& target;
+        std::string (*session)(Random&, bool);
+    };
+    const Long programs[] = {{kBstMenu, bst_long_session}, {kDictionary, dictionary_long_session}};
+    for (const Long& program : programs) {
+        for (bool descending : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (descending ? "descending" : "ascending") << " keys");
+            const std::uint32_t seed = descending ? 4'000'001 : 4'000'000;
+            Random random(seed);
+            survives(program.target, program.session(random, descending), seed, 60'000);
+        }
+    }
+}
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 namespace {
 
-using jaryo::test::expect_traces;
-using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::ProgramTrace;
 
 const std::string kSequentialTrace =
@@ -30,13 +28,6 @@ const ProgramTrace kTraces[] = {
     {"binary_search", "\n", kBinaryTrace},
 };
 
-TEST(SearchPrograms, PrintTheirTraces) {
-    expect_traces(kTraces);
-}
-
-// The one wait takes any character, or returns at once when input is closed from the start.
-TEST(SearchPrograms, PrintTheSameWhateverEndsTheirWaits) {
-    expect_traces_whatever_ends_the_waits(kTraces);
-}
+JARYO_TRACE_TESTS(SearchPrograms, kTraces);
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "common/read_line.h"
 #include "searching/word_tree.h"
 
+using jaryo::read_char;
 using jaryo::read_line;
 using namespace jaryo::word_tree;
 
@@ -45,9 +46,9 @@ int main() {
 
     for (;;) {
         print_menu();
-        int choice = std::getchar();
+        int choice = read_char();  // a line that ends with CR LF reads as one that ends with LF
         if (choice == EOF) break;  // end of input ends the menu as quitting does
-        std::getchar();            // the line break after the choice
+        read_char();               // the line break after the choice
         if (choice == '5') break;
 
         switch (choice) {

@@ -1,5 +1,6 @@
 // word_dictionary run as a process: whole sessions typed on standard input, and what the
 // program printed for them byte for byte.
+#include <cstdlib>
 #include <string>
 
 #include "testing/program_test.h"
@@ -67,6 +68,15 @@ TEST(WordDictionary, DeletesALeafAOneChildNodeAndTwoChildRoots) {
                            found("plum", "자두") + kDeleted +
                            printed("\ncherry : 체리\nfig : 무화과\ntomato : 토마토") + kSearched +
                            kNotInDictionary + kMenu;
+    EXPECT_TRUE(ran_as(run_program(PROGRAM(word_dictionary), input), expected));
+}
+
+// Lines that end with CR LF, as on a Windows console, read as lines that end with LF: the
+// words and meanings keep no CR, and the CR LF after a choice is its one line break.
+TEST(WordDictionary, ReadsLinesThatEndWithCrLf) {
+    std::string input = "2\r\napple\r\n사과\r\n2\r\nbanana\r\n\r\n4\r\napple\r\n1\r\n5\r\n\r\n";
+    std::string expected =
+        kInserted + kInserted + found("apple", "사과") + printed("\napple : 사과\nbanana : ") + kMenu;
     EXPECT_TRUE(ran_as(run_program(PROGRAM(word_dictionary), input), expected));
 }
 
@@ -159,6 +169,26 @@ TEST(WordDictionary, EndOfInputAtEveryReadEndsTheProgram) {
         SCOPED_TRACE(testing::Message() << "input of " << c.input.size() << " bytes");
         EXPECT_TRUE(ran_as(run_program(PROGRAM(word_dictionary), c.input), c.expected));
     }
+}
+
+// Words entered in sorted order grow the tree as one chain of right links, 30,000 levels deep
+// here; the insertion and the print walk it however deep it is. Under a program wrapper such
+// as valgrind the quadratic walk down the chain would take many minutes, so it runs without.
+TEST(WordDictionary, TakesThirtyThousandWordsInSortedOrder) {
+    if (std::getenv("JARYO_PROGRAM_WRAPPER") != nullptr) GTEST_SKIP() << "too slow under a program wrapper";
+    std::string input;
+    std::string expected;
+    std::string entries;
+    for (int i = 10000; i < 40000; i++) {
+        const std::string word = std::to_string(i);
+        input.append("2\nw").append(word).append("\n뜻\n");
+        expected += kInserted;
+        entries.append("\nw").append(word).append(" : 뜻");
+    }
+    input += "4\nw39999\n1\n" + kQuit;
+    expected += found("w39999", "뜻") + printed(entries) + kMenu;
+    const jaryo::test::Outcome run = run_program(PROGRAM(word_dictionary), input, 120'000);
+    EXPECT_TRUE(ran_as(run, expected));
 }
 
 }  // namespace

@@ -17,21 +17,22 @@ void insert_word(WordNode** root_ref, WordEntry e) {
 }
 
 WordNode* insert_word_node(WordNode* root, WordEntry e) {
-    if (root == nullptr) {
-        WordNode* node = allocate_record<WordNode>();
-        node->entry = e;  // word and meaning are copied whole
-        node->left = nullptr;
-        node->right = nullptr;
-        return node;
+    // The walk goes down in a loop, not by recursion: words entered in sorted order make the
+    // tree one long chain, as deep as the dictionary is long.
+    WordNode** link = &root;  // the link the walk follows next, and where the new node hangs
+    while (*link != nullptr) {
+        int order = std::strcmp(e.word, (*link)->entry.word);
+        if (order == 0) {
+            std::printf("\n 이미 같은 단어가 있습니다! \n");
+            return root;
+        }
+        link = order < 0 ? &(*link)->left : &(*link)->right;
     }
-    int order = std::strcmp(e.word, root->entry.word);
-    if (order < 0) {
-        root->left = insert_word_node(root->left, e);
-    } else if (order > 0) {
-        root->right = insert_word_node(root->right, e);
-    } else {
-        std::printf("\n 이미 같은 단어가 있습니다! \n");
-    }
+    WordNode* node = allocate_record<WordNode>();
+    node->entry = e;  // word and meaning are copied whole
+    node->left = nullptr;
+    node->right = nullptr;
+    *link = node;  // the empty link becomes the new leaf (the root itself in an empty tree)
     return root;
 }
 
@@ -86,10 +87,26 @@ WordNode* search_word(WordNode* root, WordEntry e) {
 }
 
 void display_dict(WordNode* root) {
-    if (root == nullptr) return;
-    display_dict(root->left);
-    std::printf("\n%s : %s", root->entry.word, root->entry.meaning);
-    display_dict(root->right);
+    // The nodes whose left subtree is being printed wait on a stack of the walk's own, which
+    // grows on the heap: a tree grown from words in reverse order is one chain of left links.
+    std::size_t room = 64;
+    std::size_t waiting = 0;
+    WordNode** pending = grow_array<WordNode*>(nullptr, room);
+    WordNode* node = root;
+    while (node != nullptr || waiting > 0) {
+        while (node != nullptr) {  // down the left links; each node waits for its left side
+            if (waiting == room) {
+                room *= 2;
+                pending = grow_array(pending, room);
+            }
+            pending[waiting++] = node;
+            node = node->left;
+        }
+        node = pending[--waiting];  // its left side is printed: the node, then its right side
+        std::printf("\n%s : %s", node->entry.word, node->entry.meaning);
+        node = node->right;
+    }
+    std::free(pending);
 }
 
 }  // namespace jaryo::word_tree

@@ -37,7 +37,8 @@ void delete_word(WordNode** root_ref, WordEntry e);
 // printing nothing, when the word is not in the tree.
 WordNode* search_word(WordNode* root, WordEntry e);
 
-// Prints every entry in strcmp order of the words, each as "\n" word " : " meaning.
+// Prints every entry in strcmp order of the words, each as "\n" word " : " meaning, however
+// deep the tree. The walk's own stack comes from the heap and is freed before it returns.
 void display_dict(WordNode* root);
 
 }  // namespace jaryo::word_tree

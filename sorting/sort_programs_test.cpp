@@ -6,8 +6,6 @@
 
 namespace {
 
-using jaryo::test::expect_traces;
-using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::ProgramTrace;
 
 const std::string kSelectionTrace =
@@ -135,13 +133,6 @@ const ProgramTrace kTraces[] = {
     {"tree_sort", "\n", kTreeTrace},
 };
 
-TEST(SortPrograms, PrintTheirTraces) {
-    expect_traces(kTraces);
-}
-
-// The one wait takes any character, and end of input ends it at once.
-TEST(SortPrograms, PrintTheSameWhateverEndsTheirWaits) {
-    expect_traces_whatever_ends_the_waits(kTraces);
-}
+JARYO_TRACE_TESTS(SortPrograms, kTraces);
 
 }  // namespace

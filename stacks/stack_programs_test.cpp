@@ -5,8 +5,6 @@
 
 namespace {
 
-using jaryo::test::expect_traces;
-using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::ProgramTrace;
 
 const std::string kArrayStackTrace =
@@ -47,13 +45,6 @@ const ProgramTrace kTraces[] = {
     {"postfix_eval", "\n", kPostfixEvalTrace},
 };
 
-TEST(StackPrograms, PrintTheirTraces) {
-    expect_traces(kTraces);
-}
-
-// The one wait takes any character, or end of input; nothing else is read.
-TEST(StackPrograms, PrintTheSameWhateverEndsTheirWaits) {
-    expect_traces_whatever_ends_the_waits(kTraces);
-}
+JARYO_TRACE_TESTS(StackPrograms, kTraces);
 
 }  // namespace

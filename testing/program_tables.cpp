@@ -2,6 +2,7 @@
 // of them (see program_test.h). Built on run_program alone, so the same on every platform.
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -17,22 +18,29 @@ const char* program_path(std::string_view name) {
     return "/no such program";
 }
 
-void expect_traces(std::span<const ProgramTrace> table) {
-    for (const ProgramTrace& row : table) {
-        SCOPED_TRACE(row.program);
-        EXPECT_TRUE(ran_as(run_program(program_path(row.program), row.input), row.expected, row.status));
+std::string trace_name(const ::testing::TestParamInfo<ProgramTrace>& row) {
+    return row.param.program;
+}
+
+void PrintTo(const ProgramTrace& row, std::ostream* out) {
+    *out << row.program;
+}
+
+TEST_P(ProgramTraces, PrintsItsTrace) {
+    const ProgramTrace& row = GetParam();
+    EXPECT_TRUE(ran_as(run_program(program_path(row.program), row.input), row.expected, row.status));
+}
+
+TEST_P(ProgramTraces, PrintsItWhateverEndsItsWaits) {
+    const ProgramTrace& row = GetParam();
+    for (std::string_view input : kOtherWaitAnswers) {
+        SCOPED_TRACE(testing::Message() << input.size() << " bytes of input");
+        EXPECT_TRUE(ran_as(run_program(program_path(row.program), input), row.expected, row.status));
     }
 }
 
-void expect_traces_whatever_ends_the_waits(std::span<const ProgramTrace> table,
-                                           std::span<const std::string_view> inputs) {
-    for (const ProgramTrace& row : table) {
-        for (std::string_view input : inputs) {
-            SCOPED_TRACE(testing::Message() << row.program << " with " << input.size() << " bytes of input");
-            EXPECT_TRUE(ran_as(run_program(program_path(row.program), input), row.expected, row.status));
-        }
-    }
-}
+// Test executables that link this support without a table of traces.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ProgramTraces);
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +64,8 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input = k
 // current test and gives a path where no program is.
 const char* program_path(std::string_view name);
 
-// One row of a folder's table of traces: a registered program, what it is given and
-// everything it prints, typed from the course's worked trace.
+// One row of a folder's table of traces: a registered program that reads nothing but its
+// waits, what it is given and everything it prints, typed from the course's worked trace.
 struct ProgramTrace {
     const char* program;   // the program's registered name
     std::string input;     // its whole standard input: one answer per wait
@@ -73,20 +73,36 @@ struct ProgramTrace {
     int status = 0;        // its exit status
 };
 
-// Runs each program of `table` with its row's input: each must end by itself with the row's
-// status and print exactly the row's trace.
-void expect_traces(std::span<const ProgramTrace> table);
-
 // What else may end the waits of a program that reads nothing but them: input closed at
 // once, other characters, more lines than there are waits, a Hangul character (월 in CP949,
 // written as its bytes: this header is compiled in UTF-8 as well as in CP949).
 inline constexpr std::string_view kOtherWaitAnswers[] = {kClosedInput, "abc", "\n\n\n\n\n\n\n\n\n\n",
                                                          "\xBF\xF9\n"};
 
-// Runs each program of `table` with each of `inputs` in place of its row's input: a program
-// that reads nothing but its waits prints its trace whatever ends them.
-void expect_traces_whatever_ends_the_waits(std::span<const ProgramTrace> table,
-                                           std::span<const std::string_view> inputs = kOtherWaitAnswers);
+// The tests of a table of traces, made for each row by JARYO_TRACE_TESTS (below):
+//   PrintsItsTrace: the program, given the row's input, ends by itself with the row's status
+//     and prints exactly the row's trace;
+//   PrintsItWhateverEndsItsWaits: it does the same with each of kOtherWaitAnswers instead.
+class ProgramTraces : public ::testing::TestWithParam<ProgramTrace> {};
+
+// The name of a row's tests: its program's name.
+std::string trace_name(const ::testing::TestParamInfo<ProgramTrace>& row);
+
+// Shows a row in a failure message by its program's name.
+void PrintTo(const ProgramTrace& row, std::ostream* out);
+
+// A folder's table of traces, one row per program:
+//
+//   const ProgramTrace kTraces[] = {
+//       {"list_build", newlines(5), kListBuildTrace},
+//       {"list_edit", newlines(5), kListEditTrace},
+//   };
+//   JARYO_TRACE_TESTS(ListPrograms, kTraces);
+//
+// makes ListPrograms/ProgramTraces.PrintsItsTrace/list_build and the others.
+#define JARYO_TRACE_TESTS(group, table) \
+    using ::jaryo::test::ProgramTraces; \
+    INSTANTIATE_TEST_SUITE_P(group, ProgramTraces, ::testing::ValuesIn(table), ::jaryo::test::trace_name)
 
 // A trace read along its expected text `pattern`, in which "@" stands for a printed address:
 // `text` is the trace with the digits of each address replaced by "@" (compare it with the

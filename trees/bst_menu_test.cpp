@@ -120,6 +120,9 @@ TEST(BstMenu, CharactersOnOneLineFeedTheFollowingReads) {
     // Blanks, tabs and empty lines before a choice or a key are skipped.
     EXPECT_TRUE(ran_as(run_program(PROGRAM(bst_menu), "\n\n  \t2\n\n   Z\n\n1\n\n5\n"),
                        kInserted + printed("A_B_D_E_G_H_I_J_M_N_Q_Z_") + kEnd));
+    // A line that ends with CR LF, as on a Windows console, reads as one that ends with LF.
+    EXPECT_TRUE(ran_as(run_program(PROGRAM(bst_menu), "2\r\nZ\r\n\r\n3\r\nA\r\n1\r\n5\r\n"),
+                       kInserted + kDeleted + printed("B_D_E_G_H_I_J_M_N_Q_Z_") + kEnd));
     // A long line is read byte by byte: 2, the key 9, then 30 refused choices, then 1 and 5.
     std::string refused;
     for (int i = 0; i < 30; i++) refused += kRefused;

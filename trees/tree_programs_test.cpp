@@ -6,8 +6,6 @@
 
 namespace {
 
-using jaryo::test::expect_traces;
-using jaryo::test::expect_traces_whatever_ends_the_waits;
 using jaryo::test::ProgramTrace;
 
 const std::string kTreeTraversalTrace =
@@ -51,13 +49,6 @@ const ProgramTrace kTraces[] = {
     {"max_heap", "\n", kMaxHeapTrace},
 };
 
-TEST(TreePrograms, PrintTheirTraces) {
-    expect_traces(kTraces);
-}
-
-// The wait takes one character, whatever it is, and end of input ends it at once.
-TEST(TreePrograms, PrintTheSameWhateverEndsTheirWaits) {
-    expect_traces_whatever_ends_the_waits(kTraces);
-}
+JARYO_TRACE_TESTS(TreePrograms, kTraces);
 
 }  // namespace
