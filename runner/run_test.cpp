@@ -145,8 +145,7 @@ bool only_notes(const std::string& err) {
 
 // --- The command line -----------------------------------------------------------------------------
 
-const char kUsage[] =
-    "usage: ./run [NAME], ./run --utf8 NAME or ./run --tour [FOLDER]; ./run --help says more\n";
+const char kUsage[] = "usage: ./run [NAME | --utf8 NAME | --tour [FOLDER]]; ./run --help says more\n";
 
 TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
     const std::string long_name(50000, 'a');
@@ -333,28 +332,40 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
     const fs::path copy = fresh_copy(scratch);
     ASSERT_EQ(shell(copy, "./run --utf8 list_build").out, kListBuildTrace);
 
+    // Read-only (read by nobody, since root writes anywhere): what the last build made runs as
+    // long as nothing changed; what would need a build says where it would build.
+    const auto read_only = [&](const std::string& call) {
+        std::system(("chmod -R a-w " + quoted(copy.string())).c_str());
+        const std::string as_user =
+            geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+        Ran run = shell(copy, as_user + call);
+        std::system(("chmod -R u+w " + quoted(copy.string())).c_str());
+        return run;
+    };
+    const std::string cannot_write =
+        "./run builds in " + copy.string() + "/build/run, but cannot write there: Permission denied.\n";
+    Ran run = read_only("./run --utf8 list_build");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, kListBuildTrace);
+    run = read_only("./run --utf8 list_edit");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, cannot_write);
+
     const fs::path source = copy / "lists" / "list_build_main.cpp";
     const std::string program = read_file(source);
     write_file(source, program + "\nnot C++ at all\n");
-    Ran broken = shell(copy, "./run --utf8 list_build");
-    EXPECT_EQ(broken.status, 1);
-    EXPECT_EQ(broken.out, "");
-    EXPECT_NE(broken.err.find("not C++ at all"), std::string::npos) << broken.err;
-    EXPECT_NE(broken.err.find("\n./run: The build failed (the messages are above).\n"), std::string::npos)
-        << broken.err;
-
-    // Read-only: root writes anywhere, so the checkout is read by nobody.
-    std::system(("chmod -R a-w " + quoted(copy.string())).c_str());
-    const std::string as_user = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
     for (const char* call : {"./run --utf8 list_build", "./run"}) {
-        const Ran read_only = shell(copy, as_user + call);
-        EXPECT_EQ(read_only.status, 1) << call;
-        EXPECT_EQ(read_only.out, "") << call;
-        EXPECT_EQ(read_only.err, "./run builds in " + copy.string() +
-                                     "/build/run, but cannot write there: " + "Permission denied.\n")
-            << call;
+        run = read_only(call);
+        EXPECT_EQ(run.status, 1) << call;
+        EXPECT_EQ(run.out, "") << call;
+        EXPECT_EQ(run.err, cannot_write) << call;
     }
-    std::system(("chmod -R u+w " + quoted(copy.string())).c_str());
+    run = shell(copy, "./run --utf8 list_build");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("not C++ at all"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\n./run: The build failed (the messages are above).\n"), std::string::npos)
+        << run.err;
 
     // A build tool that removes the build folder and fails, as `rm -rf build` during a build does.
     write_file(source, program);
@@ -368,6 +379,34 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
     EXPECT_EQ(removed.out, "");
     EXPECT_EQ(removed.err, "./run: " + copy.string() +
                                "/build/run was removed while it was building; ./run again builds it anew.\n");
+}
+
+// Without Ninja the build is make's; once Ninja is there, the build folder is made anew for it.
+TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
+    Scratch scratch;
+    const fs::path copy = fresh_copy(scratch);
+    const fs::path tools = scratch.path / "tools";  // every command of the system but ninja
+    fs::create_directory(tools);
+    for (const char* folder : {"/usr/bin", "/bin"}) {
+        if (fs::is_symlink(folder)) continue;  // /bin is /usr/bin on merged systems
+        for (const fs::directory_entry& tool : fs::directory_iterator(folder)) {
+            const fs::path link = tools / tool.path().filename();
+            if (tool.path().filename() != "ninja" && !fs::exists(fs::symlink_status(link)))
+                fs::create_symlink(tool.path(), link);
+        }
+    }
+    const Ran with_make = shell(copy, "PATH=" + quoted(tools.string()) + " ./run --utf8 list_edit");
+    EXPECT_EQ(with_make.status, 0) << with_make.err;
+    EXPECT_EQ(with_make.out, kListEditTrace);
+    EXPECT_TRUE(fs::exists(copy / "build" / "run" / "Makefile"));
+
+    const Ran with_ninja = shell(copy, "./run --utf8 list_edit");
+    EXPECT_EQ(with_ninja.status, 0) << with_ninja.err;
+    EXPECT_EQ(with_ninja.out, kListEditTrace);
+    EXPECT_EQ(with_ninja.err,
+              "Ninja is installed now: build/run is made anew for it.\n"
+              "Configuring the build in build/run (first run only) ...\n");
+    EXPECT_TRUE(fs::exists(copy / "build" / "run" / "build.ninja"));
 }
 
 TEST(RunFirstRuns, AMissingToolIsNamedInOneLine) {
