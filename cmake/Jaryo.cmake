@@ -26,6 +26,23 @@ endif()
 add_library(jaryo_cp949_literals INTERFACE)
 target_link_libraries(jaryo_cp949_literals INTERFACE jaryo_base)
 
+# --- The drawing build ------------------------------------------------------------------------
+# Beside each program bin/NAME the build makes its drawing build bin/draw/NAME (target
+# draw_NAME) for ./run --draw: the same sources compiled with JARYO_DRAWING, so that the
+# modules' JARYO_PICTURE hooks take pictures (pictures/picture.h), linking the picture runtime
+# and the drawing twin jaryo_MODULE_draw of each module. bin/NAME and jaryo_MODULE are built
+# exactly as without the drawing build.
+if(UNIX)
+  option(JARYO_DRAWINGS "Build the drawing builds bin/draw/NAME for ./run --draw" ON)
+else()
+  set(JARYO_DRAWINGS OFF)  # the picture runtime needs iconv and a POSIX C library
+endif()
+if(JARYO_DRAWINGS)
+  add_library(jaryo_drawing INTERFACE)  # what every target of the drawing build links
+  target_compile_definitions(jaryo_drawing INTERFACE JARYO_DRAWING)
+  target_link_libraries(jaryo_drawing INTERFACE jaryo_pictures)  # pictures/CMakeLists.txt
+endif()
+
 # --- Korean literals as CP949 bytes ---------------------------------------------------------
 # Sources are UTF-8; every narrow literal must reach the program as code page 949 bytes.
 # g++ and MSVC write them so themselves. clang cannot (no release has -fexec-charset=CP949):
@@ -99,6 +116,16 @@ function(jaryo_add_module name)
     target_link_libraries(jaryo_${name} INTERFACE jaryo_cp949_literals ${arg_LINKS})
     set_property(GLOBAL APPEND PROPERTY JARYO_HEADER_MODULES jaryo_${name})
   endif()
+  if(JARYO_DRAWINGS)  # its drawing twin, linking the twins of its LINKS
+    list(TRANSFORM arg_LINKS APPEND _draw)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
+      add_library(jaryo_${name}_draw STATIC ${name}.cpp)
+      target_link_libraries(jaryo_${name}_draw PUBLIC jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
+    else()
+      add_library(jaryo_${name}_draw INTERFACE)
+      target_link_libraries(jaryo_${name}_draw INTERFACE jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
+    endif()
+  endif()
 endfunction()
 
 # --- Programs ---------------------------------------------------------------------------------
@@ -120,6 +147,14 @@ function(jaryo_add_program name)
   target_link_libraries(${name} PRIVATE jaryo_cp949_literals jaryo_stream_check ${arg_LINKS})
   # The generator expression keeps multi-config generators from adding a Debug/ or Release/ level.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin$<0:>")
+  if(JARYO_DRAWINGS)  # its drawing build, bin/draw/NAME
+    set(links ${arg_LINKS})
+    list(TRANSFORM links APPEND _draw)
+    add_executable(draw_${name} ${name}_main.cpp)
+    target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_stream_check jaryo_drawing ${links})
+    set_target_properties(draw_${name} PROPERTIES
+      OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/draw$<0:>")
+  endif()
 
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(arg_KEYBOARD)
@@ -201,17 +236,28 @@ ${rows}};
 endfunction()
 
 # --- Tests --------------------------------------------------------------------------------------
-# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...|ALL] [LINKS module...] [TIMEOUT s])
+# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...|ALL] [LINKS module...] [TIMEOUT s]
+#                [DRAWING])
 # A GoogleTest executable. It is built after the programs of its own folder and those named in
 # PROGRAMS (ALL: every program); PROGRAM(name) of testing/program_test.h is the path of any
-# program. Each test case may run for TIMEOUT seconds (120 unless given).
+# program. Each test case may run for TIMEOUT seconds (120 unless given). DRAWING makes a test
+# of pictures: compiled as the drawing build is, it links the drawing twins of its LINKS and
+# the picture test support (pictures/picture_test.h), and is built after the drawing builds of
+# those programs too; without JARYO_DRAWINGS there is no such test.
 function(jaryo_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL;TIMEOUT" "PROGRAMS;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWING" "LABEL;TIMEOUT" "PROGRAMS;LINKS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
+  endif()
+  if(arg_DRAWING)
+    if(NOT JARYO_DRAWINGS)
+      return()
+    endif()
+    list(TRANSFORM arg_LINKS APPEND _draw)
+    list(APPEND arg_LINKS jaryo_drawing jaryo_picture_testing)
   endif()
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE jaryo_cp949_literals jaryo_testing ${arg_LINKS})
@@ -220,6 +266,11 @@ function(jaryo_add_test name)
     get_property(programs GLOBAL PROPERTY JARYO_PROGRAMS)
   else()
     list(APPEND programs ${arg_PROGRAMS})
+  endif()
+  if(arg_DRAWING)
+    set(drawings ${programs})
+    list(TRANSFORM drawings PREPEND draw_)
+    list(APPEND programs ${drawings})
   endif()
   if(programs)
     add_dependencies(${name} ${programs})

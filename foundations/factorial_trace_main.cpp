@@ -20,10 +20,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/read_int.h"
 #include "common/read_line.h"
 #include "foundations/factorial.h"
 
 using jaryo::read_char;
+using jaryo::read_int;
 using namespace jaryo::factorial;
 
 int main() {

@@ -9,112 +9,69 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "testing/program_test.h"
 
 namespace {
 
+using jaryo::test::ended_by_itself;
+using jaryo::test::keyboard_programs;
+using jaryo::test::kRegisteredPrograms;
 using jaryo::test::Outcome;
+using jaryo::test::program_path;
+using jaryo::test::RegisteredProgram;
 using jaryo::test::run_program;
 
+// How a program meets input that is closed or cut short. The programs that read nothing but
+// their waits go on to their end with status 0, printing their whole trace.
 struct Case {
     const char* name;
-    int closed_status;  // the status with input closed at once
+    int closed_status = 0;  // the status with input closed at once
     // What the program prints before a failed read ends it: nullptr where that is all it
     // prints with its input closed, since it goes on to its end as at the end of input.
     const char* before_failed_read = nullptr;
 };
 
-// Only factorial_trace has no number to work on when its input is closed. The four that read
-// numbers and lines stop at the first read that fails.
-const Case kPrograms[] = {
-    {"type_sizes", 0},
-    {"grade_report", 0},
-    {"array_3d", 0},
-    {"char_array", 0},
+// The programs that read the keyboard. Only factorial_trace has no number to work on when
+// its input is closed. The four that read numbers and lines stop at the first read that fails.
+const Case kKeyboardPrograms[] = {
     {"string_length", 0, "\n문자열을 입력하세요 : "},
-    {"string_pointers", 0},
-    {"string_pointer_array", 0},
-    {"pointer_basics", 0},
-    {"pointer_to_pointer", 0},
     {"student_input", 0, "\n 학생 1의 이름 : "},
-    {"employee_array", 0},
-    {"employee_record", 0},
     {"factorial_trace", 1, "\n 정수를 입력하세요 : "},
-    {"sales_1d", 0},
-    {"sales_2d", 0},
-    {"sales_3d", 0},
-    {"poly_add_array", 0},
-    {"poly_add_list", 0},
-    {"list_build", 0},
-    {"list_edit", 0},
-    {"circular_list", 0},
-    {"doubly_list", 0},
-    {"array_stack", 0},
-    {"linked_stack", 0},
-    {"bracket_check", 0},
-    {"postfix_eval", 0},
-    {"linear_queue", 0},
-    {"circular_queue", 0},
-    {"linked_queue", 0},
-    {"deque_demo", 0},
-    {"tree_traversal", 0},
-    {"folder_size", 0},
-    {"threaded_tree", 0},
     {"bst_menu", 0},
-    {"avl_vs_bst", 0},
-    {"max_heap", 0},
-    {"graph_matrix", 0},
-    {"graph_list", 0},
-    {"graph_dfs", 0},
-    {"graph_bfs", 0},
-    {"dijkstra_paths", 0},
-    {"floyd_paths", 0},
-    {"selection_sort", 0},
-    {"bubble_sort", 0},
-    {"insertion_sort", 0},
-    {"shell_sort", 0},
-    {"quick_sort_mid", 0},
-    {"quick_sort_first", 0},
-    {"merge_sort", 0},
-    {"radix_sort", 0},
-    {"tree_sort", 0},
-    {"sequential_search", 0},
-    {"index_search", 0},
-    {"binary_search", 0},
     {"word_dictionary", 0,
      "\n*---------------------------*\n\t1 : 출력\n\t2 : 입력\n\t3 : 삭제\n\t4 : 검색\n\t5 : 종료"
      "\n*---------------------------*\n  "},
 };
 
-std::string path_of(const char* name) {
-    return std::string(JARYO_BIN_DIR) + "/" + name;
+// Every registered program, in course order, as it meets closed input.
+std::vector<Case> every_program() {
+    std::vector<Case> cases;
+    for (const RegisteredProgram& program : kRegisteredPrograms) {
+        Case c{program.name};
+        for (const Case& keyboard : kKeyboardPrograms) {
+            if (std::string_view(keyboard.name) == program.name) c = keyboard;
+        }
+        cases.push_back(c);
+    }
+    return cases;
 }
 
-::testing::AssertionResult ends_by_itself(const Outcome& run, int status) {
-    if (run.timed_out) return ::testing::AssertionFailure() << "did not end within a second";
-    if (run.signal != 0) return ::testing::AssertionFailure() << "ended by signal " << run.signal;
-    if (!run.err.empty()) return ::testing::AssertionFailure() << "wrote to standard error:\n" << run.err;
-    if (run.status != status)
-        return ::testing::AssertionFailure() << "status " << run.status << ", expected " << status;
-    return ::testing::AssertionSuccess();
-}
+const std::vector<Case> kPrograms = every_program();
 
-TEST(EveryProgram, IsInTheTable) {
-    std::set<std::string> listed;
-    for (const Case& program : kPrograms) listed.insert(program.name);
-    std::istringstream built(JARYO_PROGRAM_NAMES);
-    std::string name;
-    while (built >> name) EXPECT_TRUE(listed.count(name)) << name << " is built but not tried here";
+// A new program that reads the keyboard says here how it meets closed input.
+TEST(EveryProgram, ThatReadsTheKeyboardIsDescribedHere) {
+    std::vector<std::string> described;
+    for (const Case& keyboard : kKeyboardPrograms) described.emplace_back(keyboard.name);
+    EXPECT_EQ(described, keyboard_programs());
 }
 
 TEST(EveryProgram, EndsWithItsInputClosed) {
     for (const Case& program : kPrograms) {
-        EXPECT_TRUE(
-            ends_by_itself(run_program(path_of(program.name).c_str(), {}, 1000), program.closed_status))
+        EXPECT_TRUE(ended_by_itself(run_program(program_path(program.name), {}, 1000), program.closed_status))
             << program.name;
     }
 }
@@ -123,7 +80,7 @@ TEST(EveryProgram, EndsWithItsInputClosed) {
 // its own way, and then its input ends in the middle of a line.
 TEST(EveryProgram, EndsWhenItsInputStopsInTheMiddleOfALine) {
     for (const Case& program : kPrograms) {
-        EXPECT_TRUE(ends_by_itself(run_program(path_of(program.name).c_str(), "1\n2\n3 ab", 1000), 0))
+        EXPECT_TRUE(ended_by_itself(run_program(program_path(program.name), "1\n2\n3 ab", 1000), 0))
             << program.name;
     }
 }
@@ -188,8 +145,8 @@ Outcome run_with(const char* name, const Streams& streams) {
         setenv("ASAN_OPTIONS", "detect_leaks=0:exitcode=86", 0);
         setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=86", 0);
         alarm(10);
-        const std::string path = path_of(name);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        const char* path = program_path(name);
+        execl(path, path, static_cast<char*>(nullptr));
         _exit(127);
     }
     int wstatus = 0;
@@ -234,7 +191,7 @@ TEST(EveryProgram, FailsWhenItsOutputIsLostOrItsInputCannotBeRead) {
             if (program.before_failed_read != nullptr) {
                 EXPECT_TRUE(jaryo::test::same_bytes(program.before_failed_read, run.out));
             } else {
-                const std::string closed = run_program(path_of(program.name).c_str()).out;
+                const std::string closed = run_program(program_path(program.name)).out;
                 EXPECT_TRUE(jaryo::test::same_bytes(without_addresses(closed), without_addresses(run.out)));
             }
         }

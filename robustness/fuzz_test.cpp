@@ -14,7 +14,9 @@
 
 namespace {
 
+using jaryo::test::keyboard_programs;
 using jaryo::test::Outcome;
+using jaryo::test::program_path;
 using jaryo::test::run_program;
 
 using Random = std::mt19937;
@@ -252,8 +254,7 @@ std::string dictionary_long_session(Random& random, bool descending) {
 // --- Running ----------------------------------------------------------------------------
 
 struct Target {
-    const char* name;
-    const char* path;
+    const char* name;  // a registered program's name
     std::string (*session)(Random&);
 };
 
@@ -262,11 +263,11 @@ void PrintTo(const Target& target, std::ostream* out) {
     *out << target.name;
 }
 
-const Target kFactorial{"factorial_trace", PROGRAM(factorial_trace), factorial_session};
-const Target kStringLength{"string_length", PROGRAM(string_length), string_length_session};
-const Target kStudent{"student_input", PROGRAM(student_input), student_session};
-const Target kBstMenu{"bst_menu", PROGRAM(bst_menu), bst_session};
-const Target kDictionary{"word_dictionary", PROGRAM(word_dictionary), dictionary_session};
+const Target kFactorial{"factorial_trace", factorial_session};
+const Target kStringLength{"string_length", string_length_session};
+const Target kStudent{"student_input", student_session};
+const Target kBstMenu{"bst_menu", bst_session};
+const Target kDictionary{"word_dictionary", dictionary_session};
 
 // The input as C escapes, for a failure report.
 std::string escaped(const std::string& input) {
@@ -286,7 +287,7 @@ std::string escaped(const std::string& input) {
 // Runs the program on `input` and reports a failure that names `seed`. A run may take
 // `timeout_ms`.
 bool survives(const Target& target, const std::string& input, std::uint32_t seed, int timeout_ms = 1000) {
-    const Outcome run = run_program(target.path, input, timeout_ms);
+    const Outcome run = run_program(program_path(target.name), input, timeout_ms);
     const bool ok =
         !run.timed_out && run.signal == 0 && (run.status == 0 || run.status == 1) && run.err.empty();
     if (!ok) {
@@ -346,8 +347,16 @@ TEST_P(Fuzz, SessionsCutOffAtEveryByte) {
     cut_everywhere(GetParam(), 3'000'000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Fuzz,
-                         ::testing::Values(kFactorial, kStringLength, kStudent, kBstMenu, kDictionary),
+const Target kTargets[] = {kStringLength, kStudent, kFactorial, kBstMenu, kDictionary};  // in course order
+
+// A new program that reads the keyboard gets a session generator and a target here.
+TEST(FuzzTargets, AreEveryProgramThatReadsTheKeyboard) {
+    std::vector<std::string> targets;
+    for (const Target& target : kTargets) targets.emplace_back(target.name);
+    EXPECT_EQ(targets, keyboard_programs());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Fuzz, ::testing::ValuesIn(kTargets),
                          [](const ::testing::TestParamInfo<Target>& program) {
                              return std::string(program.param.name);
                          });

@@ -164,6 +164,15 @@ TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
         {{"--utf8"}, 2, "./run: --utf8 needs a name\n" + std::string(kUsage)},
         {{"--tour", "lists", "trees"}, 2, "./run: 'trees' is one argument too many\n" + std::string(kUsage)},
         {{"--tour", "--utf8"}, 2, "./run: --utf8 and --tour do not go together\n" + std::string(kUsage)},
+        {{"--draw"}, 2, "./run: --draw needs a name\n" + std::string(kUsage)},
+        {{"--draw", "list_edit", "pictures", "more"},
+         2,
+         "./run: 'more' is one argument too many\n" + std::string(kUsage)},
+        {{"--draw", "--tour"}, 2, "./run: --tour and --draw do not go together\n" + std::string(kUsage)},
+        {{"--draw", "list_bild"},
+         2,
+         "There is no program called 'list_bild'.\nDid you mean: list_build, list_edit?\n"
+         "./run with no name lists them all.\n"},
         {{"--page"}, 2, "./run: --page needs a name\n" + std::string(kUsage)},
         {{"--page", "--all"}, 2, "./run: --page --all needs a folder\n" + std::string(kUsage)},
         {{"--all", "site"}, 2, "./run: --all goes with --page only\n" + std::string(kUsage)},
@@ -221,8 +230,8 @@ TEST(RunCommandLine, HelpNamesEveryOptionInOneLineEach) {
         std::istringstream lines(help.out);
         for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
         for (const char* line : {"\n  ./run NAME ", "\n  ./run --utf8 NAME ", "\n  ./run --tour [FOLDER] ",
-                                 "\n  ./run -h, --help ", "\n  ./run -- NAME ", "\n  ./run --page NAME ",
-                                 "\n  ./run --page --all "})
+                                 "\n  ./run --draw NAME [DIR] ", "\n  ./run -h, --help ",
+                                 "\n  ./run -- NAME ", "\n  ./run --page NAME ", "\n  ./run --page --all "})
             EXPECT_NE(help.out.find(line), std::string::npos) << line;
     }
 }

@@ -18,6 +18,14 @@ const char* program_path(std::string_view name) {
     return "/no such program";
 }
 
+std::vector<std::string> keyboard_programs() {
+    std::vector<std::string> names;
+    for (const RegisteredProgram& program : kRegisteredPrograms) {
+        if (program.keyboard) names.emplace_back(program.name);
+    }
+    return names;
+}
+
 std::string trace_name(const ::testing::TestParamInfo<ProgramTrace>& row) {
     return row.param.program;
 }

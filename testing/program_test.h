@@ -64,6 +64,10 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input = k
 // current test and gives a path where no program is.
 const char* program_path(std::string_view name);
 
+// The names of the registered programs that read the keyboard (not only their waits), in
+// course order.
+std::vector<std::string> keyboard_programs();
+
 // One row of a folder's table of traces: a registered program that reads nothing but its
 // waits, what it is given and everything it prints, typed from the course's worked trace.
 struct ProgramTrace {
