@@ -371,7 +371,8 @@ void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
     if (sources.empty()) return;
     html += "<details class=\"source\">\n<summary>Source code: ";
     append_escaped(html, sources[0].path);
-    if (sources.size() > 1) html += " and the " + std::to_string(sources.size() - 1) + " files it uses";
+    if (sources.size() == 2) html += " and the file it uses";
+    if (sources.size() > 2) html += " and the " + std::to_string(sources.size() - 1) + " files it uses";
     html += "</summary>\n";
     for (const SourceFile& file : sources) {
         html += "<section class=\"file\">\n<h3>";
