@@ -80,7 +80,9 @@ int write_page(const std::string& name, const std::string& work, const std::stri
         page.pictures.push_back(svg);
     }
 
-    for (const std::string& path : program_sources(sources, program->folder + "/" + name + "_main.cpp")) {
+    // The program's own build compiles none of the drawing runtime, so the page leaves it out.
+    std::string main_path = program->folder + "/" + name + "_main.cpp";
+    for (const std::string& path : program_sources(sources, main_path, {"pictures"})) {
         SourceFile file = {path, ""};
         if (!read_file(sources + "/" + path, file.text)) return fail("cannot read " + sources + "/" + path);
         page.sources.push_back(file);

@@ -126,6 +126,13 @@ bool file_exists(const std::string& path) {
     return true;
 }
 
+// True when `path` lies in one of `folders`.
+bool in_folders(const std::string& path, const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders)
+        if (path.compare(0, folder.size() + 1, folder + "/") == 0) return true;
+    return false;
+}
+
 void add_once(std::vector<std::string>& paths, const std::string& path) {
     for (const std::string& known : paths)
         if (known == path) return;
@@ -197,11 +204,11 @@ main { padding: 0 1.5rem; }
 .stepping.all .step > h2 { display: block; }
 .stepping.all .counter, .stepping.all .move, .stepping.all .keys-hint { display: none; }
 .step-body { display: flex; flex-direction: column; gap: 1rem; }
-.text { min-width: 0; }
+.text { min-width: 0; align-self: flex-start; max-width: 100%; }
 @media (min-width: 900px) {
-  .step-body { flex-direction: row; align-items: flex-start; gap: 1.5rem; }
-  .text { flex: 0 1 auto; max-width: 62%; }
-  .picture { flex: 1 1 0; }
+  .step-body:not(.wide) { flex-direction: row; align-items: flex-start; gap: 1.5rem; }
+  .step-body:not(.wide) .text { flex: 0 1 auto; max-width: 62%; }
+  .step-body:not(.wide) .picture { flex: 1 1 0; }
 }
 pre.trace { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 1.1rem; line-height: 1.4;
   white-space: pre; overflow-x: auto; tab-size: 8; background: #f7f7f4; border-left: 5px solid var(--accent); }
@@ -212,7 +219,7 @@ kbd { display: inline-block; margin: 0.1rem 0.15rem; padding: 0 0.45rem; font-fa
   font-size: 1rem; white-space: pre; background: #fff; border: 2px solid #777; border-bottom-width: 4px;
   border-radius: 0.35rem; }
 .picture { margin: 0; min-width: 0; }
-.picture svg { display: block; width: min(100%, calc(var(--picture-width, 100%) * 1.5)); height: auto;
+.picture svg { display: block; width: min(100%, calc(var(--picture-width, 100%) * 2)); height: auto;
   max-height: max(16rem, calc(100vh - 11rem)); }
 .picture figcaption { margin-top: 0.3rem; color: #333; font-size: 0.95rem; }
 details.source { margin: 1rem 1.5rem 2rem; }
@@ -231,6 +238,7 @@ details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold
   header, .controls, main { padding-left: 0.75rem; padding-right: 0.75rem; }
   details.source { margin-left: 0.75rem; margin-right: 0.75rem; }
   pre.trace { font-size: 0.85rem; padding: 0.4rem 0.5rem; }
+  .keys-hint { display: none; }
 }
 @media print {
   html { font-size: 12pt; }
@@ -315,22 +323,28 @@ void append_head(std::string& html, const std::string& title) {
     html += "</style>\n</head>\n";
 }
 
-// The width in CSS pixels that the <svg> element `svg` asks for (Graphviz gives points), or 0.
-double svg_width_px(const std::string& svg) {
+// The length in CSS pixels of the attribute `name` ("width", "height") of the <svg> start tag
+// `svg` (Graphviz gives points), or 0.
+double svg_length_px(const std::string& svg, const char* name) {
+    std::string key = std::string(" ") + name + "=\"";
     std::size_t tag_end = svg.find('>');
-    std::size_t at = svg.find(" width=\"");
+    std::size_t at = svg.find(key);
     if (at == std::string::npos || at > tag_end) return 0;
     char* unit = nullptr;
-    double width = std::strtod(svg.c_str() + at + 8, &unit);
-    if (unit != nullptr && std::strncmp(unit, "pt", 2) == 0) width = width * 4 / 3;
-    return width > 0 ? width : 0;
+    double length = std::strtod(svg.c_str() + at + key.size(), &unit);
+    if (unit != nullptr && std::strncmp(unit, "pt", 2) == 0) length = length * 4 / 3;
+    return length > 0 ? length : 0;
 }
 
 void append_step(std::string& html, const Step& step, const std::string& picture, std::size_t number,
                  std::size_t count, bool keyboard) {
+    // A picture may grow to twice the size Graphviz made it, as far as its room goes. A wide one
+    // (a list, a row of cells) reads better under the text, across the page, than beside it.
+    double width = svg_length_px(picture, "width"), height = svg_length_px(picture, "height");
+    bool wide = width > 0 && height > 0 && width > 2.2 * height;
     std::string n = std::to_string(number);
     html += "<section class=\"step\" id=\"step-" + n + "\">\n<h2>Step " + n + " / " + std::to_string(count) +
-            "</h2>\n<div class=\"step-body\">\n<div class=\"text\">\n";
+            "</h2>\n<div class=\"step-body" + (wide ? " wide" : "") + "\">\n<div class=\"text\">\n";
     if (keyboard && !step.typed.empty()) append_typed(html, step.typed);
     // The parser drops one line break right after <pre>: this one, so that a step's own first
     // line break stays part of its text.
@@ -338,8 +352,6 @@ void append_step(std::string& html, const Step& step, const std::string& picture
     append_escaped(html, step.text);
     html += "</pre>\n</div>\n";
     if (!picture.empty()) {
-        // A picture may grow to half as large again as Graphviz made it, as far as its column goes.
-        double width = svg_width_px(picture);
         html += "<figure class=\"picture\"";
         if (width > 0)
             html += " style=\"--picture-width: " + std::to_string(static_cast<int>(width)) + "px\"";
@@ -358,10 +370,9 @@ void append_step(std::string& html, const Step& step, const std::string& picture
 void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
     if (sources.empty()) return;
     html += "<details class=\"source\">\n<summary>Source code: ";
-    for (std::size_t k = 0; k < sources.size(); ++k) {
-        if (k > 0) html += ", ";
-        append_escaped(html, sources[k].path);
-    }
+    append_escaped(html, sources[0].path);
+    if (sources.size() == 2) html += " and the file it uses";
+    if (sources.size() > 2) html += " and the " + std::to_string(sources.size() - 1) + " files it uses";
     html += "</summary>\n";
     for (const SourceFile& file : sources) {
         html += "<section class=\"file\">\n<h3>";
@@ -498,7 +509,8 @@ void append_escaped(std::string& html, const std::string& text) {
     }
 }
 
-std::vector<std::string> program_sources(const std::string& root, const std::string& main_path) {
+std::vector<std::string> program_sources(const std::string& root, const std::string& main_path,
+                                         const std::vector<std::string>& left_out) {
     std::vector<std::string> paths;
     paths.push_back(main_path);
     for (std::size_t k = 0; k < paths.size(); ++k) {  // grows while it is walked
@@ -506,6 +518,7 @@ std::vector<std::string> program_sources(const std::string& root, const std::str
         if (!read_file(root + "/" + paths[k], source)) continue;
         for (const std::string& name : quoted_includes(source)) {
             if (!file_exists(root + "/" + name)) continue;  // a generated or system header
+            if (in_folders(name, left_out)) continue;
             add_once(paths, name);
             std::size_t dot = name.rfind('.');
             if (dot == std::string::npos || name.compare(dot, std::string::npos, ".h") != 0) continue;

@@ -64,8 +64,10 @@ void append_escaped(std::string& html, const std::string& text);
 
 // The files a program is made of, as paths below the source folder `root`: its main file
 // `main_path` first, then each header it includes with quotes ("lists/linked_list.h") and the
-// source beside that header, followed through their own includes, each file once.
-std::vector<std::string> program_sources(const std::string& root, const std::string& main_path);
+// source beside that header, followed through their own includes, each file once. Headers in
+// the folders `left_out` (say "pictures") and what they include are not followed.
+std::vector<std::string> program_sources(const std::string& root, const std::string& main_path,
+                                         const std::vector<std::string>& left_out);
 
 // An <svg> element to put inside a page: the SVG document `svg` without what comes before its
 // <svg> tag (XML declaration, doctype, comments), its ids prefixed with `prefix` (and the

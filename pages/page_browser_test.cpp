@@ -142,10 +142,8 @@ struct SampleSite {
         write_text(folder / "work/sample-01.svg", svg);
         write_text(folder / "work/sample-02.svg", svg);
         std::string out;
-        const char* wrapper = std::getenv("JARYO_PROGRAM_WRAPPER");  // valgrind, in the memcheck workflow
-        std::string command = std::string(wrapper != nullptr ? wrapper : "") + " '" + JARYO_PAGE_TOOL +
-                              "' sample '" + (folder / "work") + "' '" + (folder / "programs.tsv") + "' '" +
-                              (folder / "src") + "' '" + page + "'";
+        std::string command = std::string("'") + JARYO_PAGE_TOOL + "' sample '" + (folder / "work") + "' '" +
+                              (folder / "programs.tsv") + "' '" + (folder / "src") + "' '" + page + "'";
         EXPECT_TRUE(run_command(command, out)) << command;
     }
 };
@@ -199,6 +197,100 @@ TEST(SamplePage, MadeWithNoInputSaysSo) {
     EXPECT_NE(session.eval("document.querySelector('.notice').textContent").find("no input"),
               std::string::npos);
     EXPECT_EQ(session.eval("String(document.querySelectorAll('kbd').length)"), "0");
+}
+
+// Runs ./run with `arguments` from the source folder, with the programs and tools of this build,
+// in a UTF-8 locale; standard input from `input` (a shell redirection target).
+bool run_script(const std::string& arguments, const std::string& input = "/dev/null") {
+    std::string out;
+    std::string command = "cd '" JARYO_SOURCE_DIR "' && JARYO_BIN='" JARYO_BIN_DIR "' LC_ALL=C.UTF-8 ./run " +
+                          arguments + " < " + input + " 2>&1";
+    bool ok = run_command(command, out);
+    EXPECT_TRUE(ok) << command << "\n" << out;
+    return ok;
+}
+
+TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
+    Folder folder;
+    ASSERT_TRUE(run_script("--page list_edit '" + (folder / "list_edit.html") + "'"));
+    Session session;
+    session.load(folder / "list_edit.html");
+    EXPECT_EQ(page_errors(session.browser), std::vector<std::string>{});
+
+    std::string count = session.eval("String(document.querySelectorAll('.step').length)");
+    ASSERT_GE(std::atoi(count.c_str()), 2) << count;
+    EXPECT_EQ(session.eval(kShownSteps), "1 / " + count + " | step-1");
+    session.click("#next");
+    EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " | step-2");
+    session.press("ArrowLeft", 37);
+    EXPECT_EQ(session.eval(kShownSteps), "1 / " + count + " | step-1");
+    session.press("ArrowRight", 39);
+    EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " | step-2");
+
+    // Show all, and printing whatever is shown: every step, one after another.
+    std::string every_step;
+    for (int k = 1; k <= std::atoi(count.c_str()); ++k) every_step += " step-" + std::to_string(k);
+    session.click("#show-all");
+    EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " |" + every_step);
+    session.click("#show-all");
+    EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " | step-2");
+    std::string error;
+    ASSERT_NE(send_command(session.browser, "Emulation.setEmulatedMedia", "{\"media\":\"print\"}", error), "")
+        << error;
+    EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " |" + every_step);
+    EXPECT_EQ(session.eval("getComputedStyle(document.getElementById('controls')).display"), "none");
+
+    std::string trace;
+    ASSERT_TRUE(
+        run_command("yes '' | head -n 64 | '" JARYO_BIN_DIR "/list_edit' | iconv -f CP949 -t UTF-8", trace));
+    EXPECT_EQ(session.eval(kAllText), trace);
+
+    // Every step but the last ends at a picture; the last one may too.
+    EXPECT_EQ(session.eval(
+                  "Array.from(document.querySelectorAll('.step')).slice(0, -1).filter(function(s){"
+                  "return !s.querySelector('figure.picture > svg');}).map(function(s){return s.id;}).join()"),
+              "");
+    EXPECT_GE(
+        std::atoi(session.eval("String(document.querySelectorAll('figure.picture > svg').length)").c_str()),
+        4);
+    EXPECT_EQ(outside_references(session, ""), "ok");
+}
+
+TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
+    Folder folder;
+    ASSERT_TRUE(run_script("--page --all '" + folder.path + "'"));
+    Session session;
+    session.load(folder / "index.html");
+    std::string links = session.eval(
+        "Array.from(document.querySelectorAll('a')).map(function(a){return "
+        "a.getAttribute('href');}).join('|')");
+    std::vector<std::string> pages;
+    for (std::size_t start = 0; start < links.size();) {
+        std::size_t end = links.find('|', start);
+        if (end == std::string::npos) end = links.size();
+        pages.push_back(links.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(pages.size(), 55u) << links;
+    EXPECT_EQ(outside_references(session, links), "ok");
+    EXPECT_EQ(page_errors(session.browser), std::vector<std::string>{});
+
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(access((folder / page).c_str(), R_OK), 0);
+        std::size_t errors_before = page_errors(session.browser).size();
+        session.load(folder / page);
+        EXPECT_EQ(page_errors(session.browser).size(), errors_before);
+        EXPECT_EQ(session.eval(kShownSteps).substr(0, 4), "1 / ");
+        EXPECT_EQ(outside_references(session, ""), "ok");
+        // The programs that read the keyboard show the keys of their sample session.
+        EXPECT_EQ(session.eval("document.querySelector('.notice') ? 'made with no input' : 'ok'"), "ok");
+    }
+    for (const char* keyboard : {"factorial_trace.html", "string_length.html", "student_input.html",
+                                 "bst_menu.html", "word_dictionary.html"}) {
+        session.load(folder / keyboard);
+        EXPECT_NE(session.eval("String(document.querySelectorAll('kbd').length)"), "0") << keyboard;
+    }
 }
 
 }  // namespace

@@ -187,13 +187,15 @@ struct SourceTree {
 TEST(ProgramSources, FollowsQuotedIncludesToTheirHeadersAndSourcesOnce) {
     SourceTree tree;
     tree.add("lists/show.cpp", "#include <cstdio>\n\n#include \"lists/list.h\"\n#include \"gen/made.h\"\n");
-    tree.add("lists/list.h", "#pragma once\n#include \"common/room.h\"\n");
+    tree.add("lists/list.h", "#pragma once\n#include \"common/room.h\"\n#include \"pictures/hook.h\"\n");
+    tree.add("pictures/hook.h", "#pragma once\n#include \"pictures/shapes.h\"\n");
+    tree.add("pictures/shapes.h", "#pragma once\n");
     tree.add("lists/list.cpp", "#include \"lists/list.h\"\n  #  include \"common/room.h\"\n");
     tree.add("common/room.h", "#pragma once\n#include \"lists/list.h\"  // a cycle ends here\n");
     tree.add("lists/other.cpp", "int other;\n");  // in the folder, but not used
 
     std::vector<std::string> expected = {"lists/show.cpp", "lists/list.h", "lists/list.cpp", "common/room.h"};
-    EXPECT_EQ(program_sources(tree.root, "lists/show.cpp"), expected);
+    EXPECT_EQ(program_sources(tree.root, "lists/show.cpp", {"pictures"}), expected);
 }
 
 TEST(InlineSvg, DropsThePrologAndGivesEachPictureItsOwnIds) {

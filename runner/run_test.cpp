@@ -173,6 +173,19 @@ TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
          2,
          "There is no program called 'list_bild'.\nDid you mean: list_build, list_edit?\n"
          "./run with no name lists them all.\n"},
+        {{"--page"}, 2, "./run: --page needs a name\n" + std::string(kUsage)},
+        {{"--page", "--all"}, 2, "./run: --page --all needs a folder\n" + std::string(kUsage)},
+        {{"--all", "site"}, 2, "./run: --all goes with --page only\n" + std::string(kUsage)},
+        {{"--page", "list_edit", "a.html", "b.html"},
+         2,
+         "./run: 'b.html' is one argument too many\n" + std::string(kUsage)},
+        {{"--page", "--all", "site", "more"},
+         2,
+         "./run: 'more' is one argument too many\n" + std::string(kUsage)},
+        {{"--page", "list_edt"},
+         2,
+         "There is no program called 'list_edt'.\nDid you mean: list_edit?\n./run with no name lists them "
+         "all.\n"},
         {{"--tour", "list"},
          2,
          "There is no folder called 'list'. The folders: foundations arrays lists stacks queues trees graphs "
@@ -216,7 +229,8 @@ TEST(RunCommandLine, HelpNamesEveryOptionInOneLineEach) {
         EXPECT_EQ(help.out.rfind("Usage: ./run [OPTION] [NAME | FOLDER]\n", 0), 0u) << help.out;
         for (const char* line :
              {"\n  ./run NAME ", "\n  ./run --utf8 NAME ", "\n  ./run --tour [FOLDER] ",
-              "\n  ./run --draw NAME [DIR] ", "\n  ./run -h, --help ", "\n  ./run -- NAME "})
+              "\n  ./run --draw NAME [DIR] ", "\n  ./run -h, --help ", "\n  ./run -- NAME ",
+              "\n  ./run --page NAME [FILE] ", "\n  ./run --page --all DIR "})
             EXPECT_NE(help.out.find(line), std::string::npos) << line;
         // After the blank line, one line an option: each names its command, within 80 columns.
         const std::string options = help.out.substr(help.out.find("\n\n") + 2);
