@@ -21,6 +21,7 @@ void append_term(PolyList* list, float coef, int expo) {
     node->coef = coef;
     node->expo = expo;
     node->link = nullptr;
+    JARYO_PICTURE(mark_element(node, Mark::added));
     if (list->head == nullptr) {
         list->head = node;
         return;
@@ -56,6 +57,25 @@ void print_poly(PolyList* list) {
         print_term(term->coef, term->expo);
         if (term->link != nullptr) std::printf(" +");
     }
+    JARYO_PICTURE(take_picture(draw_poly_list, list));
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_poly_list(Picture* picture, PolyList* list) {
+    set_caption(picture, "다항식의 항 연결 리스트");
+    draw_pointer(picture, "head", list->head);
+    for (PolyNode* term = list->head; term != nullptr; term = term->link) {
+        char coef[32];
+        char expo[16];
+        std::snprintf(coef, sizeof coef, "%.0f", static_cast<double>(term->coef));  // as the trace rounds it
+        std::snprintf(expo, sizeof expo, "%d", term->expo);
+        const char* names[2] = {"coef", "expo"};
+        const char* fields[2] = {coef, expo};
+        draw_fields_node(picture, term, names, fields, 2, term->link);
+    }
+}
+#endif
 
 }  // namespace jaryo::poly_list

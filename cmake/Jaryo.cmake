@@ -10,14 +10,25 @@ option(JARYO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitize
 # adds the CP949 literals below (with clang: the targets that link it compile CP949 copies);
 # every program, module and test links it. Only the test support and the console bridge link
 # jaryo_base alone, since they work in UTF-8.
+#
+# Visual Studio's cl takes flags of its own, all of them here: its warnings (/W4); sources read
+# as UTF-8, literals written as CP949 for the programs' code (JARYO_CP949_FLAGS) and as UTF-8
+# for the test support (JARYO_UTF8_FLAGS); and no warning for the classic C functions that the
+# course uses as they are (scanf, strcpy, getenv). clang-cl takes them too, but its literals
+# are clang's (below).
+if(MSVC)
+  set(JARYO_WARNING_FLAGS /W4)
+  set(JARYO_CP949_FLAGS /source-charset:utf-8 /execution-charset:.949)
+  set(JARYO_UTF8_FLAGS /utf-8)
+  add_compile_definitions(_CRT_SECURE_NO_WARNINGS)
+else()
+  set(JARYO_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wformat=2 -Wshadow)
+  set(JARYO_UTF8_FLAGS "")  # UTF-8 is what g++ and clang write anyway
+endif()
 add_library(jaryo_base INTERFACE)
 target_include_directories(jaryo_base INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_features(jaryo_base INTERFACE cxx_std_20)
-if(MSVC)
-  target_compile_options(jaryo_base INTERFACE /W4)
-else()
-  target_compile_options(jaryo_base INTERFACE -Wall -Wextra -Wpedantic -Wformat=2 -Wshadow)
-endif()
+target_compile_options(jaryo_base INTERFACE ${JARYO_WARNING_FLAGS})
 if(JARYO_SANITIZE)
   set(_jaryo_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(jaryo_base INTERFACE ${_jaryo_sanitize})
@@ -25,6 +36,23 @@ if(JARYO_SANITIZE)
 endif()
 add_library(jaryo_cp949_literals INTERFACE)
 target_link_libraries(jaryo_cp949_literals INTERFACE jaryo_base)
+
+# --- The drawing build ------------------------------------------------------------------------
+# Beside each program bin/NAME the build makes its drawing build bin/draw/NAME (target
+# draw_NAME) for ./run --draw: the same sources compiled with JARYO_DRAWING, so that the
+# modules' JARYO_PICTURE hooks take pictures (pictures/picture.h), linking the picture runtime
+# and the drawing twin jaryo_MODULE_draw of each module. bin/NAME and jaryo_MODULE are built
+# exactly as without the drawing build.
+if(UNIX)
+  option(JARYO_DRAWINGS "Build the drawing builds bin/draw/NAME for ./run --draw" ON)
+else()
+  set(JARYO_DRAWINGS OFF)  # the picture runtime needs iconv and a POSIX C library
+endif()
+if(JARYO_DRAWINGS)
+  add_library(jaryo_drawing INTERFACE)  # what every target of the drawing build links
+  target_compile_definitions(jaryo_drawing INTERFACE JARYO_DRAWING)
+  target_link_libraries(jaryo_drawing INTERFACE jaryo_pictures)  # pictures/CMakeLists.txt
+endif()
 
 # --- Korean literals as CP949 bytes ---------------------------------------------------------
 # Sources are UTF-8; every narrow literal must reach the program as code page 949 bytes.
@@ -38,7 +66,7 @@ elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")  # clang, Apple Clang, clang-cl
   set(JARYO_CP949_FLAGS -Wno-invalid-source-encoding)  # the CP949 bytes in the copies' literals
   include(${CMAKE_CURRENT_LIST_DIR}/Cp949Copies.cmake)
 elseif(MSVC)
-  set(JARYO_CP949_FLAGS /source-charset:utf-8 /execution-charset:.949)
+  # JARYO_CP949_FLAGS: with cl's other flags above
 else()
   message(FATAL_ERROR
     "jaryo prints its Korean text in code page 949, so the compiler must write narrow string "
@@ -99,6 +127,16 @@ function(jaryo_add_module name)
     target_link_libraries(jaryo_${name} INTERFACE jaryo_cp949_literals ${arg_LINKS})
     set_property(GLOBAL APPEND PROPERTY JARYO_HEADER_MODULES jaryo_${name})
   endif()
+  if(JARYO_DRAWINGS)  # its drawing twin, linking the twins of its LINKS
+    list(TRANSFORM arg_LINKS APPEND _draw)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
+      add_library(jaryo_${name}_draw STATIC ${name}.cpp)
+      target_link_libraries(jaryo_${name}_draw PUBLIC jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
+    else()
+      add_library(jaryo_${name}_draw INTERFACE)
+      target_link_libraries(jaryo_${name}_draw INTERFACE jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
+    endif()
+  endif()
 endfunction()
 
 # --- Programs ---------------------------------------------------------------------------------
@@ -120,6 +158,14 @@ function(jaryo_add_program name)
   target_link_libraries(${name} PRIVATE jaryo_cp949_literals jaryo_stream_check ${arg_LINKS})
   # The generator expression keeps multi-config generators from adding a Debug/ or Release/ level.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin$<0:>")
+  if(JARYO_DRAWINGS)  # its drawing build, bin/draw/NAME
+    set(links ${arg_LINKS})
+    list(TRANSFORM links APPEND _draw)
+    add_executable(draw_${name} ${name}_main.cpp)
+    target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_stream_check jaryo_drawing ${links})
+    set_target_properties(draw_${name} PROPERTIES
+      OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/draw$<0:>")
+  endif()
 
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(arg_KEYBOARD)
@@ -201,17 +247,28 @@ ${rows}};
 endfunction()
 
 # --- Tests --------------------------------------------------------------------------------------
-# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...|ALL] [LINKS module...] [TIMEOUT s])
+# jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...|ALL] [LINKS module...] [TIMEOUT s]
+#                [DRAWING])
 # A GoogleTest executable. It is built after the programs of its own folder and those named in
 # PROGRAMS (ALL: every program); PROGRAM(name) of testing/program_test.h is the path of any
-# program. Each test case may run for TIMEOUT seconds (120 unless given).
+# program. Each test case may run for TIMEOUT seconds (120 unless given). DRAWING makes a test
+# of pictures: compiled as the drawing build is, it links the drawing twins of its LINKS and
+# the picture test support (pictures/picture_test.h), and is built after the drawing builds of
+# those programs too; without JARYO_DRAWINGS there is no such test.
 function(jaryo_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL;TIMEOUT" "PROGRAMS;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWING" "LABEL;TIMEOUT" "PROGRAMS;LINKS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
+  endif()
+  if(arg_DRAWING)
+    if(NOT JARYO_DRAWINGS)
+      return()
+    endif()
+    list(TRANSFORM arg_LINKS APPEND _draw)
+    list(APPEND arg_LINKS jaryo_drawing jaryo_picture_testing)
   endif()
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE jaryo_cp949_literals jaryo_testing ${arg_LINKS})
@@ -221,11 +278,17 @@ function(jaryo_add_test name)
   else()
     list(APPEND programs ${arg_PROGRAMS})
   endif()
+  if(arg_DRAWING)
+    set(drawings ${programs})
+    list(TRANSFORM drawings PREPEND draw_)
+    list(APPEND programs ${drawings})
+  endif()
   if(programs)
     add_dependencies(${name} ${programs})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 30  # under Wine, the first program starts Wine's background programs
     PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT})
 endfunction()
 

@@ -152,7 +152,8 @@ TEST(ConsolePipes, AnyAmountOfInputGoesThroughWhileTheOutputIsRead) {
     EXPECT_EQ(exit_code(copied.status), 0);
     EXPECT_TRUE(copied.out == megabyte) << copied.out.size() << " bytes came back";
 
-    // A menu that prints a screen for every line it reads, with nobody reading fast.
+    // A menu prints a screen for every line it reads: the bridge must take that output while
+    // it is still handing the menu its input.
     std::string choices;
     for (int i = 0; i < 35000; ++i) choices += "1\n";
     Piped menu = run_bridge("--to UTF-8 \"$JARYO_BIN/bst_menu\" > /dev/null", choices);

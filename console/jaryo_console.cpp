@@ -41,6 +41,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -584,13 +585,25 @@ void relay(Bridge& bridge) {
     }
 }
 
-// Gives the user's terminal back without what was typed ahead, so none of it reaches the shell.
+// Gives the user's terminal back without what was typed ahead, so none of it reaches the
+// shell: also not the rest of a paste, which comes in pieces as the terminal takes them. Keys
+// are discarded until none has come for a tenth of a second, for two seconds at most.
 void give_back_terminal(const Bridge& bridge) {
-    if (bridge.keyboard == Keyboard::raw) {
-        restore_terminal(TCSAFLUSH);
-    } else if (bridge.keyboard == Keyboard::lines && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
-        tcflush(STDIN_FILENO, TCIFLUSH);
+    if (bridge.keyboard == Keyboard::stream || tcgetpgrp(STDIN_FILENO) != getpgrp()) {
+        restore_terminal(TCSADRAIN);
+        return;
     }
+    termios quiet = bridge.user_modes;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    quiet.c_cc[VMIN] = 0;
+    quiet.c_cc[VTIME] = 1;
+    terminal_is_raw = 1;
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    const time_t end = time(nullptr) + 2;
+    char chunk[kChunkSize];
+    while (read(STDIN_FILENO, chunk, sizeof chunk) > 0 && time(nullptr) < end) {
+    }
+    restore_terminal(TCSAFLUSH);
 }
 
 int bridge_run(Bridge& bridge, char** program) {

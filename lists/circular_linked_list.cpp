@@ -16,6 +16,7 @@ CircularNode* new_node(const char* x) {
     CircularNode* node = allocate_record<CircularNode>();
     copy_text(node->data, x);
     node->link = node;
+    JARYO_PICTURE(mark_element(node, Mark::added));
     return node;
 }
 
@@ -59,6 +60,7 @@ void insert_circular_middle(CircularList* list, CircularNode* pre, const char* x
 void delete_circular_node(CircularList* list, CircularNode* old) {
     if (list->head == nullptr) return;
     if (list->head->link == list->head) {  // one node: it goes, whichever node was named
+        JARYO_PICTURE(mark_removed_node(list->head, list->head->data, nullptr));
         std::free(list->head);
         list->head = nullptr;
         return;
@@ -71,6 +73,7 @@ void delete_circular_node(CircularList* list, CircularNode* old) {
     }
     pre->link = old->link;  // the list skips over `old`
     if (old == list->head) list->head = old->link;
+    JARYO_PICTURE(mark_removed_node(old, old->data, old->link));
     std::free(old);
 }
 
@@ -78,7 +81,10 @@ CircularNode* search_circular_node(const CircularList* list, const char* x) {
     if (list->head == nullptr) return nullptr;
     CircularNode* node = list->head;
     do {
-        if (std::strcmp(node->data, x) == 0) return node;
+        if (std::strcmp(node->data, x) == 0) {
+            JARYO_PICTURE(mark_element(node, Mark::found));
+            return node;
+        }
         node = node->link;
     } while (node != list->head);  // back at the first node: every node has been compared
     return nullptr;
@@ -95,6 +101,22 @@ void print_circular_list(const CircularList* list) {
         } while (node != list->head);
     }
     std::printf(") \n");
+    JARYO_PICTURE(take_picture(draw_circular_list, list));
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_circular_list(Picture* picture, const CircularList* list) {
+    set_caption(picture, "원형 연결 리스트 CL");
+    draw_pointer(picture, "CL", list->head);
+    const CircularNode* node = list->head;
+    if (node == nullptr) return;
+    do {
+        draw_node(picture, node, node->data, node->link);
+        node = node->link;
+    } while (node != list->head);
+}
+#endif
 
 }  // namespace jaryo::circular_linked_list

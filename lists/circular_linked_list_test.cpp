@@ -4,11 +4,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "lists/list_fixtures.h"
 #include "testing/program_test.h"
 
 namespace {
 
 using namespace jaryo::circular_linked_list;
+using namespace jaryo::list_fixtures;
 
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
@@ -16,22 +18,6 @@ using jaryo::test::same_bytes;
 // The list as print_circular_list shows it.
 std::string shown(const CircularList* list) {
     return capture_output([list] { print_circular_list(list); });
-}
-
-// A list of `names` in order, each inserted after the one before.
-CircularList* list_of(std::initializer_list<const char*> names) {
-    CircularList* list = create_circular_list();
-    CircularNode* last = nullptr;
-    for (const char* name : names) {
-        if (last == nullptr) {
-            insert_circular_first(list, name);
-            last = list->head;
-        } else {
-            insert_circular_middle(list, last, name);
-            last = last->link;
-        }
-    }
-    return list;
 }
 
 // The list is a sound cycle of `count` nodes: following `link` from `head` meets no null and
@@ -55,13 +41,13 @@ CircularList* list_of(std::initializer_list<const char*> names) {
 }
 
 TEST(CircularList, PrintsEmptyOneAndSeveralNodes) {
-    EXPECT_TRUE(same_bytes(" CL = () \n", shown(list_of({}))));
+    EXPECT_TRUE(same_bytes(" CL = () \n", shown(circular_list_of({}))));
 
-    CircularList* one = list_of({"월"});
+    CircularList* one = circular_list_of({"월"});
     EXPECT_TRUE(same_bytes(" CL = (월) \n", shown(one)));
     EXPECT_EQ(one->head->link, one->head);  // a lone node links to itself
 
-    CircularList* three = list_of({"월", "수", "금"});
+    CircularList* three = circular_list_of({"월", "수", "금"});
     EXPECT_TRUE(same_bytes(" CL = (월, 수, 금) \n", shown(three)));
     EXPECT_TRUE(is_cycle_of(three, 3));
 }
@@ -74,7 +60,7 @@ TEST(CircularList, KeepsOnlyTheWholeCharactersThatFitInANode) {
 }
 
 TEST(CircularList, InsertsFirstAndTheLastNodeComesRoundToIt) {
-    CircularList* list = list_of({"월", "금"});
+    CircularList* list = circular_list_of({"월", "금"});
     CircularNode* last = list->head->link;
     insert_circular_first(list, "화");
     EXPECT_TRUE(same_bytes(" CL = (화, 월, 금) \n", shown(list)));
@@ -83,7 +69,7 @@ TEST(CircularList, InsertsFirstAndTheLastNodeComesRoundToIt) {
 }
 
 TEST(CircularList, InsertsAfterTheLastNodeWithoutMovingHead) {
-    CircularList* list = list_of({"월", "수"});
+    CircularList* list = circular_list_of({"월", "수"});
     CircularNode* first = list->head;
     insert_circular_middle(list, search_circular_node(list, "수"), "금");
     EXPECT_EQ(list->head, first);
@@ -92,7 +78,7 @@ TEST(CircularList, InsertsAfterTheLastNodeWithoutMovingHead) {
 }
 
 TEST(CircularList, InsertIntoAnEmptyListMakesTheOnlyNodeWhateverThePredecessor) {
-    CircularList* other = list_of({"일"});
+    CircularList* other = circular_list_of({"일"});
     CircularList* list = create_circular_list();
     insert_circular_middle(list, other->head, "수");
     EXPECT_TRUE(same_bytes(" CL = (수) \n", shown(list)));
@@ -102,19 +88,19 @@ TEST(CircularList, InsertIntoAnEmptyListMakesTheOnlyNodeWhateverThePredecessor) 
 }
 
 TEST(CircularList, NullPredecessorPutsTheNewNodeFirst) {
-    CircularList* list = list_of({"수", "금"});
+    CircularList* list = circular_list_of({"수", "금"});
     insert_circular_middle(list, nullptr, "월");
     EXPECT_TRUE(same_bytes(" CL = (월, 수, 금) \n", shown(list)));
     EXPECT_TRUE(is_cycle_of(list, 3));
 }
 
 TEST(CircularList, SearchMakesOneRoundAtMost) {
-    CircularList* list = list_of({"월", "수", "월"});
+    CircularList* list = circular_list_of({"월", "수", "월"});
     EXPECT_EQ(search_circular_node(list, "월"), list->head);
     EXPECT_EQ(search_circular_node(list, "수"), list->head->link);
     EXPECT_EQ(search_circular_node(list, "금"), nullptr);
-    EXPECT_EQ(search_circular_node(list_of({"월"}), "금"), nullptr);
-    EXPECT_EQ(search_circular_node(list_of({}), "월"), nullptr);
+    EXPECT_EQ(search_circular_node(circular_list_of({"월"}), "금"), nullptr);
+    EXPECT_EQ(search_circular_node(circular_list_of({}), "월"), nullptr);
 }
 
 TEST(CircularList, DeletesFirstMiddleAndLastNodes) {
@@ -129,20 +115,20 @@ TEST(CircularList, DeletesFirstMiddleAndLastNodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CircularList* list = list_of({"월", "수", "금", "일"});
+        CircularList* list = circular_list_of({"월", "수", "금", "일"});
         delete_circular_node(list, search_circular_node(list, c.name));
         EXPECT_TRUE(same_bytes(c.left, shown(list)));
         EXPECT_TRUE(is_cycle_of(list, 3));
     }
 
-    CircularList* two = list_of({"월", "금"});
+    CircularList* two = circular_list_of({"월", "금"});
     delete_circular_node(two, two->head);
     EXPECT_TRUE(same_bytes(" CL = (금) \n", shown(two)));
     EXPECT_TRUE(is_cycle_of(two, 1));
 }
 
 TEST(CircularList, DeleteOnAOneNodeListEmptiesItWhateverTheNode) {
-    CircularList* list = list_of({"월"});
+    CircularList* list = circular_list_of({"월"});
     delete_circular_node(list, nullptr);
     EXPECT_EQ(list->head, nullptr);
     delete_circular_node(list, nullptr);  // and on the empty list nothing happens
@@ -152,8 +138,8 @@ TEST(CircularList, DeleteOnAOneNodeListEmptiesItWhateverTheNode) {
 }
 
 TEST(CircularList, DeleteChangesNothingForANullOrForeignNode) {
-    CircularList* list = list_of({"월", "수", "금"});
-    CircularList* other = list_of({"수", "일"});
+    CircularList* list = circular_list_of({"월", "수", "금"});
+    CircularList* other = circular_list_of({"수", "일"});
     delete_circular_node(list, nullptr);
     delete_circular_node(list, other->head);
     delete_circular_node(list, other->head->link);

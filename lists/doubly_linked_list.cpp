@@ -18,6 +18,7 @@ DoublyList* create_doubly_list() {
 void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x) {
     DoublyNode* node = allocate_record<DoublyNode>();
     copy_text(node->data, x);
+    JARYO_PICTURE(mark_element(node, Mark::added));
     if (list->head == nullptr) {
         node->llink = nullptr;
         node->rlink = nullptr;
@@ -44,12 +45,16 @@ void delete_doubly_node(DoublyList* list, DoublyNode* old) {
         list->head = old->rlink;  // `old` was first: its successor, or nothing, is first now
     }
     if (old->rlink != nullptr) old->rlink->llink = old->llink;  // the node after points back past `old`
+    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, old->data, old->rlink));
     std::free(old);
 }
 
 DoublyNode* search_doubly_node(const DoublyList* list, const char* x) {
     for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
-        if (std::strcmp(node->data, x) == 0) return node;
+        if (std::strcmp(node->data, x) == 0) {
+            JARYO_PICTURE(mark_element(node, Mark::found));
+            return node;
+        }
     }
     return nullptr;
 }
@@ -61,6 +66,19 @@ void print_doubly_list(const DoublyList* list) {
         if (node->rlink != nullptr) std::printf(", ");
     }
     std::printf(") \n");
+    JARYO_PICTURE(take_picture(draw_doubly_list, list));
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_doubly_list(Picture* picture, const DoublyList* list) {
+    set_caption(picture, "이중 연결 리스트 DL");
+    draw_pointer(picture, "DL", list->head);
+    for (const DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
+        draw_two_link_node(picture, node, node->llink, node->data, node->rlink);
+    }
+}
+#endif
 
 }  // namespace jaryo::doubly_linked_list

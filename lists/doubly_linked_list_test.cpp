@@ -4,11 +4,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "lists/list_fixtures.h"
 #include "testing/program_test.h"
 
 namespace {
 
 using namespace jaryo::doubly_linked_list;
+using namespace jaryo::list_fixtures;
 
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
@@ -16,17 +18,6 @@ using jaryo::test::same_bytes;
 // The list as print_doubly_list shows it.
 std::string shown(const DoublyList* list) {
     return capture_output([list] { print_doubly_list(list); });
-}
-
-// A list of `names` in order, each inserted after the one before.
-DoublyList* list_of(std::initializer_list<const char*> names) {
-    DoublyList* list = create_doubly_list();
-    DoublyNode* last = nullptr;
-    for (const char* name : names) {
-        insert_doubly_node(list, last, name);
-        last = last == nullptr ? list->head : last->rlink;
-    }
-    return list;
 }
 
 // Both directions agree: the first node has no predecessor, and every node's successor
@@ -45,9 +36,9 @@ DoublyList* list_of(std::initializer_list<const char*> names) {
 }
 
 TEST(DoublyList, PrintsEmptyOneAndSeveralNodes) {
-    EXPECT_TRUE(same_bytes(" DL = () \n", shown(list_of({}))));
-    EXPECT_TRUE(same_bytes(" DL = (월) \n", shown(list_of({"월"}))));
-    EXPECT_TRUE(same_bytes(" DL = (월, 수, 금) \n", shown(list_of({"월", "수", "금"}))));
+    EXPECT_TRUE(same_bytes(" DL = () \n", shown(doubly_list_of({}))));
+    EXPECT_TRUE(same_bytes(" DL = (월) \n", shown(doubly_list_of({"월"}))));
+    EXPECT_TRUE(same_bytes(" DL = (월, 수, 금) \n", shown(doubly_list_of({"월", "수", "금"}))));
 }
 
 TEST(DoublyList, KeepsOnlyTheWholeCharactersThatFitInANode) {
@@ -58,7 +49,7 @@ TEST(DoublyList, KeepsOnlyTheWholeCharactersThatFitInANode) {
 }
 
 TEST(DoublyList, FirstInsertionIgnoresThePredecessor) {
-    DoublyList* other = list_of({"일"});
+    DoublyList* other = doubly_list_of({"일"});
     DoublyList* list = create_doubly_list();
     insert_doubly_node(list, other->head, "월");
     EXPECT_EQ(list->head->llink, nullptr);
@@ -67,7 +58,7 @@ TEST(DoublyList, FirstInsertionIgnoresThePredecessor) {
 }
 
 TEST(DoublyList, InsertsAfterTheLastAndAfterAMiddleNode) {
-    DoublyList* list = list_of({"월", "금"});
+    DoublyList* list = doubly_list_of({"월", "금"});
     DoublyNode* mon = list->head;
     DoublyNode* fri = mon->rlink;
 
@@ -87,7 +78,7 @@ TEST(DoublyList, InsertsAfterTheLastAndAfterAMiddleNode) {
 }
 
 TEST(DoublyList, NullPredecessorPutsTheNewNodeFirst) {
-    DoublyList* list = list_of({"수", "금"});
+    DoublyList* list = doubly_list_of({"수", "금"});
     DoublyNode* wed = list->head;
     insert_doubly_node(list, nullptr, "월");
     EXPECT_TRUE(same_bytes(" DL = (월, 수, 금) \n", shown(list)));
@@ -96,11 +87,11 @@ TEST(DoublyList, NullPredecessorPutsTheNewNodeFirst) {
 }
 
 TEST(DoublyList, SearchFindsTheFirstEqualStringOrNothing) {
-    DoublyList* list = list_of({"월", "수", "월"});
+    DoublyList* list = doubly_list_of({"월", "수", "월"});
     EXPECT_EQ(search_doubly_node(list, "월"), list->head);
     EXPECT_EQ(search_doubly_node(list, "수"), list->head->rlink);
     EXPECT_EQ(search_doubly_node(list, "금"), nullptr);
-    EXPECT_EQ(search_doubly_node(list_of({}), "월"), nullptr);
+    EXPECT_EQ(search_doubly_node(doubly_list_of({}), "월"), nullptr);
 }
 
 TEST(DoublyList, DeletesFirstMiddleAndLastNodes) {
@@ -115,13 +106,13 @@ TEST(DoublyList, DeletesFirstMiddleAndLastNodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DoublyList* list = list_of({"월", "수", "금"});
+        DoublyList* list = doubly_list_of({"월", "수", "금"});
         delete_doubly_node(list, search_doubly_node(list, c.name));
         EXPECT_TRUE(same_bytes(c.left, shown(list)));
         EXPECT_TRUE(links_agree(list));
     }
 
-    DoublyList* list = list_of({"월", "수", "금"});
+    DoublyList* list = doubly_list_of({"월", "수", "금"});
     DoublyNode* mon = list->head;
     DoublyNode* fri = mon->rlink->rlink;
     delete_doubly_node(list, mon->rlink);
@@ -130,7 +121,7 @@ TEST(DoublyList, DeletesFirstMiddleAndLastNodes) {
 }
 
 TEST(DoublyList, DeletingTheOnlyNodeEmptiesTheList) {
-    DoublyList* list = list_of({"월"});
+    DoublyList* list = doubly_list_of({"월"});
     delete_doubly_node(list, list->head);
     EXPECT_EQ(list->head, nullptr);
     EXPECT_TRUE(same_bytes(" DL = () \n", shown(list)));
@@ -140,7 +131,7 @@ TEST(DoublyList, DeletingTheOnlyNodeEmptiesTheList) {
 }
 
 TEST(DoublyList, DeleteChangesNothingForANullNodeOrAnEmptyList) {
-    DoublyList* list = list_of({"월", "수"});
+    DoublyList* list = doubly_list_of({"월", "수"});
     delete_doubly_node(list, nullptr);
     EXPECT_TRUE(same_bytes(" DL = (월, 수) \n", shown(list)));
 

@@ -16,6 +16,7 @@ ListNode* new_node(const char* x) {
     ListNode* node = allocate_record<ListNode>();
     copy_text(node->data, x);
     node->link = nullptr;
+    JARYO_PICTURE(mark_element(node, Mark::added));
     return node;
 }
 
@@ -31,6 +32,7 @@ void free_linked_list(LinkedList* list) {
     while (list->head != nullptr) {
         ListNode* first = list->head;
         list->head = first->link;  // the second node becomes first before the first is freed
+        JARYO_PICTURE(mark_removed_node(first, first->data, first->link));
         std::free(first);
     }
 }
@@ -66,6 +68,7 @@ void insert_last_node(LinkedList* list, const char* x) {
 void delete_node(LinkedList* list, ListNode* old) {
     if (list->head == nullptr) return;
     if (list->head->link == nullptr) {  // one node: it goes, whichever node was named
+        JARYO_PICTURE(mark_removed_node(list->head, list->head->data, nullptr));
         std::free(list->head);
         list->head = nullptr;
         return;
@@ -73,6 +76,7 @@ void delete_node(LinkedList* list, ListNode* old) {
     if (old == nullptr) return;
     if (list->head == old) {  // the first of several: the second node becomes first
         list->head = old->link;
+        JARYO_PICTURE(mark_removed_node(old, old->data, old->link));
         std::free(old);
         return;
     }
@@ -80,12 +84,16 @@ void delete_node(LinkedList* list, ListNode* old) {
     while (pre->link != nullptr && pre->link != old) pre = pre->link;
     if (pre->link == nullptr) return;  // `old` is not in this list
     pre->link = old->link;             // the list skips over `old`
+    JARYO_PICTURE(mark_removed_node(old, old->data, old->link));
     std::free(old);
 }
 
 ListNode* search_node(const LinkedList* list, const char* x) {
     for (ListNode* node = list->head; node != nullptr; node = node->link) {
-        if (std::strcmp(node->data, x) == 0) return node;
+        if (std::strcmp(node->data, x) == 0) {
+            JARYO_PICTURE(mark_element(node, Mark::found));
+            return node;
+        }
     }
     return nullptr;
 }
@@ -109,6 +117,19 @@ void print_list(const LinkedList* list) {
         if (node->link != nullptr) std::printf(", ");
     }
     std::printf(") \n");
+    JARYO_PICTURE(take_picture(draw_list, list));
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_list(Picture* picture, const LinkedList* list) {
+    set_caption(picture, "연결 리스트 L");
+    draw_pointer(picture, "L", list->head);
+    for (const ListNode* node = list->head; node != nullptr; node = node->link) {
+        draw_node(picture, node, node->data, node->link);
+    }
+}
+#endif
 
 }  // namespace jaryo::linked_list

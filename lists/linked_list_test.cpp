@@ -4,11 +4,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "lists/list_fixtures.h"
 #include "testing/program_test.h"
 
 namespace {
 
 using namespace jaryo::linked_list;
+using namespace jaryo::list_fixtures;
 
 using jaryo::test::capture_output;
 using jaryo::test::same_bytes;
@@ -18,16 +20,10 @@ std::string shown(const LinkedList* list) {
     return capture_output([list] { print_list(list); });
 }
 
-LinkedList* list_of(std::initializer_list<const char*> names) {
-    LinkedList* list = create_linked_list();
-    for (const char* name : names) insert_last_node(list, name);
-    return list;
-}
-
 TEST(LinkedList, PrintsEmptyOneAndSeveralNodes) {
-    EXPECT_TRUE(same_bytes("L = () \n", shown(list_of({}))));
-    EXPECT_TRUE(same_bytes("L = (수) \n", shown(list_of({"수"}))));
-    EXPECT_TRUE(same_bytes("L = (월, 수, 일) \n", shown(list_of({"월", "수", "일"}))));
+    EXPECT_TRUE(same_bytes("L = () \n", shown(linked_list_of({}))));
+    EXPECT_TRUE(same_bytes("L = (수) \n", shown(linked_list_of({"수"}))));
+    EXPECT_TRUE(same_bytes("L = (월, 수, 일) \n", shown(linked_list_of({"월", "수", "일"}))));
 }
 
 // A node holds at most 3 bytes: a longer string keeps what fits, up to its last whole
@@ -62,7 +58,7 @@ TEST(LinkedList, InsertsIntoAnEmptyList) {
     EXPECT_TRUE(same_bytes("L = (월, 금) \n", shown(last)));
 
     // On an empty list the new node is the only node, whatever predecessor is passed.
-    LinkedList* other = list_of({"일"});
+    LinkedList* other = linked_list_of({"일"});
     LinkedList* middle = create_linked_list();
     insert_middle_node(middle, other->head, "수");
     EXPECT_TRUE(same_bytes("L = (수) \n", shown(middle)));
@@ -70,29 +66,29 @@ TEST(LinkedList, InsertsIntoAnEmptyList) {
 }
 
 TEST(LinkedList, InsertsAfterAPredecessor) {
-    LinkedList* list = list_of({"월", "일"});
+    LinkedList* list = linked_list_of({"월", "일"});
     insert_middle_node(list, list->head, "수");
     insert_middle_node(list, search_node(list, "일"), "금");
     EXPECT_TRUE(same_bytes("L = (월, 수, 일, 금) \n", shown(list)));
 }
 
 TEST(LinkedList, NullPredecessorPutsTheNewNodeFirstAndKeepsTheRest) {
-    LinkedList* list = list_of({"수", "금"});
+    LinkedList* list = linked_list_of({"수", "금"});
     insert_middle_node(list, nullptr, "월");
     EXPECT_TRUE(same_bytes("L = (월, 수, 금) \n", shown(list)));
 }
 
 TEST(LinkedList, SearchFindsTheFirstEqualStringOrNothing) {
-    LinkedList* list = list_of({"월", "수", "월"});
+    LinkedList* list = linked_list_of({"월", "수", "월"});
     EXPECT_EQ(search_node(list, "월"), list->head);
     EXPECT_EQ(search_node(list, "수"), list->head->link);
     EXPECT_EQ(search_node(list, "금"), nullptr);
     EXPECT_EQ(search_node(list, "월월"), nullptr);
-    EXPECT_EQ(search_node(list_of({}), "월"), nullptr);
+    EXPECT_EQ(search_node(linked_list_of({}), "월"), nullptr);
 }
 
 TEST(LinkedList, DeletesLastMiddleAndFirstNodes) {
-    LinkedList* list = list_of({"월", "수", "금", "일"});
+    LinkedList* list = linked_list_of({"월", "수", "금", "일"});
     delete_node(list, search_node(list, "일"));
     EXPECT_TRUE(same_bytes("L = (월, 수, 금) \n", shown(list)));
     delete_node(list, search_node(list, "수"));
@@ -104,7 +100,7 @@ TEST(LinkedList, DeletesLastMiddleAndFirstNodes) {
 }
 
 TEST(LinkedList, DeleteOnAOneNodeListEmptiesItWhateverTheNode) {
-    LinkedList* list = list_of({"수"});
+    LinkedList* list = linked_list_of({"수"});
     delete_node(list, nullptr);
     EXPECT_EQ(list->head, nullptr);
     delete_node(list, nullptr);  // and on the empty list nothing happens
@@ -112,8 +108,8 @@ TEST(LinkedList, DeleteOnAOneNodeListEmptiesItWhateverTheNode) {
 }
 
 TEST(LinkedList, DeleteChangesNothingForANullOrForeignNode) {
-    LinkedList* list = list_of({"월", "수", "금"});
-    LinkedList* other = list_of({"수", "일"});
+    LinkedList* list = linked_list_of({"월", "수", "금"});
+    LinkedList* other = linked_list_of({"수", "일"});
     delete_node(list, nullptr);
     delete_node(list, other->head);
     EXPECT_TRUE(same_bytes("L = (월, 수, 금) \n", shown(list)));
@@ -121,15 +117,15 @@ TEST(LinkedList, DeleteChangesNothingForANullOrForeignNode) {
 }
 
 TEST(LinkedList, ReversesInPlace) {
-    LinkedList* empty = list_of({});
+    LinkedList* empty = linked_list_of({});
     reverse_list(empty);
     EXPECT_TRUE(same_bytes("L = () \n", shown(empty)));
 
-    LinkedList* one = list_of({"수"});
+    LinkedList* one = linked_list_of({"수"});
     reverse_list(one);
     EXPECT_TRUE(same_bytes("L = (수) \n", shown(one)));
 
-    LinkedList* list = list_of({"월", "수", "금", "일"});
+    LinkedList* list = linked_list_of({"월", "수", "금", "일"});
     ListNode* first = list->head;
     reverse_list(list);
     EXPECT_TRUE(same_bytes("L = (일, 금, 수, 월) \n", shown(list)));
@@ -139,11 +135,11 @@ TEST(LinkedList, ReversesInPlace) {
 }
 
 TEST(LinkedList, FreedListIsEmptyAndUsableAgain) {
-    LinkedList* empty = list_of({});
+    LinkedList* empty = linked_list_of({});
     free_linked_list(empty);
     EXPECT_TRUE(same_bytes("L = () \n", shown(empty)));
 
-    LinkedList* list = list_of({"월", "수"});
+    LinkedList* list = linked_list_of({"월", "수"});
     free_linked_list(list);
     EXPECT_EQ(list->head, nullptr);
     insert_last_node(list, "금");

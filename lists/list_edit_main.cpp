@@ -28,6 +28,7 @@ int main() {
     } else {
         std::printf("[%s]를 찾았습니다.\n", p->data);
     }
+    JARYO_PICTURE(take_picture(draw_list, L));
     std::getchar();
 
     std::printf("(3) 리스트의 [수] 뒤에 [금] 노드 삽입하기! \n");

@@ -16,6 +16,7 @@ DequeNode* new_node(char item) {
     node->data = item;
     node->llink = nullptr;
     node->rlink = nullptr;
+    JARYO_PICTURE(mark_element(node, Mark::added));
     return node;
 }
 
@@ -69,6 +70,7 @@ char delete_front(Deque* DQ) {
         DQ->front = old->rlink;      // the second node becomes the front
         DQ->front->llink = nullptr;  // and no longer looks back to the old one
     }
+    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, element_text(item).text, old->rlink));
     std::free(old);
     return item;
 }
@@ -84,17 +86,20 @@ char delete_rear(Deque* DQ) {
         DQ->rear = old->llink;      // the node before it becomes the rear
         DQ->rear->rlink = nullptr;  // and no longer looks on to the old one
     }
+    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, element_text(item).text, old->rlink));
     std::free(old);
     return item;
 }
 
 char peek_front(Deque* DQ) {
     if (is_deque_empty(DQ)) return '\0';
+    JARYO_PICTURE(mark_element(DQ->front, Mark::found));
     return DQ->front->data;
 }
 
 char peek_rear(Deque* DQ) {
     if (is_deque_empty(DQ)) return '\0';
+    JARYO_PICTURE(mark_element(DQ->rear, Mark::found));
     return DQ->rear->data;
 }
 
@@ -102,6 +107,20 @@ void print_deque(Deque* DQ) {
     std::printf("DeQue : [");
     for (DequeNode* p = DQ->front; p != nullptr; p = p->rlink) std::printf("%3c", p->data);
     std::printf(" ] ");
+    JARYO_PICTURE(take_picture(draw_deque, DQ));
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_deque(Picture* picture, const Deque* DQ) {
+    set_caption(picture, "덱");
+    draw_pointer(picture, "front", DQ->front);
+    for (const DequeNode* p = DQ->front; p != nullptr; p = p->rlink) {
+        draw_two_link_node(picture, p, p->llink, element_text(p->data).text, p->rlink);
+    }
+    draw_pointer(picture, "rear", DQ->rear);
+}
+#endif
 
 }  // namespace jaryo::deque

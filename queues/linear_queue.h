@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/allocate.h"
+#include "pictures/picture.h"
 
 namespace jaryo::linear_queue {
 
@@ -24,6 +26,7 @@ inline ArrayQueue* create_queue() {
     ArrayQueue* Q = allocate_record<ArrayQueue>();
     Q->front = -1;
     Q->rear = -1;
+    JARYO_PICTURE(std::memset(Q->queue, 0, sizeof Q->queue));  // for the pictures of its slots
     return Q;
 }
 
@@ -45,12 +48,14 @@ inline int is_queue_full(ArrayQueue* Q) {
 inline void enqueue(ArrayQueue* Q, char item) {
     if (is_queue_full(Q)) return;
     Q->queue[++Q->rear] = item;  // rear moves on first, then the item goes into the new slot
+    JARYO_PICTURE(mark_element(&Q->queue[Q->rear], Mark::added));
 }
 
 // Removes the first element and returns it. An empty queue removes nothing and returns the
 // null character (is_queue_empty says so).
 inline char dequeue(ArrayQueue* Q) {
     if (is_queue_empty(Q)) return '\0';
+    JARYO_PICTURE(mark_element(&Q->queue[Q->front + 1], Mark::removed));
     return Q->queue[++Q->front];  // front moves onto the first element, which now counts as gone
 }
 
@@ -58,8 +63,13 @@ inline char dequeue(ArrayQueue* Q) {
 // with status 1 once is_queue_empty has printed its message.
 inline char peek_queue(ArrayQueue* Q) {
     if (is_queue_empty(Q)) std::exit(1);
+    JARYO_PICTURE(mark_element(&Q->queue[Q->front + 1], Mark::found));
     return Q->queue[Q->front + 1];
 }
+
+#ifdef JARYO_DRAWING
+inline void draw_queue(dot::Picture* picture, ArrayQueue* Q);  // below
+#endif
 
 // Prints the letters from first to last, each right-aligned in three columns:
 // " Queue : [  A  B ]", an empty queue " Queue : [ ]". No line break.
@@ -67,6 +77,27 @@ inline void print_queue(ArrayQueue* Q) {
     std::printf(" Queue : [");
     for (int i = Q->front + 1; i <= Q->rear; i++) std::printf("%3c", Q->queue[i]);
     std::printf(" ]");
+    JARYO_PICTURE(take_picture(draw_queue, Q));
 }
+
+#ifdef JARYO_DRAWING
+// Draws the queue as its row of QUEUE_SIZE slots with front and rear pointing into it: the
+// slots up to front are used up (greyed, with the letters that left them), the slots after
+// rear not yet used (empty: the drawing build clears the slots of a new queue), and the one
+// just filled, read by peek or emptied is marked.
+inline void draw_queue(dot::Picture* picture, ArrayQueue* Q) {
+    dot::set_caption(picture, "선형 큐");
+    dot::lay_out_top_down(picture);
+    dot::begin_cells(picture, "queue", 0, dot::Cells::row);
+    for (int i = 0; i < QUEUE_SIZE; i++) {
+        const bool holds = i > Q->front && i <= Q->rear;
+        dot::draw_cell(picture, &Q->queue[i], dot::element_text(Q->queue[i]).text,
+                       holds ? dot::Mark::none : dot::Mark::unused);
+    }
+    dot::end_cells(picture);
+    dot::draw_index(picture, "front", Q->front, Q->front >= 0 ? &Q->queue[Q->front] : nullptr);
+    dot::draw_index(picture, "rear", Q->rear, Q->rear >= 0 ? &Q->queue[Q->rear] : nullptr);
+}
+#endif
 
 }  // namespace jaryo::linear_queue

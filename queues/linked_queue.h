@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "common/allocate.h"
+#include "pictures/picture.h"
 
 namespace jaryo::linked_queue {
 
@@ -75,6 +76,7 @@ void enqueue(LinkedQueue<T>* Q, std::type_identity_t<T> item) {
         Q->rear->link = node;  // the old rear points on to the new node
         Q->rear = node;
     }
+    JARYO_PICTURE(mark_element(node, Mark::added));
 }
 
 // Removes the front element, frees its node and returns the element. On an empty queue it
@@ -87,6 +89,7 @@ T dequeue(LinkedQueue<T>* Q) {
     T item = old->data;
     Q->front = old->link;                        // the second node moves up to the front
     if (Q->front == nullptr) Q->rear = nullptr;  // the last node has left
+    JARYO_PICTURE(mark_removed_node(old, dot::element_text(item).text, old->link));
     std::free(old);
     return item;
 }
@@ -96,8 +99,30 @@ T dequeue(LinkedQueue<T>* Q) {
 template <typename T>
 T peek_queue(LinkedQueue<T>* Q) {
     if (is_queue_empty(Q)) return T{};
+    JARYO_PICTURE(mark_element(Q->front, Mark::found));
     return Q->front->data;
 }
+
+#ifdef JARYO_DRAWING
+// Draws the queue into `picture`: front and rear pointing at their nodes, each node a box of
+// its element and its link toward the rear, the rear node's link NULL; the node just put in or
+// read by peek is marked, the one just taken out shows as removed.
+template <typename T>
+void draw_queue_nodes(dot::Picture* picture, const LinkedQueue<T>* Q) {
+    dot::draw_pointer(picture, "front", Q->front);
+    for (const QueueNode<T>* p = Q->front; p != nullptr; p = p->link) {
+        dot::draw_node(picture, p, dot::element_text(p->data).text, p->link);
+    }
+    dot::draw_pointer(picture, "rear", Q->rear);
+}
+
+// Draws the queue as a picture of its own.
+template <typename T>
+void draw_linked_queue(dot::Picture* picture, const LinkedQueue<T>* Q) {
+    dot::set_caption(picture, "연결 큐");
+    draw_queue_nodes(picture, Q);
+}
+#endif
 
 // Prints the letters from front to rear, each right-aligned in three columns:
 // " Linked Queue : [  A  B ] ", an empty queue " Linked Queue : [ ] ". No line break.
@@ -106,6 +131,7 @@ void print_queue(LinkedQueue<T>* Q) {
     std::printf(" Linked Queue : [");
     for (QueueNode<T>* p = Q->front; p != nullptr; p = p->link) std::printf("%3c", p->data);
     std::printf(" ] ");
+    JARYO_PICTURE(take_picture(draw_linked_queue<T>, Q));
 }
 
 }  // namespace jaryo::linked_queue

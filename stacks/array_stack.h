@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pictures/picture.h"
+
 namespace jaryo::array_stack {
 
 inline constexpr int STACK_SIZE = 100;
@@ -29,6 +31,7 @@ inline void push(int item) {
         return;
     }
     stack[++top] = item;  // top moves up first, then the item goes into the new place
+    JARYO_PICTURE(mark_element(&stack[top], Mark::added));
 }
 
 // Removes the top element and returns it. An empty stack prints "\n\n Stack is Empty!!\n"
@@ -38,6 +41,7 @@ inline int pop() {
         std::printf("\n\n Stack is Empty!!\n");
         return 0;
     }
+    JARYO_PICTURE(mark_element(&stack[top], Mark::removed));
     return stack[top--];  // the element is read before top moves down
 }
 
@@ -48,8 +52,13 @@ inline int peek() {
         std::printf("\n\n Stack is Empty !\n");
         std::exit(1);
     }
+    JARYO_PICTURE(mark_element(&stack[top], Mark::found));
     return stack[top];
 }
+
+#ifdef JARYO_DRAWING
+void draw_stack(dot::Picture* picture);  // below
+#endif
 
 // Prints the elements from the bottom up, each followed by a blank: "\n STACK [ 1 2 3 ] ",
 // an empty stack "\n STACK [ ] ". No final line break.
@@ -57,6 +66,24 @@ inline void print_stack() {
     std::printf("\n STACK [ ");
     for (int i = 0; i <= top; i++) std::printf("%d ", stack[i]);
     std::printf("] ");
+    JARYO_PICTURE(take_picture(draw_stack));
 }
+
+#ifdef JARYO_DRAWING
+// Draws the stack as a column of cells from stack[0] at the bottom, with top pointing at the
+// top element: the cells above it are not in use (the values popped from them stay behind,
+// greyed), the one just pushed, read by peek or popped is marked. Of the STACK_SIZE cells
+// the picture shows the lowest five, or more when top is higher.
+inline void draw_stack(dot::Picture* picture) {
+    dot::set_caption(picture, "순차 스택");
+    const int shown = top + 2 > 5 ? top + 2 : 5;
+    dot::begin_cells(picture, "stack", 0, dot::Cells::column);
+    for (int i = 0; i < shown && i < STACK_SIZE; i++) {
+        dot::draw_int_cell(picture, &stack[i], i <= top ? dot::Mark::none : dot::Mark::unused);
+    }
+    dot::end_cells(picture);
+    dot::draw_index(picture, "top", top, top >= 0 ? &stack[top] : nullptr);
+}
+#endif
 
 }  // namespace jaryo::array_stack

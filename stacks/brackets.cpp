@@ -32,12 +32,14 @@ int check_brackets(const char* expression) {
             case '[':
             case '{':
                 Stack::push(symbol);
+                JARYO_PICTURE(take_picture(draw_reading, expression, i));
                 break;
             case ')':
             case ']':
             case '}':
                 if (Stack::top == nullptr) return 0;  // nothing is open for it to close
                 if (Stack::pop() != partner_of(symbol)) return 0;
+                JARYO_PICTURE(take_picture(draw_reading, expression, i));
                 break;
             default:
                 break;  // letters, digits, operators, blanks and Korean text do not count
@@ -45,5 +47,14 @@ int check_brackets(const char* expression) {
     }
     return Stack::top == nullptr ? 1 : 0;  // 1 only when every opening bracket was closed
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_reading(Picture* picture, const char* expression, int read) {
+    set_caption(picture, "괄호 검사: 수식과 스택");
+    Stack::draw_with_expression(picture, expression, read);
+}
+#endif
 
 }  // namespace jaryo::brackets

@@ -58,8 +58,18 @@ int evaluate_postfix(const char* expression) {
         } else {
             Stack::push(symbol - '0');  // one digit; no check that it is one
         }
+        JARYO_PICTURE(take_picture(draw_reading, expression, i));
     }
     return Stack::pop();
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_reading(Picture* picture, const char* expression, int read) {
+    set_caption(picture, "후위 표기식 계산: 수식과 스택");
+    Stack::draw_with_expression(picture, expression, read);
+}
+#endif
 
 }  // namespace jaryo::postfix

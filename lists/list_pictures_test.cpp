@@ -1,0 +1,189 @@
+// The pictures of the three lists: nodes, links, the null end or the way back round, and the
+// marks of the operations just done.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "lists/circular_linked_list.h"
+#include "lists/doubly_linked_list.h"
+#include "lists/linked_list.h"
+#include "lists/list_fixtures.h"
+#include "pictures/picture_test.h"
+#include "testing/program_test.h"
+
+namespace {
+
+using namespace jaryo::circular_linked_list;
+using namespace jaryo::doubly_linked_list;
+using namespace jaryo::linked_list;
+using namespace jaryo::list_fixtures;
+using jaryo::dot::Picture;
+using jaryo::test::capture_output;
+using jaryo::test::drawing_build;
+using jaryo::test::newlines;
+using jaryo::test::picture_of;
+using jaryo::test::pictures_taken_by;
+using jaryo::test::PictureText;
+using jaryo::test::ran_as;
+using jaryo::test::run_program;
+using jaryo::test::same_bytes;
+
+std::string picture_of_list(LinkedList* list) {
+    return picture_of([list](Picture* picture) { draw_list(picture, list); }).lines;
+}
+
+TEST(ListPicture, ShowsTheNodesInOrderAndTheNullEnd) {
+    LinkedList* empty = linked_list_of({});
+    EXPECT_TRUE(same_bytes("L NULL\n", picture_of_list(empty)));
+
+    LinkedList* list = linked_list_of({"월", "수", "일"});
+    picture_of_list(list);  // the nodes are no longer new
+    EXPECT_TRUE(
+        same_bytes("L -> 월\n"
+                   "월\n월.link -> 수\n"
+                   "수\n수.link -> 일\n"
+                   "일\n일.link NULL\n",
+                   picture_of_list(list)));
+}
+
+TEST(ListPicture, MarksTheNodesJustInsertedFoundAndDeleted) {
+    LinkedList* list = linked_list_of({"월", "수", "일"});
+    EXPECT_TRUE(
+        same_bytes("L -> 월\n"
+                   "월 added\n월.link -> 수\n"
+                   "수 added\n수.link -> 일\n"
+                   "일 added\n일.link NULL\n"
+                   "legend 삽입\n",
+                   picture_of_list(list)));
+
+    ListNode* found = search_node(list, "수");
+    insert_middle_node(list, found, "금");
+    EXPECT_TRUE(
+        same_bytes("L -> 월\n"
+                   "월\n월.link -> 수\n"
+                   "수 found\n수.link -> 금\n"
+                   "금 added\n금.link -> 일\n"
+                   "일\n일.link NULL\n"
+                   "legend 찾음, 삽입\n",
+                   picture_of_list(list)));
+
+    // The deleted node shows dashed, still pointing where it pointed; a found node that is
+    // then deleted shows as deleted only.
+    delete_node(list, search_node(list, "금"));
+    EXPECT_TRUE(
+        same_bytes("L -> 월\n"
+                   "월\n월.link -> 수\n"
+                   "수\n수.link -> 일\n"
+                   "일\n일.link NULL\n"
+                   "금 removed\n금.link ..> 일\n"
+                   "legend 삭제\n",
+                   picture_of_list(list)));
+
+    LinkedList* one = linked_list_of({"수"});
+    picture_of_list(one);
+    delete_node(one, nullptr);  // a one-node list loses its node whatever is named
+    EXPECT_TRUE(same_bytes("L NULL\n수 removed\n수.link NULL\nlegend 삭제\n", picture_of_list(one)));
+}
+
+TEST(ListPicture, AFreedListShowsItsNodesRemovedInTheirOldChain) {
+    LinkedList* list = linked_list_of({"월", "수"});
+    picture_of_list(list);
+    free_linked_list(list);
+    EXPECT_TRUE(
+        same_bytes("L NULL\n"
+                   "월 removed\n월.link ..> 수\n"
+                   "수 removed\n수.link NULL\n"
+                   "legend 삭제\n",
+                   picture_of_list(list)));
+}
+
+TEST(ListPicture, ReversedListPointsTheOtherWay) {
+    LinkedList* list = linked_list_of({"월", "수", "금"});
+    picture_of_list(list);
+    reverse_list(list);
+    EXPECT_TRUE(
+        same_bytes("L -> 금\n"
+                   "금\n금.link -> 수\n"
+                   "수\n수.link -> 월\n"
+                   "월\n월.link NULL\n",
+                   picture_of_list(list)));
+}
+
+// print_list takes its picture when its line is out: the picture belongs after those bytes.
+TEST(ListPicture, IsTakenByThePrintAfterItsLine) {
+    LinkedList* list = linked_list_of({"월"});
+    std::vector<PictureText> pictures;
+    std::string printed = capture_output([&] { pictures = pictures_taken_by([list] { print_list(list); }); });
+    EXPECT_TRUE(same_bytes("L = (월) \n", printed));
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(same_bytes("01\t10\t0\t연결 리스트 L", pictures[0].listed));
+    EXPECT_TRUE(same_bytes("L -> 월\n월 added\n월.link NULL\nlegend 삽입\n", pictures[0].lines));
+}
+
+std::string picture_of_circular(CircularList* list) {
+    return picture_of([list](Picture* picture) { draw_circular_list(picture, list); }).lines;
+}
+
+TEST(CircularListPicture, TheLastLinkComesBackToTheFirstNode) {
+    EXPECT_TRUE(same_bytes("CL NULL\n", picture_of_circular(circular_list_of({}))));
+    EXPECT_TRUE(same_bytes("CL -> 월\n월 added\n월.link -> 월\nlegend 삽입\n",
+                           picture_of_circular(circular_list_of({"월"}))));
+
+    CircularList* list = circular_list_of({"월", "수", "금"});
+    picture_of_circular(list);
+    delete_circular_node(list, search_circular_node(list, "수"));
+    EXPECT_TRUE(
+        same_bytes("CL -> 월\n"
+                   "월\n월.link -> 금\n"
+                   "금\n금.link -> 월\n"
+                   "수 removed\n수.link ..> 금\n"
+                   "legend 삭제\n",
+                   picture_of_circular(list)));
+}
+
+std::string picture_of_doubly(DoublyList* list) {
+    return picture_of([list](Picture* picture) { draw_doubly_list(picture, list); }).lines;
+}
+
+TEST(DoublyListPicture, EachNodeLinksBothWaysAndADeletedNodeKeepsItsLinks) {
+    EXPECT_TRUE(same_bytes("DL NULL\n", picture_of_doubly(doubly_list_of({}))));
+
+    DoublyList* list = doubly_list_of({"월", "수", "금"});
+    picture_of_doubly(list);
+    EXPECT_TRUE(
+        same_bytes("DL -> 월\n"
+                   "월\n월.llink NULL\n월.rlink -> 수\n"
+                   "수\n수.llink -> 월\n수.rlink -> 금\n"
+                   "금\n금.llink -> 수\n금.rlink NULL\n",
+                   picture_of_doubly(list)));
+
+    delete_doubly_node(list, search_doubly_node(list, "수"));
+    EXPECT_TRUE(
+        same_bytes("DL -> 월\n"
+                   "월\n월.llink NULL\n월.rlink -> 금\n"
+                   "금\n금.llink -> 월\n금.rlink NULL\n"
+                   "수 removed\n수.llink ..> 월\n수.rlink ..> 금\n"
+                   "legend 삭제\n",
+                   picture_of_doubly(list)));
+}
+
+// The drawing build of list_edit prints what list_edit prints and takes a picture at each
+// step; the last shows the reversed list.
+TEST(ListProgramPictures, ListEditDrawsEachStepAndEndsWithTheReversedList) {
+    jaryo::test::Outcome run;
+    std::vector<PictureText> pictures = pictures_taken_by(
+        [&run] { run = run_program(drawing_build(PROGRAM(list_edit)).c_str(), newlines(5)); });
+    EXPECT_TRUE(ran_as(run, run_program(PROGRAM(list_edit), newlines(5)).out));
+    ASSERT_EQ(pictures.size(), 5u);
+    EXPECT_TRUE(
+        same_bytes("L -> 월\n월\n월.link -> 수\n수 found\n수.link -> 일\n일\n일.link NULL\nlegend 찾음\n",
+                   pictures[1].lines));
+    EXPECT_TRUE(
+        same_bytes("L -> 금\n"
+                   "금\n금.link -> 수\n"
+                   "수\n수.link -> 월\n"
+                   "월\n월.link NULL\n",
+                   pictures[4].lines));
+}
+
+}  // namespace

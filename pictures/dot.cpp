@@ -1,0 +1,782 @@
+// Pictures of the structures as Graphviz DOT (see dot.h): the picture files, the marks, the
+// shapes and their one palette.
+#include "pictures/dot.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__APPLE__) || defined(__FreeBSD__)
+#include <stdlib.h>  // getprogname
+#endif
+
+namespace jaryo::dot {
+
+namespace {
+
+// --- The look of a mark -------------------------------------------------------------------
+// One palette for every picture: a light fill and a darker line of the same colour.
+struct Look {
+    const char* fill;
+    const char* line;
+    const char* text;
+    bool dashed;
+    const char* word;  // the mark's name in the legend
+    const char* name;  // the mark's class in the SVG
+};
+
+const Look kLooks[] = {
+    {"#ffffff", "#37474f", "#212121", false, "", "plain"},          // none
+    {"#c8e6c9", "#2e7d32", "#1b5e20", false, "찾음", "found"},      // found
+    {"#bbdefb", "#1565c0", "#0d47a1", false, "삽입", "added"},      // added
+    {"#ffcdd2", "#c62828", "#b71c1c", true, "삭제", "removed"},     // removed
+    {"#ffe0b2", "#ef6c00", "#e65100", false, "비교", "compared"},   // compared
+    {"#cfd8dc", "#455a64", "#263238", false, "완료", "settled"},    // settled
+    {"#f5f5f5", "#b0bec5", "#9e9e9e", false, "빈 자리", "unused"},  // unused
+};
+constexpr int kMarkCount = sizeof kLooks / sizeof kLooks[0];
+
+const Look& look_of(Mark mark) {
+    return kLooks[static_cast<int>(mark)];
+}
+
+// --- Marks noted between pictures -----------------------------------------------------------
+constexpr int kMostMarks = 1024;
+constexpr int kLabelRoom = 64;
+
+struct MarkedElement {
+    const void* element;
+    Mark mark;
+};
+
+struct RemovedNode {
+    const void* node;        // freed by now: only a name for the arrows of the other removed nodes
+    char label[kLabelRoom];  // CP949, as the program held it
+    bool two_links;          // llink | data | rlink, or data | next
+    const void* llink;
+    const void* next;  // the only link, or rlink
+};
+
+MarkedElement marks[kMostMarks];
+int mark_count = 0;
+RemovedNode removed_nodes[kMostMarks];
+int removed_count = 0;
+
+// Copies at most room - 1 bytes of `text` and the terminator.
+void copy_text(char* to, const char* text, std::size_t room) {
+    std::size_t length = 0;
+    if (text != nullptr) {
+        while (text[length] != '\0' && length + 1 < room) length++;
+        std::memcpy(to, text, length);
+    }
+    to[length] = '\0';
+}
+
+// --- Texts: CP949 in, UTF-8 out -------------------------------------------------------------
+
+// `text` (CP949) in UTF-8 into `out` (room for `room` bytes); a byte that is no CP949 becomes '?'.
+void to_utf8(const char* text, char* out, std::size_t room) {
+    static iconv_t cp949 = iconv_open("UTF-8", "CP949");
+    std::size_t left_out = room - 1;
+    char* to = out;
+    if (cp949 == reinterpret_cast<iconv_t>(-1)) {  // no converter: ASCII passes, the rest is '?'
+        for (; *text != '\0' && left_out > 0; text++, left_out--) {
+            *to++ = (static_cast<unsigned char>(*text) < 0x80) ? *text : '?';
+        }
+        *to = '\0';
+        return;
+    }
+    char* from = const_cast<char*>(text);
+    std::size_t left_in = std::strlen(text);
+    iconv(cp949, nullptr, nullptr, nullptr, nullptr);
+    while (left_in > 0 && left_out > 0) {
+        if (iconv(cp949, &from, &left_in, &to, &left_out) != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG) break;
+        *to++ = '?';  // a byte that starts no CP949 character, or a character cut short
+        left_out--;
+        from++;
+        left_in--;
+    }
+    *to = '\0';
+}
+
+// Writes `text` (CP949) into an HTML-like label: UTF-8, with the characters that mean
+// something to the label written as entities and control characters left out.
+void write_text(std::FILE* out, const char* text) {
+    char utf8[4 * 1024];
+    to_utf8(text == nullptr ? "" : text, utf8, sizeof utf8);
+    if (utf8[0] == '\0') {
+        std::fputs(" ", out);  // an empty cell keeps its size
+        return;
+    }
+    for (const char* c = utf8; *c != '\0'; c++) {
+        switch (*c) {
+            case '&':
+                std::fputs("&amp;", out);
+                break;
+            case '<':
+                std::fputs("&lt;", out);
+                break;
+            case '>':
+                std::fputs("&gt;", out);
+                break;
+            case '"':
+                std::fputs("&quot;", out);
+                break;
+            case ']':  // Graphviz 2.43 misreads a bare ] in a label
+                std::fputs("&#93;", out);
+                break;
+            default:
+                if (static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7f) std::fputc(*c, out);
+        }
+    }
+}
+
+// --- The picture files ----------------------------------------------------------------------
+
+const char* program_name() {
+#if defined(__APPLE__) || defined(__FreeBSD__)
+    return getprogname();
+#else
+    return program_invocation_short_name;
+#endif
+}
+
+// The folder the last picture went to and how many pictures it has from this program.
+char picture_folder[4096];
+int pictures_taken = 0;
+
+}  // namespace
+
+// A shape of the picture that arrows can reach: the address it shows and its DOT name.
+struct Shape {
+    const void* address;
+    char id[32];
+    int cell;       // the cell of a row of cells, or -1 for a shape of its own
+    bool column;    // a cell of a column
+    int ring_slot;  // the place of a cell of a ring, 0 on top and on clockwise; else -1
+    int ring_size;  // and the number of cells in the ring
+};
+
+// An arrow, written when the picture is finished and every shape is known.
+struct Arrow {
+    char from[32];     // the DOT node it starts from
+    const char* port;  // and the field in it
+    const void* to;
+    bool removed;  // the link of a removed node: dashed
+    bool index;    // from an index: from the side of its field, without a dot
+};
+
+struct Cell {
+    const void* element;
+    char text[kLabelRoom];
+    Mark mark;
+};
+
+constexpr int kMostShapes = 4096;
+constexpr int kMostCells = 1024;
+
+struct Picture {
+    std::FILE* dot;
+    int number;
+    long out_offset;
+    long in_offset;
+    char caption[256];  // CP949
+    bool top_down;
+    bool ring;  // laid out round a ring of cells, each shape at a place of its own (neato)
+    bool marks_shown[kMarkCount];
+    char mark_words[kMarkCount][kLabelRoom];  // CP949; empty: the usual word
+    int names_given;                          // shapes named so far: n1, v2, a3, ...
+    Shape shapes[kMostShapes];
+    int shape_count;
+    Arrow arrows[kMostShapes];
+    int arrow_count;
+    // The row of cells being drawn.
+    char row_id[32];
+    char row_name[kLabelRoom];
+    int row_first_index;
+    Cells row_layout;
+    Cell cells[kMostCells];
+    int cell_count;
+};
+
+namespace {
+
+// A new DOT name for a shape: its kind letter and a number.
+void name_shape(Picture* picture, char kind, char* id, std::size_t room) {
+    std::snprintf(id, room, "%c%d", kind, ++picture->names_given);
+}
+
+void add_shape(Picture* picture, const void* address, const char* id, int cell = -1, bool column = false) {
+    if (address == nullptr || picture->shape_count == kMostShapes) return;
+    Shape& shape = picture->shapes[picture->shape_count++];
+    shape.address = address;
+    copy_text(shape.id, id, sizeof shape.id);
+    shape.cell = cell;
+    shape.column = column;
+    shape.ring_slot = -1;
+    shape.ring_size = 0;
+}
+
+const Shape* shape_at(const Picture* picture, const void* address) {
+    for (int i = 0; i < picture->shape_count; i++) {
+        if (picture->shapes[i].address == address) return &picture->shapes[i];
+    }
+    return nullptr;
+}
+
+void add_arrow(Picture* picture, const char* from, const char* port, const void* to, bool removed,
+               bool index = false) {
+    if (to == nullptr || picture->arrow_count == kMostShapes) return;
+    Arrow& arrow = picture->arrows[picture->arrow_count++];
+    copy_text(arrow.from, from, sizeof arrow.from);
+    arrow.port = port;
+    arrow.to = to;
+    arrow.removed = removed;
+    arrow.index = index;
+}
+
+// The look of a shape with this mark, noted for the legend.
+const Look& use_look(Picture* picture, Mark mark) {
+    picture->marks_shown[static_cast<int>(mark)] = true;
+    return look_of(mark);
+}
+
+// The opening of a node box's table in the colours of `look`.
+void open_box(Picture* picture, const char* id, const Look& look) {
+    std::fprintf(picture->dot,
+                 "  %s [class=\"%s\" label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
+                 "cellpadding=\"6\" bgcolor=\"%s\" color=\"%s\"%s><tr>",
+                 id, look.name, look.fill, look.line, look.dashed ? " style=\"dashed\"" : "");
+}
+
+// A data field of a box: `text` in the look's text colour. The first field of a node is its
+// port "data", the next ones "data2", "data3", ...
+void data_field(Picture* picture, const Look& look, const char* text, int field = 1) {
+    if (field == 1) {
+        std::fputs("<td port=\"data\">", picture->dot);
+    } else {
+        std::fprintf(picture->dot, "<td port=\"data%d\">", field);
+    }
+    std::fprintf(picture->dot, "<font color=\"%s\">", look.text);
+    write_text(picture->dot, text);
+    std::fputs("</font></td>", picture->dot);
+}
+
+// A link field named `port`: NULL when `link` is null, else an arrow starts in its middle.
+void link_field(Picture* picture, const char* id, const char* port, const void* link, bool removed) {
+    if (link == nullptr) {
+        std::fprintf(picture->dot, "<td port=\"%s\"><font point-size=\"9\">NULL</font></td>", port);
+        return;
+    }
+    std::fprintf(picture->dot, "<td port=\"%s\" width=\"22\"> </td>", port);
+    add_arrow(picture, id, port, link, removed);
+}
+
+void close_box(Picture* picture) {
+    std::fputs("</tr></table>>];\n", picture->dot);
+}
+
+// A named variable: its name, then a field holding `value` (a blank where an arrow starts;
+// null: a null pointer, NULL).
+void draw_variable(Picture* picture, const char* name, const char* value, const void* target, bool index) {
+    const bool null_pointer = value == nullptr;
+    char id[32];
+    name_shape(picture, 'v', id, sizeof id);
+    std::fprintf(picture->dot,
+                 "  %s [class=\"pointer\" label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
+                 "cellpadding=\"4\"><tr><td border=\"0\"><b>",
+                 id);
+    write_text(picture->dot, name);
+    std::fprintf(picture->dot, "</b></td><td port=\"value\" width=\"22\">");
+    if (null_pointer) {
+        std::fputs("<font point-size=\"9\">NULL</font>", picture->dot);
+    } else {
+        write_text(picture->dot, value);
+    }
+    std::fputs("</td></tr></table>>];\n", picture->dot);
+    add_arrow(picture, id, "value", target, false, index);
+}
+
+// Where a link of the removed node `i` leads: to a node removed after it, when that is the
+// node it linked to (its address may belong to a new node by now), else to `link` as it is.
+const void* removed_link_target(int i, const void* link) {
+    for (int j = i + 1; j < removed_count; j++) {
+        if (removed_nodes[j].node == link) return &removed_nodes[j];
+    }
+    return link;
+}
+
+// The removed nodes noted since the last picture, dashed, each linked to its old successor
+// when that is still shown (a live node, or another removed one). A removed node is known by
+// its record here, not by its address, which a new node may have taken since.
+void draw_removed_nodes(Picture* picture) {
+    char ids[kMostMarks][32];
+    for (int i = 0; i < removed_count; i++) {
+        name_shape(picture, 'g', ids[i], sizeof ids[i]);
+        add_shape(picture, &removed_nodes[i], ids[i]);
+    }
+    for (int i = 0; i < removed_count; i++) {
+        const RemovedNode& removed = removed_nodes[i];
+        const void* next = removed_link_target(i, removed.next);
+        const Look& look = use_look(picture, Mark::removed);
+        open_box(picture, ids[i], look);
+        if (removed.two_links)
+            link_field(picture, ids[i], "llink", removed_link_target(i, removed.llink), true);
+        data_field(picture, look, removed.label);
+        link_field(picture, ids[i], removed.two_links ? "rlink" : "link", next, true);
+        close_box(picture);
+        // Linked to nothing shown, it goes at the far end, where a last node was.
+        if (shape_at(picture, next) == nullptr) {
+            std::fprintf(picture->dot, "  { rank=max; %s; }\n", ids[i]);
+        }
+    }
+}
+
+// The place in inches of slot `slot` of a ring of `size` cells, slot 0 on top and the next
+// ones clockwise: on the ring itself for `out` 0, and outside it for the shapes that point at
+// the slot (`out` 1 for the first; a second one stands below the first beside the ring's
+// sides, further out above and below it, where the names are wide).
+void ring_place(int size, int slot, int out, double* x, double* y) {
+    const double radius = size > 4 ? 0.3 * size : 1.1;
+    const double angle = 1.5707963267948966 - slot * 6.283185307179586 / size;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    *x = radius * c;
+    *y = radius * s;
+    if (out == 0) return;
+    *x += 0.9 * c;
+    *y += 0.9 * s;
+    if (out == 1) return;
+    if (c > 0.7 || c < -0.7) {
+        *y -= 0.45 * (out - 1);
+    } else {
+        *x += 0.45 * (out - 1) * c;
+        *y += 0.45 * (out - 1) * s;
+    }
+}
+
+// The index of an arrow that comes back from the shape arrow `i` points at, or -1.
+int arrow_back(const Picture* picture, int i) {
+    const Shape* to = shape_at(picture, picture->arrows[i].to);
+    for (int j = 0; j < picture->arrow_count; j++) {
+        const Shape* back_to = shape_at(picture, picture->arrows[j].to);
+        if (j != i && to->cell < 0 && back_to != nullptr &&
+            std::strcmp(picture->arrows[j].from, to->id) == 0 &&
+            std::strcmp(back_to->id, picture->arrows[i].from) == 0) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+void draw_arrows(Picture* picture) {
+    for (int i = 0; i < picture->arrow_count; i++) {
+        const Arrow& arrow = picture->arrows[i];
+        const Shape* to = shape_at(picture, arrow.to);
+        if (to == nullptr) continue;  // it points at nothing this picture shows
+        if (to->ring_slot >= 0) {     // a pointer into a ring stands outside the slot it points at
+            int pointing = 1;
+            for (int j = 0; j < i; j++) pointing += shape_at(picture, picture->arrows[j].to) == to ? 1 : 0;
+            double x = 0;
+            double y = 0;
+            ring_place(to->ring_size, to->ring_slot, pointing, &x, &y);
+            std::fprintf(picture->dot, "  %s [pos=\"%.2f,%.2f!\"];\n", arrow.from, x, y);
+        }
+        std::fprintf(picture->dot, "  %s:%s%s -> %s", arrow.from, arrow.port, arrow.index ? "" : ":c",
+                     to->id);
+        if (to->cell >= 0) {
+            // Into a cell from the side away from its index: a column's from the left, a
+            // row's (laid out from the top) from above.
+            std::fprintf(picture->dot, ":c%d%s", to->cell, to->column ? ":w" : picture->top_down ? ":n" : "");
+        }
+        // Two nodes linked both ways (a doubly linked list): one arrow lands on the top of its
+        // node, the other on the bottom, so that they do not lie on one line.
+        int back = arrow_back(picture, i);
+        if (back >= 0) std::fputs(back > i ? ":n" : ":s", picture->dot);
+        if (arrow.index) {
+            std::fputs(" [];\n", picture->dot);
+        } else {
+            std::fprintf(picture->dot, " [tailclip=false arrowtail=dot dir=both%s];\n",
+                         arrow.removed ? " style=dashed color=\"#c62828\"" : "");
+        }
+    }
+}
+
+// Below the picture: a swatch and a word for each mark it shows.
+void draw_legend(Picture* picture) {
+    bool any = false;
+    for (int m = 1; m < kMarkCount; m++) any = any || picture->marks_shown[m];
+    if (!any) return;
+    std::fputs("  graph [labelloc=b label=<<table border=\"0\" cellspacing=\"4\"><tr>", picture->dot);
+    for (int m = 1; m < kMarkCount; m++) {
+        if (!picture->marks_shown[m]) continue;
+        const Look& look = kLooks[m];
+        std::fprintf(picture->dot,
+                     "<td border=\"1\" bgcolor=\"%s\" color=\"%s\"%s width=\"14\" height=\"14\"> </td>"
+                     "<td align=\"left\"><font point-size=\"11\">",
+                     look.fill, look.line, look.dashed ? " style=\"dashed\"" : "");
+        if (picture->mark_words[m][0] != '\0') {
+            write_text(picture->dot, picture->mark_words[m]);
+        } else {
+            std::fputs(look.word, picture->dot);  // already UTF-8
+        }
+        std::fputs("</font></td>", picture->dot);
+    }
+    std::fputs("</tr></table>>];\n", picture->dot);
+}
+
+// Appends the picture's line to pictures.tsv: number, offsets, caption in UTF-8 on one line.
+void note_picture(const Picture* picture) {
+    char path[4096 + 32];
+    std::snprintf(path, sizeof path, "%s/pictures.tsv", picture_folder);
+    std::FILE* list = std::fopen(path, "a");
+    if (list == nullptr) {
+        std::fprintf(stderr, "pictures: cannot write %s\n", path);
+        return;
+    }
+    char caption[1024];
+    to_utf8(picture->caption, caption, sizeof caption);
+    for (char* c = caption; *c != '\0'; c++) {
+        if (*c == '\t' || *c == '\n' || *c == '\r') *c = ' ';
+    }
+    std::fprintf(list, "%02d\t%ld\t%ld\t%s\n", picture->number, picture->out_offset, picture->in_offset,
+                 caption);
+    std::fclose(list);
+}
+
+}  // namespace
+
+const char* mark_name(Mark mark) {
+    return look_of(mark).name;
+}
+
+const char* mark_fill(Mark mark) {
+    return look_of(mark).fill;
+}
+
+void mark_element(const void* element, Mark mark) {
+    for (int i = 0; i < mark_count; i++) {
+        if (marks[i].element == element) {
+            marks[i].mark = mark;
+            return;
+        }
+    }
+    if (mark_count == kMostMarks) return;
+    marks[mark_count++] = {element, mark};
+}
+
+Mark mark_of(const void* element) {
+    for (int i = 0; i < mark_count; i++) {
+        if (marks[i].element == element) return marks[i].mark;
+    }
+    return Mark::none;
+}
+
+namespace {
+
+void note_removed_node(const void* node, bool two_links, const void* llink, const char* label,
+                       const void* next) {
+    mark_element(node, Mark::none);  // its address may come back with a new node
+    if (removed_count == kMostMarks) return;
+    RemovedNode& removed = removed_nodes[removed_count++];
+    removed.node = node;
+    copy_text(removed.label, label, sizeof removed.label);
+    removed.two_links = two_links;
+    removed.llink = llink;
+    removed.next = next;
+}
+
+}  // namespace
+
+void mark_removed_node(const void* node, const char* label, const void* next) {
+    note_removed_node(node, false, nullptr, label, next);
+}
+
+void mark_removed_two_link_node(const void* node, const void* llink, const char* label, const void* rlink) {
+    note_removed_node(node, true, llink, label, rlink);
+}
+
+Picture* start_picture() {
+    const char* folder = std::getenv("JARYO_PICTURES");
+    if (folder == nullptr || folder[0] == '\0') return nullptr;
+    std::fflush(stdout);
+    if (std::strcmp(folder, picture_folder) != 0) {  // a new folder starts at picture 01
+        copy_text(picture_folder, folder, sizeof picture_folder);
+        pictures_taken = 0;
+    }
+    Picture* picture = static_cast<Picture*>(std::calloc(1, sizeof(Picture)));
+    if (picture == nullptr) return nullptr;
+    picture->number = ++pictures_taken;
+    picture->out_offset = std::ftell(stdout);
+    picture->in_offset = std::ftell(stdin);
+    char path[4096 + 256];
+    std::snprintf(path, sizeof path, "%s/%s-%02d.dot", picture_folder, program_name(), picture->number);
+    picture->dot = std::fopen(path, "w");
+    if (picture->dot == nullptr) {
+        std::fprintf(stderr, "pictures: cannot write %s\n", path);
+        std::free(picture);
+        return nullptr;
+    }
+    std::fputs(
+        "digraph picture {\n"
+        "  graph [fontname=\"NanumGothic\" bgcolor=\"white\" pad=\"0.2\" nodesep=\"0.35\" "
+        "ranksep=\"0.45\"];\n"
+        "  node [shape=plaintext fontname=\"NanumGothic\" fontsize=14 fontcolor=\"#212121\"];\n"
+        "  edge [color=\"#37474f\" arrowsize=0.8 penwidth=1.2];\n",
+        picture->dot);
+    return picture;
+}
+
+void finish_picture(Picture* picture) {
+    if (picture == nullptr) return;
+    draw_removed_nodes(picture);
+    draw_arrows(picture);
+    draw_legend(picture);
+    std::fprintf(picture->dot, "  graph [rankdir=%s%s];\n}\n", picture->top_down ? "TB" : "LR",
+                 picture->ring ? " layout=neato" : "");
+    std::fclose(picture->dot);
+    note_picture(picture);
+    std::free(picture);
+    mark_count = 0;
+    removed_count = 0;
+}
+
+void set_caption(Picture* picture, const char* caption) {
+    copy_text(picture->caption, caption, sizeof picture->caption);
+}
+
+void lay_out_top_down(Picture* picture) {
+    picture->top_down = true;
+}
+
+void name_mark(Picture* picture, Mark mark, const char* word) {
+    copy_text(picture->mark_words[static_cast<int>(mark)], word, kLabelRoom);
+}
+
+void draw_node(Picture* picture, const void* node, const char* data, const void* link) {
+    char id[32];
+    name_shape(picture, 'n', id, sizeof id);
+    add_shape(picture, node, id);
+    const Look& look = use_look(picture, mark_of(node));
+    open_box(picture, id, look);
+    data_field(picture, look, data);
+    link_field(picture, id, "link", link, false);
+    close_box(picture);
+}
+
+void draw_fields_node(Picture* picture, const void* node, const char* const names[],
+                      const char* const fields[], int field_count, const void* link) {
+    char id[32];
+    name_shape(picture, 'n', id, sizeof id);
+    add_shape(picture, node, id);
+    const Look& look = use_look(picture, mark_of(node));
+    open_box(picture, id, look);
+    for (int i = 0; i < field_count; i++) {  // the names of the fields in small letters above them
+        std::fputs(
+            "<td border=\"0\" cellpadding=\"1\" bgcolor=\"white\"><font point-size=\"9\" color=\"#78909c\">",
+            picture->dot);
+        write_text(picture->dot, names[i]);
+        std::fputs("</font></td>", picture->dot);
+    }
+    std::fputs(
+        "<td border=\"0\" cellpadding=\"1\" bgcolor=\"white\"><font point-size=\"9\" "
+        "color=\"#78909c\">link</font></td></tr><tr>",
+        picture->dot);
+    for (int i = 0; i < field_count; i++) data_field(picture, look, fields[i], i + 1);
+    link_field(picture, id, "link", link, false);
+    close_box(picture);
+}
+
+void draw_two_link_node(Picture* picture, const void* node, const void* llink, const char* data,
+                        const void* rlink) {
+    char id[32];
+    name_shape(picture, 'n', id, sizeof id);
+    add_shape(picture, node, id);
+    const Look& look = use_look(picture, mark_of(node));
+    open_box(picture, id, look);
+    link_field(picture, id, "llink", llink, false);
+    data_field(picture, look, data);
+    link_field(picture, id, "rlink", rlink, false);
+    close_box(picture);
+}
+
+void draw_pointer(Picture* picture, const char* name, const void* target) {
+    draw_variable(picture, name, target == nullptr ? nullptr : " ", target, false);
+}
+
+void draw_index(Picture* picture, const char* name, int index, const void* target) {
+    char value[16];
+    std::snprintf(value, sizeof value, "%d", index);
+    draw_variable(picture, name, value, target, true);
+}
+
+void begin_cells(Picture* picture, const char* name, int first_index, Cells layout) {
+    name_shape(picture, 'a', picture->row_id, sizeof picture->row_id);
+    copy_text(picture->row_name, name, sizeof picture->row_name);
+    picture->row_first_index = first_index;
+    picture->row_layout = layout;
+    picture->cell_count = 0;
+    if (layout == Cells::ring) picture->ring = true;
+}
+
+void draw_cell(Picture* picture, const void* element, const char* text, Mark state) {
+    if (picture->cell_count == kMostCells) return;
+    Cell& cell = picture->cells[picture->cell_count];
+    cell.element = element;
+    copy_text(cell.text, text, sizeof cell.text);
+    Mark mark = mark_of(element);
+    cell.mark = mark != Mark::none ? mark : state;
+    if (picture->row_layout == Cells::ring) {  // each cell a shape of its own: a1_0, a1_1, ...
+        char id[48];
+        std::snprintf(id, sizeof id, "%s_%d", picture->row_id, picture->cell_count);
+        add_shape(picture, element, id, 0);
+        picture->shapes[picture->shape_count - 1].ring_slot = picture->cell_count;
+    } else {
+        add_shape(picture, element, picture->row_id, picture->cell_count,
+                  picture->row_layout == Cells::column);
+    }
+    picture->cell_count++;
+}
+
+void draw_int_cell(Picture* picture, const int* element, Mark state) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", *element);
+    draw_cell(picture, element, text, state);
+}
+
+namespace {
+
+void write_index(Picture* picture, int i) {
+    std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%d</font></td>",
+                 picture->row_first_index + i);
+}
+
+// The cell `i` of the run, as the port `port` (c0, c1, ...).
+void write_cell(Picture* picture, int i, int port) {
+    const Cell& cell = picture->cells[i];
+    const Look& look = use_look(picture, cell.mark);
+    std::fprintf(picture->dot,
+                 "<td port=\"c%d\" border=\"1\" bgcolor=\"%s\" color=\"%s\"%s><font color=\"%s\">", port,
+                 look.fill, look.line, look.dashed ? " style=\"dashed\"" : "", look.text);
+    write_text(picture->dot, cell.text);
+    std::fputs("</font></td>", picture->dot);
+}
+
+void write_row_name(Picture* picture) {
+    std::fputs("<td><b>", picture->dot);
+    write_text(picture->dot, picture->row_name);
+    std::fputs("</b></td>", picture->dot);
+}
+
+// A ring of cells: each cell a node with its index below it, an arrow from each to the next
+// and from the last back to the first, and the name in the middle.
+void end_ring(Picture* picture) {
+    std::FILE* dot = picture->dot;
+    for (int j = 0; j < picture->shape_count; j++) {  // how many cells the ring has
+        Shape& shape = picture->shapes[j];
+        if (shape.ring_slot >= 0 && shape.ring_size == 0) shape.ring_size = picture->cell_count;
+    }
+    for (int i = 0; i < picture->cell_count; i++) {
+        double x = 0;
+        double y = 0;
+        ring_place(picture->cell_count, i, 0, &x, &y);
+        std::fprintf(
+            dot,
+            "  %s_%d [pos=\"%.2f,%.2f!\" class=\"cells\" label=<<table border=\"0\" cellborder=\"0\" "
+            "cellspacing=\"0\" cellpadding=\"8\"><tr>",
+            picture->row_id, i, x, y);
+        write_cell(picture, i, 0);
+        std::fputs("</tr><tr>", dot);
+        write_index(picture, i);
+        std::fputs("</tr></table>>];\n", dot);
+    }
+    for (int i = 0; i < picture->cell_count; i++) {
+        std::fprintf(dot, "  %s_%d -> %s_%d [color=\"#b0bec5\" arrowsize=0.6];\n", picture->row_id, i,
+                     picture->row_id, (i + 1) % picture->cell_count);
+    }
+    if (picture->row_name[0] != '\0') {  // the name in the middle of the ring
+        std::fprintf(dot, "  %s [pos=\"0,0!\" class=\"cells\" label=<<table border=\"0\"><tr>",
+                     picture->row_id);
+        write_row_name(picture);
+        std::fputs("</tr></table>>];\n", dot);
+    }
+}
+
+}  // namespace
+
+void end_cells(Picture* picture) {
+    std::FILE* dot = picture->dot;
+    if (picture->row_layout == Cells::ring) {
+        end_ring(picture);
+        picture->cell_count = 0;
+        return;
+    }
+    std::fprintf(dot,
+                 "  %s [class=\"cells\" label=<<table border=\"0\" cellborder=\"0\" cellspacing=\"0\" "
+                 "cellpadding=\"6\">",
+                 picture->row_id);
+    const bool named = picture->row_name[0] != '\0';
+    if (picture->row_layout == Cells::column) {  // the last cell on top, each with its index to its right
+        for (int i = picture->cell_count - 1; i >= 0; i--) {
+            std::fputs("<tr>", dot);
+            write_cell(picture, i, i);
+            write_index(picture, i);
+            std::fputs("</tr>", dot);
+        }
+        if (named) {
+            std::fputs("<tr>", dot);
+            write_row_name(picture);
+            std::fputs("<td></td></tr>", dot);
+        }
+    } else {  // the name to the left of the cells, the indexes below them
+        std::fputs("<tr>", dot);
+        if (named) write_row_name(picture);
+        for (int i = 0; i < picture->cell_count; i++) write_cell(picture, i, i);
+        std::fputs("</tr><tr>", dot);
+        if (named) std::fputs("<td></td>", dot);
+        for (int i = 0; i < picture->cell_count; i++) write_index(picture, i);
+        std::fputs("</tr>", dot);
+    }
+    if (picture->cell_count == 0) std::fputs("<tr><td border=\"1\" color=\"#b0bec5\"> </td></tr>", dot);
+    std::fputs("</table>>];\n", dot);
+    picture->cell_count = 0;
+}
+
+void draw_char_cells(Picture* picture, const char* name, const char* chars, int count, int reading) {
+    begin_cells(picture, name, 0, Cells::row);
+    for (int i = 0; i < count; i++) {
+        char text[3] = {chars[i], '\0', '\0'};
+        if (chars[i] == '\0') std::memcpy(text, "\\0", 3);
+        Mark state = i < reading ? Mark::settled : i == reading ? Mark::compared : Mark::none;
+        draw_cell(picture, &chars[i], text, state);
+    }
+    end_cells(picture);
+}
+
+ElementText element_text(char element) {
+    ElementText shown{};
+    shown.text[0] = element;
+    return shown;
+}
+
+ElementText element_text(int element) {
+    ElementText shown{};
+    std::snprintf(shown.text, sizeof shown.text, "%d", element);
+    return shown;
+}
+
+void draw_note(Picture* picture, const char* text) {
+    char id[32];
+    name_shape(picture, 't', id, sizeof id);
+    std::fprintf(picture->dot, "  %s [class=\"note\" label=<", id);
+    write_text(picture->dot, text);
+    std::fputs(">];\n", picture->dot);
+}
+
+}  // namespace jaryo::dot

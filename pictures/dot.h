@@ -1,0 +1,151 @@
+// Pictures of the structures, as Graphviz DOT: one visual language for every program.
+//
+// A picture is taken where a print shows a structure (see pictures/picture.h): take_picture
+// flushes standard output, opens the next file DIR/NAME-NN.dot of the folder named by the
+// environment variable JARYO_PICTURES, lets a draw function add its shapes and closes the
+// file, noting in DIR/pictures.tsv where in the trace (and in the input) the picture belongs.
+// Without JARYO_PICTURES nothing is drawn.
+//
+// The shapes (a node box, a named pointer, a row of array cells) are placed by the addresses
+// of what they show: a node is known by the address of its struct, a cell by the address of
+// its element, so an arrow is drawn to an address and lands on whatever shape holds it. An
+// arrow to an address that no shape of the picture holds is left out.
+//
+// Every text handed to these functions is the program's own (CP949 bytes, or ASCII); the
+// pictures hold it in UTF-8.
+#pragma once
+
+namespace jaryo::dot {
+
+// One picture being drawn.
+struct Picture;
+
+// What has just happened to an element, shown by its colour and named in the legend below
+// the picture.
+enum class Mark {
+    none,
+    found,     // the element a search just found
+    added,     // just inserted or pushed
+    removed,   // just deleted or popped
+    compared,  // just compared or swapped
+    settled,   // in its final place, or visited: the part of the work already done
+    unused,    // a place that holds no element now (cells before a queue's front, above a stack's top)
+};
+
+// The name of a mark (the class of its shapes in the SVG: "found", "added", ...; "plain" for
+// none) and the colour it fills them with, the same in every picture.
+const char* mark_name(Mark mark);
+const char* mark_fill(Mark mark);
+
+// --- Marks ------------------------------------------------------------------------------------
+// Marks are noted as the operations happen and shown in the next picture, then forgotten:
+// each picture shows what happened since the one before.
+
+// Notes that `element` (a node or an array element) has just been found, added, compared...
+// A later mark of the same element replaces the earlier one.
+void mark_element(const void* element, Mark mark);
+
+// The mark noted for `element` since the last picture, or Mark::none.
+Mark mark_of(const void* element);
+
+// Notes a node that is about to be freed, to be shown in the next picture as a removed node
+// holding `label`, its link still drawn to `next` when that is in the picture.
+void mark_removed_node(const void* node, const char* label, const void* next);
+
+// The same for a node with two links (see draw_two_link_node).
+void mark_removed_two_link_node(const void* node, const void* llink, const char* label, const void* rlink);
+
+// --- Pictures ---------------------------------------------------------------------------------
+
+// Starts the next picture and returns it, or returns null when no picture is wanted (no
+// JARYO_PICTURES) or its file cannot be written (one line on standard error says so).
+Picture* start_picture();
+
+// Finishes `picture` (null: nothing): the arrows, the removed nodes, the legend of the marks
+// shown, and its line in pictures.tsv. The marks are forgotten afterwards.
+void finish_picture(Picture* picture);
+
+// Takes one picture drawn by draw(picture, given...).
+template <typename Draw, typename... Given>
+void take_picture(Draw draw, Given... given) {
+    Picture* picture = start_picture();
+    if (picture == nullptr) return;
+    draw(picture, given...);
+    finish_picture(picture);
+}
+
+// A short text saying what the picture shows, for pictures.tsv (and the page beside it).
+void set_caption(Picture* picture, const char* caption);
+
+// Lays the picture out from top to bottom (trees, columns) instead of from left to right.
+void lay_out_top_down(Picture* picture);
+
+// Names `mark` in this picture's legend by `word` instead of its usual word.
+void name_mark(Picture* picture, Mark mark, const char* word);
+
+// --- Shapes -----------------------------------------------------------------------------------
+
+// A node of a linked structure: a box of its data field and its link field. A null link is
+// written NULL in the link field; any other link is an arrow from the field to `link`. The
+// node's colour is its mark.
+void draw_node(Picture* picture, const void* node, const char* data, const void* link);
+
+// A node of several data fields and a link (a polynomial's term: coef | expo | link), each
+// field under its name in small letters.
+void draw_fields_node(Picture* picture, const void* node, const char* const names[],
+                      const char* const fields[], int field_count, const void* link);
+
+// A node with a link on each side of its data: llink | data | rlink (a doubly linked list, a
+// binary tree's left and right children).
+void draw_two_link_node(Picture* picture, const void* node, const void* llink, const char* data,
+                        const void* rlink);
+
+// A named pointer (a list's head, a stack's top, a queue's front): its name beside a field
+// with an arrow to `target`, or NULL in the field when `target` is null.
+void draw_pointer(Picture* picture, const char* name, const void* target);
+
+// An index variable into an array (a stack's top, a queue's front and rear): its name beside
+// a field holding `index`, with an arrow to `target`, the element it indexes (null: no arrow,
+// as for an index of -1 that stands before the first cell).
+void draw_index(Picture* picture, const char* name, int index, const void* target);
+
+// How a run of array cells is laid out.
+enum class Cells {
+    row,     // side by side, the name to their left, each index below its cell
+    column,  // stacked from the bottom up, the first cell lowest, each index to its right (a stack)
+    ring,    // round a circle, each cell following the one before (a circular queue); the whole
+             // picture is then laid out round it
+};
+
+// A run of array cells named `name` (empty: no name); `first_index` is the index of the first
+// cell, the next cells count up from it. Cells are added with draw_cell in order, then
+// end_cells closes the run. An index or pointer to a cell comes into it from above (a row, in
+// a picture laid out from the top) or from the left (a column).
+void begin_cells(Picture* picture, const char* name, int first_index, Cells layout);
+
+// The next cell of the row: `text` in a cell known by `element`, its address, coloured by the
+// mark of `element` or else by `state` (Mark::unused for a place not in use).
+void draw_cell(Picture* picture, const void* element, const char* text, Mark state);
+
+// The same for an int element, written in decimal.
+void draw_int_cell(Picture* picture, const int* element, Mark state);
+
+// Closes the row begun with begin_cells.
+void end_cells(Picture* picture);
+
+// A row of `count` characters of `chars` (a string, an expression) named `name`, each in a cell
+// with its index, a NUL written \0: the cells before `reading` are marked settled (read) and
+// the one at `reading` compared (being read); `reading` -1 marks none.
+void draw_char_cells(Picture* picture, const char* name, const char* chars, int count, int reading);
+
+// An element as the pictures write it: a char as the character itself, an int in decimal.
+struct ElementText {
+    char text[16];
+};
+ElementText element_text(char element);
+ElementText element_text(int element);
+
+// A line of plain text in the picture (a value the trace names, a note).
+void draw_note(Picture* picture, const char* text);
+
+}  // namespace jaryo::dot

@@ -1,0 +1,211 @@
+// The picture runtime: the files a drawing build writes, the texts, the arrows and the marks.
+#include "pictures/dot.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "pictures/picture_test.h"
+#include "testing/program_test.h"
+
+namespace {
+
+using namespace jaryo::dot;
+using jaryo::test::capture_output;
+using jaryo::test::picture_of;
+using jaryo::test::pictures_taken_by;
+using jaryo::test::PictureText;
+using jaryo::test::run_in_child;
+using jaryo::test::same_bytes;
+
+struct Node {
+    const char* data;
+    Node* link;
+};
+
+void draw_chain(Picture* picture, Node* first) {
+    draw_pointer(picture, "head", first);
+    for (Node* node = first; node != nullptr; node = node->link)
+        draw_node(picture, node, node->data, node->link);
+}
+
+// Each picture is numbered from 01 and listed with the bytes printed and read before it, so a
+// page can put it beside its part of the trace.
+TEST(PictureFiles, AreNumberedAndListedWithTheirPlaceInTheTrace) {
+    std::vector<PictureText> pictures;
+    std::string printed = capture_output(
+        [&pictures] {
+            pictures = pictures_taken_by([] {
+                std::printf("(1) 첫째 \n");
+                take_picture([](Picture* p) { set_caption(p, "첫 그림"); });
+                std::getchar();
+                std::printf("(2) 둘째 \n");
+                take_picture([](Picture*) {});
+                std::getchar();
+                std::getchar();
+                take_picture([](Picture* p) { set_caption(p, "탭\t과 줄\n바꿈"); });
+            });
+        },
+        "a\nb");
+    EXPECT_TRUE(same_bytes("(1) 첫째 \n(2) 둘째 \n", printed));
+    ASSERT_EQ(pictures.size(), 3u);
+    // Offsets in bytes of CP949: "(1) 첫째 \n" is 10 bytes.
+    EXPECT_TRUE(same_bytes("01\t10\t0\t첫 그림", pictures[0].listed));
+    EXPECT_TRUE(same_bytes("02\t20\t1\t", pictures[1].listed));
+    EXPECT_TRUE(same_bytes("03\t20\t3\t탭 과 줄 바꿈", pictures[2].listed));
+    for (const PictureText& picture : pictures) {
+        EXPECT_EQ(picture.dot.rfind("digraph picture {\n", 0), 0u);
+        EXPECT_EQ(picture.dot.substr(picture.dot.size() - 2), "}\n");
+    }
+}
+
+TEST(PictureFiles, NoneWithoutAFolderAndOneMessageForAFolderThatCannotBeWritten) {
+    bool drawn = false;
+    unsetenv("JARYO_PICTURES");
+    take_picture([&drawn](Picture*) { drawn = true; });
+    EXPECT_FALSE(drawn);
+
+    auto outcome = run_in_child([] {
+        setenv("JARYO_PICTURES", "/nonexistent/folder", 1);
+        bool called = false;
+        take_picture([&called](Picture*) { called = true; });
+        std::printf(called ? "drawn" : "not drawn");
+        std::exit(0);
+    });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "not drawn");
+    const std::string message = "pictures: cannot write /nonexistent/folder/";
+    EXPECT_EQ(outcome.err.substr(0, message.size()), message);
+    EXPECT_EQ(outcome.err.substr(outcome.err.size() - 8), "-01.dot\n");
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1);
+}
+
+// The program's CP949 becomes UTF-8, and what means something in a label is written as text.
+TEST(PictureTexts, AreUtf8WithTheLabelsSpecialCharactersEscaped) {
+    Node node{"<a&b> \"월\" [1]", nullptr};
+    PictureText picture = picture_of([&node](Picture* p) { draw_node(p, &node, node.data, nullptr); });
+    // The DOT file is UTF-8: 월 is EC 9B 94 there.
+    EXPECT_NE(picture.dot.find(">&lt;a&amp;b&gt; &quot;\xec\x9b\x94&quot; [1&#93;<"), std::string::npos)
+        << picture.dot;
+    EXPECT_TRUE(same_bytes("<a&b> \"월\" [1]\n<a&b> \"월\" [1].link NULL\n", picture.lines));
+
+    // A byte that starts no CP949 character shows as '?', a control character not at all.
+    Node broken{"\xb0\x01\tx", nullptr};
+    picture = picture_of([&broken](Picture* p) { draw_node(p, &broken, broken.data, nullptr); });
+    EXPECT_TRUE(same_bytes("?x\n?x.link NULL\n", picture.lines));
+}
+
+TEST(PictureArrows, LeadToTheShapeOfTheirAddressOrAreLeftOut) {
+    Node third{"금", nullptr};
+    Node second{"수", &third};
+    Node first{"월", &second};
+    PictureText picture = picture_of([&first](Picture* p) { draw_chain(p, &first); });
+    EXPECT_TRUE(
+        same_bytes("head -> 월\n"
+                   "월\n월.link -> 수\n"
+                   "수\n수.link -> 금\n"
+                   "금\n금.link NULL\n",
+                   picture.lines));
+
+    // Only the second and third are drawn: the arrow to the first has nowhere to go.
+    third.link = &first;
+    picture = picture_of([&second](Picture* p) {
+        draw_node(p, &second, second.data, second.link);
+        draw_node(p, second.link, second.link->data, second.link->link);
+    });
+    EXPECT_TRUE(same_bytes("수\n수.link -> 금\n금\n금.link\n", picture.lines));
+    EXPECT_EQ(picture.dot.find(" -> "), picture.dot.rfind(" -> "));  // one arrow only
+
+    PictureText empty = picture_of([](Picture* p) { draw_chain(p, nullptr); });
+    EXPECT_TRUE(same_bytes("head NULL\n", empty.lines));
+}
+
+// Two nodes that point at each other get one arrow to each node's top and one to its bottom.
+TEST(PictureArrows, BetweenTwoNodesBothWaysLandApart) {
+    Node one{"월", nullptr};
+    Node two{"수", &one};
+    one.link = &two;
+    PictureText picture = picture_of([&](Picture* p) {
+        draw_node(p, &one, one.data, one.link);
+        draw_node(p, &two, two.data, two.link);
+    });
+    EXPECT_NE(picture.dot.find("n1:link:c -> n2:n "), std::string::npos) << picture.dot;
+    EXPECT_NE(picture.dot.find("n2:link:c -> n1:s "), std::string::npos) << picture.dot;
+}
+
+TEST(PictureCells, ShowIndexesTextsMarksAndTheIndexesPointingAtThem) {
+    int values[4] = {10, 20, 30, 40};
+    mark_element(&values[2], Mark::added);
+    PictureText row = picture_of([&values](Picture* p) {
+        begin_cells(p, "stack", 0, Cells::column);
+        for (int i = 0; i < 4; i++) draw_int_cell(p, &values[i], i > 2 ? Mark::unused : Mark::none);
+        end_cells(p);
+        draw_index(p, "top", 2, &values[2]);
+        draw_index(p, "front", -1, nullptr);
+    });
+    EXPECT_TRUE(
+        same_bytes("stack[3] 40 unused\n"  // a column: the last cell on top
+                   "stack[2] 30 added\n"
+                   "stack[1] 20\n"
+                   "stack[0] 10\n"
+                   "top 2 -> stack[2]\n"
+                   "front -1\n"
+                   "legend 삽입, 빈 자리\n",
+                   row.lines));
+
+    const char* words[2] = {"가", "나"};
+    PictureText named = picture_of([&words](Picture* p) {
+        begin_cells(p, "", 5, Cells::row);
+        for (const char*& word : words) draw_cell(p, &word, word, Mark::settled);
+        end_cells(p);
+        name_mark(p, Mark::settled, "정렬됨");
+    });
+    EXPECT_TRUE(same_bytes("[5] 가 settled\n[6] 나 settled\nlegend 정렬됨\n", named.lines));
+}
+
+// A mark shows in the next picture only; a removed node shows as a ghost linked where it was.
+TEST(PictureMarks, ShowOnceThenAreForgotten) {
+    Node third{"금", nullptr};
+    Node first{"월", &third};
+    mark_element(&first, Mark::found);
+    mark_element(&third, Mark::compared);
+    mark_element(&third, Mark::added);  // the later mark counts
+    // 일 was freed, then 수 after it; 수 linked to 금, which is still there.
+    mark_removed_node(reinterpret_cast<void*>(0x20), "일", reinterpret_cast<void*>(0x10));
+    mark_removed_node(reinterpret_cast<void*>(0x10), "수", &third);
+    PictureText marked = picture_of([&first](Picture* p) { draw_chain(p, &first); });
+    EXPECT_TRUE(
+        same_bytes("head -> 월\n"
+                   "월 found\n월.link -> 금\n"
+                   "금 added\n금.link NULL\n"
+                   "일 removed\n일.link ..> 수\n"
+                   "수 removed\n수.link ..> 금\n"
+                   "legend 찾음, 삽입, 삭제\n",
+                   marked.lines));
+    PictureText next = picture_of([&first](Picture* p) { draw_chain(p, &first); });
+    EXPECT_TRUE(same_bytes("head -> 월\n월\n월.link -> 금\n금\n금.link NULL\n", next.lines));
+}
+
+// Two pops and a push that gets the memory of the second popped node: the first popped node
+// still points at the second, not at the new one.
+TEST(PictureMarks, ARemovedNodePointsAtTheRemovedNodeNotAtANewOneInItsPlace) {
+    Node reused{"9", nullptr};
+    mark_removed_node(reinterpret_cast<void*>(0x30), "5", &reused);
+    mark_removed_node(&reused, "3", nullptr);
+    reused.data = "15";
+    mark_element(&reused, Mark::added);
+    PictureText picture = picture_of([&reused](Picture* p) { draw_chain(p, &reused); });
+    EXPECT_TRUE(
+        same_bytes("head -> 15\n15 added\n15.link NULL\n"
+                   "5 removed\n5.link ..> 3\n"
+                   "3 removed\n3.link NULL\n"
+                   "legend 삽입, 삭제\n",
+                   picture.lines));
+}
+
+TEST(PictureNotes, AreLinesOfText) {
+    PictureText picture = picture_of([](Picture* p) { draw_note(p, "합계 = 3 & <끝>"); });
+    EXPECT_TRUE(same_bytes("note 합계 = 3 & <끝>\n", picture.lines));
+}
+
+}  // namespace

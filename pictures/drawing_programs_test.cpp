@@ -1,0 +1,189 @@
+// Every program's drawing build (bin/draw/NAME) beside the program itself (bin/NAME): the same
+// standard output and status, byte for byte, and pictures that render as well-formed SVG.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pictures/picture_test.h"
+#include "testing/program_test.h"
+
+namespace {
+
+using jaryo::test::drawing_build;
+using jaryo::test::file_bytes;
+using jaryo::test::kRegisteredPrograms;
+using jaryo::test::newlines;
+using jaryo::test::Outcome;
+using jaryo::test::pictures_taken_by;
+using jaryo::test::PictureText;
+using jaryo::test::RegisteredProgram;
+using jaryo::test::run_program;
+using jaryo::test::same_bytes;
+
+// What a program that reads the keyboard is given: a short session that reaches its pictures.
+// Every other program has its waits answered.
+struct Session {
+    const char* name;
+    const char* input;
+};
+
+const Session kSessions[] = {
+    {"string_length", "Hello\n\n"},
+    {"student_input", "홍길동\n컴퓨터공학과\n2023001\n김영희\n전자공학과\n2023002\n\n"},
+    {"factorial_trace", "4\n\n"},
+    {"bst_menu", "2\nK\n2\nG\n2\nP\n1\n3\nG\n4\nK\n4\nZ\n1\n5\n"},
+    {"word_dictionary",
+     "2\nbanana\n바나나\n2\napple\n사과\n2\ncherry\n체리\n1\n3\napple\n4\nbanana\n1\n5\n\n"},
+};
+
+// The programs that take no picture: type_sizes shows no structure, and the others are not
+// drawn yet (a program comes off this list when its modules draw it).
+// One name a line, so that each program drawn takes its own line off.
+// clang-format off
+const std::set<std::string> kWithoutPictures = {
+    "type_sizes",
+    // not drawn yet:
+    "grade_report",
+    "array_3d",
+    "char_array",
+    "string_length",
+    "string_pointers",
+    "string_pointer_array",
+    "pointer_basics",
+    "pointer_to_pointer",
+    "student_input",
+    "employee_array",
+    "employee_record",
+    "factorial_trace",
+    "sales_1d",
+    "sales_2d",
+    "sales_3d",
+    "tree_traversal",
+    "folder_size",
+    "threaded_tree",
+    "bst_menu",
+    "avl_vs_bst",
+    "max_heap",
+    "graph_matrix",
+    "graph_list",
+    "graph_dfs",
+    "graph_bfs",
+    "dijkstra_paths",
+    "floyd_paths",
+    "selection_sort",
+    "bubble_sort",
+    "insertion_sort",
+    "shell_sort",
+    "quick_sort_mid",
+    "quick_sort_first",
+    "merge_sort",
+    "radix_sort",
+    "tree_sort",
+    "sequential_search",
+    "index_search",
+    "binary_search",
+    "word_dictionary",
+};
+// clang-format on
+
+std::string input_of(const RegisteredProgram& program) {
+    for (const Session& session : kSessions) {
+        if (program.name == std::string(session.name)) return session.input;
+    }
+    return newlines(64);
+}
+
+// `out` with every address written as "@": the programs print addresses in decimal, nine
+// digits and more, which differ from run to run.
+std::string addresses_hidden(const std::string& out) {
+    std::string hidden;
+    for (std::size_t i = 0; i < out.size();) {
+        std::size_t digits = 0;
+        while (i + digits < out.size() && out[i + digits] >= '0' && out[i + digits] <= '9') digits++;
+        if (digits >= 9) {
+            hidden += '@';
+        } else {
+            hidden.append(out, i, digits == 0 ? 1 : digits);
+        }
+        i += digits == 0 ? 1 : digits;
+    }
+    return hidden;
+}
+
+bool have(const char* command) {
+    return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// Renders `dot` with Graphviz as a user's ./run --draw does and checks the SVG with xmllint.
+::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot) {
+    char folder[] = "/tmp/jaryo-svg-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return ::testing::AssertionFailure() << "no temporary folder";
+    std::string dot_path = std::string(folder) + "/picture.dot";
+    std::string svg_path = std::string(folder) + "/picture.svg";
+    std::ofstream(dot_path, std::ios::binary) << dot;
+    std::string render = "dot -Tsvg '" + dot_path + "' -o '" + svg_path + "' 2> '" + folder + "/dot.err'";
+    std::string check = "xmllint --noout '" + svg_path + "' 2> '" + folder + "/xmllint.err'";
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    if (std::system(render.c_str()) != 0) {
+        result = ::testing::AssertionFailure()
+                 << "dot failed: " << file_bytes(std::string(folder) + "/dot.err");
+    } else if (file_bytes(std::string(folder) + "/dot.err") != "") {
+        result = ::testing::AssertionFailure()
+                 << "dot warned: " << file_bytes(std::string(folder) + "/dot.err");
+    } else if (std::system(check.c_str()) != 0) {
+        result = ::testing::AssertionFailure()
+                 << "not well-formed: " << file_bytes(std::string(folder) + "/xmllint.err");
+    } else if (file_bytes(svg_path).find("<svg") == std::string::npos) {
+        result = ::testing::AssertionFailure() << "no <svg> element";
+    }
+    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+    return result;
+}
+
+class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};
+
+TEST_P(DrawingBuild, PrintsWhatTheProgramPrintsAndTakesPicturesThatRender) {
+    const RegisteredProgram& program = GetParam();
+    const std::string input = input_of(program);
+    Outcome own = run_program(program.path, input);
+    Outcome drawn;
+    std::vector<PictureText> pictures =
+        pictures_taken_by([&] { drawn = run_program(drawing_build(program.path).c_str(), input); });
+    EXPECT_TRUE(same_bytes(addresses_hidden(own.out), addresses_hidden(drawn.out)));
+    EXPECT_EQ(own.status, drawn.status);
+    EXPECT_EQ(own.err, drawn.err);
+
+    if (kWithoutPictures.count(program.name) != 0) {
+        EXPECT_EQ(pictures.size(), 0u) << program.name << " takes pictures now: take it off kWithoutPictures";
+    } else {
+        EXPECT_GE(pictures.size(), 1u);
+    }
+    if (!have("dot") || !have("xmllint"))
+        GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render the pictures";
+    for (const PictureText& picture : pictures) {
+        EXPECT_TRUE(renders_as_well_formed_svg(picture.dot)) << picture.listed;
+    }
+}
+
+// The program's own build holds nothing of the picture runtime, not even the name of the
+// variable it reads, which a drawing build that takes pictures does hold.
+TEST_P(DrawingBuild, IsApartFromTheProgramsOwnBuild) {
+    const RegisteredProgram& program = GetParam();
+    EXPECT_EQ(file_bytes(program.path).find("JARYO_PICTURES"), std::string::npos);
+    if (kWithoutPictures.count(program.name) == 0) {
+        EXPECT_NE(file_bytes(drawing_build(program.path)).find("JARYO_PICTURES"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, DrawingBuild, ::testing::ValuesIn(kRegisteredPrograms),
+                         [](const ::testing::TestParamInfo<RegisteredProgram>& each) {
+                             return std::string(each.param.name);
+                         });
+
+}  // namespace

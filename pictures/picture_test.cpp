@@ -1,0 +1,289 @@
+// Test support for pictures (see picture_test.h): the pictures are read back from the DOT
+// files the runtime wrote, whose shapes and arrows it writes one a line.
+#include "pictures/picture_test.h"
+
+#include <dirent.h>
+#include <iconv.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace jaryo::test {
+namespace {
+
+using namespace jaryo::dot;
+
+// `utf8` in CP949, for comparing with the tests' literals.
+std::string to_cp949(const std::string& utf8) {
+    iconv_t convert = iconv_open("CP949", "UTF-8");
+    std::string out(utf8.size() * 2 + 16, '\0');
+    char* from = const_cast<char*>(utf8.data());
+    std::size_t left_in = utf8.size();
+    char* to = out.data();
+    std::size_t left_out = out.size();
+    while (left_in > 0) {
+        if (iconv(convert, &from, &left_in, &to, &left_out) != static_cast<std::size_t>(-1)) break;
+        *to++ = '?';  // no CP949 for it: shown as '?'
+        left_out--;
+        from++;
+        left_in--;
+    }
+    iconv_close(convert);
+    out.resize(out.size() - left_out);
+    return out;
+}
+
+// The value of attribute `name` in `tag` (the text of an opening tag or a DOT statement).
+std::string attribute(const std::string& tag, const std::string& name) {
+    std::string key = name + "=\"";
+    std::size_t at = tag.find(key);
+    while (at != std::string::npos && tag[at - 1] != ' ' && tag[at - 1] != '[') at = tag.find(key, at + 1);
+    if (at == std::string::npos) return "";
+    at += key.size();
+    return tag.substr(at, tag.find('"', at) - at);
+}
+
+// The text of an HTML-like label's piece: tags dropped, entities decoded, blanks trimmed.
+std::string plain_text(const std::string& html) {
+    std::string text;
+    for (std::size_t i = 0; i < html.size(); i++) {
+        if (html[i] == '<') {
+            i = html.find('>', i);
+        } else if (html[i] == '&') {
+            std::size_t end = html.find(';', i);
+            std::string entity = html.substr(i, end - i + 1);
+            if (entity == "&amp;") text += '&';
+            if (entity == "&lt;") text += '<';
+            if (entity == "&gt;") text += '>';
+            if (entity == "&quot;") text += '"';
+            if (entity == "&#93;") text += ']';
+            i = end;
+        } else {
+            text += html[i];
+        }
+    }
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A cell of an HTML-like table: its opening tag and its text.
+struct TableCell {
+    std::string tag;
+    std::string html;  // what the cell holds
+    std::string text;  // and its text
+};
+
+std::vector<TableCell> table_cells(const std::string& label) {
+    std::vector<TableCell> cells;
+    for (std::size_t at = label.find("<td"); at != std::string::npos; at = label.find("<td", at + 1)) {
+        std::size_t open_end = label.find('>', at);
+        std::size_t close = label.find("</td>", open_end);
+        std::string html = label.substr(open_end + 1, close - open_end - 1);
+        cells.push_back({label.substr(at, open_end - at + 1), html, plain_text(html)});
+    }
+    return cells;
+}
+
+std::string mark_by_fill(const std::string& fill) {
+    for (Mark mark : {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::settled, Mark::unused}) {
+        if (fill == mark_fill(mark)) return mark_name(mark);
+    }
+    return "";
+}
+
+struct Arrow {
+    std::string from;  // node:port
+    std::string to;    // node, or node:cN
+    bool dashed;
+};
+
+// Reads one DOT file into the lines of picture_test.h (UTF-8).
+std::string read_picture(const std::string& dot) {
+    std::map<std::string, std::string> names;  // a node, or node:cN, and the name it is shown by
+    std::vector<std::string> statements;
+    std::vector<Arrow> arrows;
+    std::istringstream lines(dot);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" -> ") != std::string::npos) {
+            // node:port[:c] -> node[:cell][:compass]
+            std::string from = line.substr(2, line.find(" -> ") - 2);
+            if (from.size() > 2 && from.substr(from.size() - 2) == ":c") from.resize(from.size() - 2);
+            std::size_t to_at = line.find(" -> ") + 4;
+            std::string to = line.substr(to_at, line.find(' ', to_at) - to_at);
+            std::size_t compass = to.rfind(':');
+            if (compass != std::string::npos && to.size() - compass == 2 && std::strchr("nsew", to.back())) {
+                to.resize(compass);
+            }
+            arrows.push_back({from, to, line.find("style=dashed") != std::string::npos});
+        } else if (line.find(" class=\"") != std::string::npos ||
+                   line.find("[class=\"") != std::string::npos ||
+                   line.find("graph [labelloc=b") != std::string::npos) {
+            statements.push_back(line);
+        }
+    }
+    // The names of the rows first (a ring's cells a1_0, a1_1, ... take the name of a1, its
+    // middle), then every shape's: the arrows may point forward.
+    std::map<std::string, std::string> row_names;
+    for (const std::string& statement : statements) {
+        if (attribute(statement, "class") != "cells") continue;
+        for (const TableCell& cell : table_cells(statement)) {
+            if (cell.html.find("<b>") != std::string::npos)
+                row_names[statement.substr(2, statement.find(' ', 2) - 2)] = cell.text;
+        }
+    }
+    for (const std::string& statement : statements) {
+        std::string id = statement.substr(2, statement.find(' ', 2) - 2);
+        std::string kind = attribute(statement, "class");
+        std::vector<TableCell> cells = table_cells(statement);
+        if (kind == "pointer") {
+            names[id] = cells[0].text;
+        } else if (kind == "cells") {
+            std::string row = row_names[id.substr(0, id.find('_'))];
+            std::vector<std::string> indexes;
+            for (const TableCell& cell : cells) {
+                if (cell.tag.find("port=") != std::string::npos || cell.html.find("<b>") != std::string::npos)
+                    continue;
+                if (!cell.text.empty()) indexes.push_back(cell.text);
+            }
+            std::size_t k = 0;
+            for (const TableCell& cell : cells) {
+                std::string port = attribute(cell.tag, "port");
+                if (port.empty()) continue;
+                names[id + ":" + port] = row + "[" + (k < indexes.size() ? indexes[k] : "?") + "]";
+                k++;
+            }
+        } else if (kind != "note") {
+            for (const TableCell& cell : cells) {  // its data fields, one after the other
+                if (attribute(cell.tag, "port").rfind("data", 0) != 0) continue;
+                names[id] += (names[id].empty() ? "" : " ") + cell.text;
+            }
+        }
+    }
+    auto target = [&](const std::string& from) -> const Arrow* {
+        for (const Arrow& arrow : arrows) {
+            if (arrow.from == from) return &arrow;
+        }
+        return nullptr;
+    };
+    auto pointed = [&](const Arrow& arrow) {
+        return std::string(arrow.dashed ? " ..> " : " -> ") + names[arrow.to];
+    };
+    std::string out;
+    for (const std::string& statement : statements) {
+        std::string id = statement.substr(2, statement.find(' ', 2) - 2);
+        std::string kind = attribute(statement, "class");
+        std::vector<TableCell> cells = table_cells(statement);
+        if (statement.find("graph [labelloc=b") != std::string::npos) {
+            std::string words;
+            for (const TableCell& cell : cells) {
+                if (cell.text.empty()) continue;
+                words += (words.empty() ? "" : ", ") + cell.text;
+            }
+            out += "legend " + words + "\n";
+        } else if (kind == "pointer") {
+            const Arrow* arrow = target(id + ":value");
+            std::string value = cells[1].text;
+            out += cells[0].text + (value.empty() ? "" : " " + value) + (arrow ? pointed(*arrow) : "") + "\n";
+        } else if (kind == "cells") {
+            for (const TableCell& cell : cells) {
+                std::string port = attribute(cell.tag, "port");
+                if (port.empty()) continue;
+                std::string mark = mark_by_fill(attribute(cell.tag, "bgcolor"));
+                out += names[id + ":" + port] + (cell.text.empty() ? "" : " " + cell.text) +
+                       (mark.empty() ? "" : " " + mark) + "\n";
+            }
+        } else if (kind == "note") {
+            std::size_t open = statement.find("label=<") + 7;
+            out += "note " + plain_text(statement.substr(open, statement.rfind(">]") - open)) + "\n";
+        } else {  // a node, with its mark as its class
+            out += names[id] + (kind == "plain" ? "" : " " + kind) + "\n";
+            for (const TableCell& cell : cells) {
+                std::string port = attribute(cell.tag, "port");
+                if (port.empty() || port.rfind("data", 0) == 0) continue;
+                const Arrow* arrow = target(id + ":" + port);
+                out += names[id] + "." + port +
+                       (arrow               ? pointed(*arrow)
+                        : cell.text.empty() ? ""
+                                            : " " + cell.text) +
+                       "\n";
+            }
+        }
+    }
+    return out;
+}
+
+// A new empty folder for pictures, named in JARYO_PICTURES.
+std::string fresh_folder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/jaryo-pictures-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    setenv("JARYO_PICTURES", pattern.c_str(), 1);
+    return pattern;
+}
+
+// The DOT files of `folder` in the order of pictures.tsv, read and then removed with the folder.
+std::vector<PictureText> read_folder(const std::string& folder) {
+    std::vector<PictureText> pictures;
+    std::vector<std::string> files;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".dot") files.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::istringstream listed(file_bytes(folder + "/pictures.tsv"));
+    for (std::string line; std::getline(listed, line);) {
+        std::string number = line.substr(0, line.find('\t'));
+        for (const std::string& file : files) {
+            if (file.size() > number.size() + 5 &&
+                file.substr(file.size() - number.size() - 5) == "-" + number + ".dot") {
+                std::string dot = file_bytes(folder + "/" + file);
+                pictures.push_back({to_cp949(read_picture(dot)), to_cp949(line), dot});
+            }
+        }
+    }
+    for (const std::string& file : files) std::remove((folder + "/" + file).c_str());
+    std::remove((folder + "/pictures.tsv").c_str());
+    rmdir(folder.c_str());
+    return pictures;
+}
+
+}  // namespace
+
+std::vector<PictureText> pictures_taken_by(const std::function<void()>& fn) {
+    std::string folder = fresh_folder();
+    fn();
+    unsetenv("JARYO_PICTURES");
+    return read_folder(folder);
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string drawing_build(const char* program_path) {
+    std::string path = program_path;
+    std::size_t slash = path.rfind('/');
+    return path.substr(0, slash + 1) + "draw/" + path.substr(slash + 1);
+}
+
+PictureText picture_of(const std::function<void(dot::Picture*)>& draw) {
+    std::vector<PictureText> pictures =
+        pictures_taken_by([&draw] { take_picture([&draw](Picture* picture) { draw(picture); }); });
+    return pictures.empty() ? PictureText{} : pictures.back();
+}
+
+}  // namespace jaryo::test

@@ -1,0 +1,47 @@
+// Test support for pictures: take a picture in this process and read back what it says.
+//
+// A picture is read as a list of lines, one for each shape and each arrow, in the order they
+// were drawn, with every text in CP949 (as the test's own literals are):
+//
+//   L -> 월              a pointer and the shape it points at (or "L NULL")
+//   top 2 -> stack[2]    an index with its value
+//   월 added             a node, by its data, with its mark (none: nothing); a node of
+//                        several fields is named by them all: "4 3" for coef 4 and expo 3
+//   월.link -> 수        a link field and the node it points at
+//   금.link NULL         a null link
+//   수.rlink ..> 금      the dashed link of a removed node
+//   stack[0] 10 unused   a cell of a row named stack, its text and its mark
+//   note 합계 = 3        a line of text
+//   legend 찾음, 삽입    the words under the picture
+//
+// so a test states a picture in a few lines of text, independent of how Graphviz lays it out.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pictures/dot.h"
+
+namespace jaryo::test {
+
+// What one picture says, in the lines above, and its line in pictures.tsv.
+struct PictureText {
+    std::string lines;   // each line ends in "\n"
+    std::string listed;  // its pictures.tsv line, without the line break
+    std::string dot;     // the DOT file itself (UTF-8)
+};
+
+// Takes one picture as a program does, drawn by `draw`, into a fresh folder, and reads it.
+PictureText picture_of(const std::function<void(dot::Picture*)>& draw);
+
+// Runs `fn`, with JARYO_PICTURES set to a fresh folder, and reads every picture it took, in order.
+std::vector<PictureText> pictures_taken_by(const std::function<void()>& fn);
+
+// The bytes of the file at `path` (empty when it cannot be read).
+std::string file_bytes(const std::string& path);
+
+// The drawing build of the program at `program_path` (PROGRAM(name)): bin/draw/NAME beside bin/NAME.
+std::string drawing_build(const char* program_path);
+
+}  // namespace jaryo::test

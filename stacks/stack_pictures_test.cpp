@@ -1,0 +1,120 @@
+// The pictures of the stacks: the array stack's column with top, the linked stack from top,
+// and the stacks of bracket matching and postfix evaluation as the expression is read.
+#include <string>
+#include <vector>
+
+#include "pictures/picture_test.h"
+#include "stacks/array_stack.h"
+#include "stacks/brackets.h"
+#include "stacks/linked_stack.h"
+#include "stacks/postfix.h"
+#include "testing/program_test.h"
+
+namespace {
+
+using namespace jaryo::brackets;
+using namespace jaryo::linked_stack;
+using namespace jaryo::postfix;
+namespace array_stack = jaryo::array_stack;
+using jaryo::dot::Picture;
+using jaryo::test::capture_output;
+using jaryo::test::picture_of;
+using jaryo::test::pictures_taken_by;
+using jaryo::test::PictureText;
+using jaryo::test::same_bytes;
+
+std::string picture_of_array_stack() {
+    return picture_of([](Picture* picture) { array_stack::draw_stack(picture); }).lines;
+}
+
+// The array stack's one stack, emptied and its cells cleared.
+void empty_array_stack() {
+    array_stack::top = -1;
+    for (int& cell : array_stack::stack) cell = 0;
+}
+
+TEST(ArrayStackPicture, ShowsTheLowCellsWithTopAndKeepsPoppedValuesGreyed) {
+    empty_array_stack();
+    EXPECT_TRUE(
+        same_bytes("stack[4] 0 unused\nstack[3] 0 unused\nstack[2] 0 unused\nstack[1] 0 unused\n"
+                   "stack[0] 0 unused\ntop -1\nlegend 빈 자리\n",
+                   picture_of_array_stack()));
+
+    array_stack::push(10);
+    array_stack::push(20);
+    EXPECT_TRUE(
+        same_bytes("stack[4] 0 unused\nstack[3] 0 unused\nstack[2] 0 unused\n"
+                   "stack[1] 20 added\nstack[0] 10 added\ntop 1 -> stack[1]\nlegend 삽입, 빈 자리\n",
+                   picture_of_array_stack()));
+
+    array_stack::peek();
+    EXPECT_NE(picture_of_array_stack().find("stack[1] 20 found\n"), std::string::npos);
+
+    array_stack::pop();
+    EXPECT_TRUE(
+        same_bytes("stack[4] 0 unused\nstack[3] 0 unused\nstack[2] 0 unused\n"
+                   "stack[1] 20 removed\nstack[0] 10\ntop 0 -> stack[0]\nlegend 삭제, 빈 자리\n",
+                   picture_of_array_stack()));
+    EXPECT_NE(picture_of_array_stack().find("stack[1] 20 unused\n"), std::string::npos);  // left behind
+}
+
+TEST(ArrayStackPicture, AFullStackShowsEveryCellAndItsTop) {
+    empty_array_stack();
+    for (int i = 0; i < array_stack::STACK_SIZE; i++) array_stack::push(i);
+    std::string picture = picture_of_array_stack();
+    EXPECT_EQ(picture.rfind("stack[99] 99 added\n", 0), 0u);  // the top cell first, no cell past the array
+    EXPECT_NE(picture.find("stack[0] 0 added\ntop 99 -> stack[99]\n"), std::string::npos);
+    capture_output([] { array_stack::push(100); });  // refused: the picture stays as it was
+    EXPECT_EQ(picture_of_array_stack().rfind("stack[99] 99\n", 0), 0u);
+    empty_array_stack();
+}
+
+using Stack = LinkedStack<int>;
+
+std::string picture_of_linked_stack() {
+    return picture_of([](Picture* picture) { Stack::draw_stack(picture); }).lines;
+}
+
+TEST(LinkedStackPicture, ShowsTheNodesFromTopAndThePoppedNodeRemoved) {
+    Stack::top = nullptr;
+    EXPECT_TRUE(same_bytes("top NULL\n", picture_of_linked_stack()));
+
+    Stack::push(1);
+    Stack::push(2);
+    EXPECT_TRUE(same_bytes("top -> 2\n2 added\n2.link -> 1\n1 added\n1.link NULL\nlegend 삽입\n",
+                           picture_of_linked_stack()));
+    Stack::pop();
+    EXPECT_TRUE(same_bytes("top -> 1\n1\n1.link NULL\n2 removed\n2.link ..> 1\nlegend 삭제\n",
+                           picture_of_linked_stack()));
+    Stack::pop();
+    Stack::pop();  // on the empty stack: a message, and nothing removed
+    EXPECT_TRUE(same_bytes("top NULL\n1 removed\n1.link NULL\nlegend 삭제\n", picture_of_linked_stack()));
+}
+
+TEST(BracketPictures, ShowTheExpressionReadSoFarAndTheOpenBrackets) {
+    std::vector<PictureText> pictures = pictures_taken_by([] { EXPECT_EQ(check_brackets("a(b)"), 1); });
+    ASSERT_EQ(pictures.size(), 2u);  // one for each bracket
+    EXPECT_TRUE(
+        same_bytes("[0] a settled\n[1] ( compared\n[2] b\n[3] )\n"
+                   "top -> (\n( added\n(.link NULL\n"
+                   "legend 삽입, 지금 읽은 문자, 읽은 문자\n",
+                   pictures[0].lines));
+    EXPECT_TRUE(
+        same_bytes("[0] a settled\n[1] ( settled\n[2] b settled\n[3] ) compared\n"
+                   "top NULL\n( removed\n(.link NULL\n"
+                   "legend 삭제, 지금 읽은 문자, 읽은 문자\n",
+                   pictures[1].lines));
+}
+
+TEST(PostfixPictures, ShowTheValuesOnTheStackAfterEachSymbol) {
+    std::vector<PictureText> pictures = pictures_taken_by([] { EXPECT_EQ(evaluate_postfix("12+"), 3); });
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_TRUE(
+        same_bytes("[0] 1 settled\n[1] 2 settled\n[2] + compared\n"
+                   "top -> 3\n3 added\n3.link NULL\n"
+                   "2 removed\n2.link ..> 1\n1 removed\n1.link NULL\n"
+                   "legend 삽입, 삭제, 지금 읽은 문자, 읽은 문자\n",
+                   pictures[2].lines));
+}
+
+}  // namespace
