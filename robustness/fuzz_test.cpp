@@ -14,6 +14,7 @@
 
 namespace {
 
+using jaryo::test::ended_by_itself;
 using jaryo::test::keyboard_programs;
 using jaryo::test::Outcome;
 using jaryo::test::program_path;
@@ -288,14 +289,12 @@ std::string escaped(const std::string& input) {
 // `timeout_ms`.
 bool survives(const Target& target, const std::string& input, std::uint32_t seed, int timeout_ms = 1000) {
     const Outcome run = run_program(program_path(target.name), input, timeout_ms);
-    const bool ok =
-        !run.timed_out && run.signal == 0 && (run.status == 0 || run.status == 1) && run.err.empty();
+    const ::testing::AssertionResult ended = ended_by_itself(run, run.status == 1 ? 1 : 0);  // 0 or 1
+    const bool ok = ended;
     if (!ok) {
         ADD_FAILURE() << target.name << " failed on seed " << seed << " (replay: JARYO_FUZZ_SEED=" << seed
-                      << "): " << (run.timed_out ? "did not end in time" : "")
-                      << (run.signal != 0 ? "ended by signal " + std::to_string(run.signal) : "")
-                      << " status " << run.status << "\nstandard error:\n"
-                      << run.err << "\ninput (" << input.size() << " bytes): \"" << escaped(input) << "\"";
+                      << "): " << ended.message() << "\ninput (" << input.size() << " bytes): \""
+                      << escaped(input) << "\"";
     }
     return ok;
 }
