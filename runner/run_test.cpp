@@ -165,9 +165,12 @@ TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
         {{"--tour", "lists", "trees"}, 2, "./run: 'trees' is one argument too many\n" + std::string(kUsage)},
         {{"--tour", "--utf8"}, 2, "./run: --utf8 and --tour do not go together\n" + std::string(kUsage)},
         {{"--draw"}, 2, "./run: --draw needs a name\n" + std::string(kUsage)},
-        {{"--draw", "list_edit", "pictures", "more"}, 2, "./run: 'more' is one argument too many\n" + std::string(kUsage)},
+        {{"--draw", "list_edit", "pictures", "more"},
+         2,
+         "./run: 'more' is one argument too many\n" + std::string(kUsage)},
         {{"--draw", "--tour"}, 2, "./run: --tour and --draw do not go together\n" + std::string(kUsage)},
-        {{"--draw", "list_bild"}, 2,
+        {{"--draw", "list_bild"},
+         2,
          "There is no program called 'list_bild'.\nDid you mean: list_build, list_edit?\n"
          "./run with no name lists them all.\n"},
         {{"--tour", "list"},
@@ -211,11 +214,24 @@ TEST(RunCommandLine, HelpNamesEveryOptionInOneLineEach) {
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.err, "");
         EXPECT_EQ(help.out.rfind("Usage: ./run [OPTION] [NAME | FOLDER]\n", 0), 0u) << help.out;
-        std::istringstream lines(help.out);
-        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
-        for (const char* line : {"\n  ./run NAME ", "\n  ./run --utf8 NAME ", "\n  ./run --tour [FOLDER] ",
-                                 "\n  ./run --draw NAME [DIR] ", "\n  ./run -h, --help ", "\n  ./run -- NAME "})
+        for (const char* line :
+             {"\n  ./run NAME ", "\n  ./run --utf8 NAME ", "\n  ./run --tour [FOLDER] ",
+              "\n  ./run --draw NAME [DIR] ", "\n  ./run -h, --help ", "\n  ./run -- NAME "})
             EXPECT_NE(help.out.find(line), std::string::npos) << line;
+        // After the blank line, one line an option: each names its command, within 80 columns.
+        const std::string options = help.out.substr(help.out.find("\n\n") + 2);
+        std::istringstream lines(options);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 80u) << line;
+            EXPECT_TRUE(line.rfind("  ./run", 0) == 0 || line.rfind("  JARYO_", 0) == 0) << line;
+        }
+        // Both READMEs show the same lines.
+        std::string indented;
+        std::istringstream again(options);
+        for (std::string line; std::getline(again, line);) indented += "  " + line + "\n";
+        for (const char* readme : {"README.md", "README.ko.md"})
+            EXPECT_NE(read_file(fs::path(JARYO_SOURCE_DIR) / readme).find(indented), std::string::npos)
+                << readme;
     }
 }
 
