@@ -10,14 +10,25 @@ option(JARYO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitize
 # adds the CP949 literals below (with clang: the targets that link it compile CP949 copies);
 # every program, module and test links it. Only the test support and the console bridge link
 # jaryo_base alone, since they work in UTF-8.
+#
+# Visual Studio's cl takes flags of its own, all of them here: its warnings (/W4); sources read
+# as UTF-8, literals written as CP949 for the programs' code (JARYO_CP949_FLAGS) and as UTF-8
+# for the test support (JARYO_UTF8_FLAGS); and no warning for the classic C functions that the
+# course uses as they are (scanf, strcpy, getenv). clang-cl takes them too, but its literals
+# are clang's (below).
+if(MSVC)
+  set(JARYO_WARNING_FLAGS /W4)
+  set(JARYO_CP949_FLAGS /source-charset:utf-8 /execution-charset:.949)
+  set(JARYO_UTF8_FLAGS /utf-8)
+  add_compile_definitions(_CRT_SECURE_NO_WARNINGS)
+else()
+  set(JARYO_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wformat=2 -Wshadow)
+  set(JARYO_UTF8_FLAGS "")  # UTF-8 is what g++ and clang write anyway
+endif()
 add_library(jaryo_base INTERFACE)
 target_include_directories(jaryo_base INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_features(jaryo_base INTERFACE cxx_std_20)
-if(MSVC)
-  target_compile_options(jaryo_base INTERFACE /W4)
-else()
-  target_compile_options(jaryo_base INTERFACE -Wall -Wextra -Wpedantic -Wformat=2 -Wshadow)
-endif()
+target_compile_options(jaryo_base INTERFACE ${JARYO_WARNING_FLAGS})
 if(JARYO_SANITIZE)
   set(_jaryo_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(jaryo_base INTERFACE ${_jaryo_sanitize})
@@ -55,7 +66,7 @@ elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")  # clang, Apple Clang, clang-cl
   set(JARYO_CP949_FLAGS -Wno-invalid-source-encoding)  # the CP949 bytes in the copies' literals
   include(${CMAKE_CURRENT_LIST_DIR}/Cp949Copies.cmake)
 elseif(MSVC)
-  set(JARYO_CP949_FLAGS /source-charset:utf-8 /execution-charset:.949)
+  # JARYO_CP949_FLAGS: with cl's other flags above
 else()
   message(FATAL_ERROR
     "jaryo prints its Korean text in code page 949, so the compiler must write narrow string "
@@ -277,6 +288,7 @@ function(jaryo_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 30  # under Wine, the first program starts Wine's background programs
     PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT})
 endfunction()
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+using jaryo::test::as_printed;
 using jaryo::test::ended_by_itself;
 using jaryo::test::kClosedInput;
 using jaryo::test::Outcome;
@@ -246,8 +247,9 @@ TEST(FactorialTrace, RefusesNumbersAboveOneThousandWithStatusOne) {
 
     const Outcome run = run_program(PROGRAM(factorial_trace), "1000\n\n");
     EXPECT_TRUE(ended_by_itself(run));
-    const std::string first_call = kPrompt + "\n fact(1000) 함수 호출!\n fact(999) 함수 호출!";
-    const std::string last_return = "\n fact(1000) 값 0 반환!!\n\n 1000의 팩토리얼 값은 0입니다.\n";
+    const std::string first_call = as_printed(kPrompt + "\n fact(1000) 함수 호출!\n fact(999) 함수 호출!");
+    const std::string last_return =
+        as_printed("\n fact(1000) 값 0 반환!!\n\n 1000의 팩토리얼 값은 0입니다.\n");
     EXPECT_EQ(run.out.substr(0, first_call.size()), first_call);
     ASSERT_GE(run.out.size(), last_return.size());
     EXPECT_EQ(run.out.substr(run.out.size() - last_return.size()), last_return);

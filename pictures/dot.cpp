@@ -58,7 +58,7 @@ struct MarkedElement {
 struct RemovedNode {
     const void* node;        // freed by now: only a name for the arrows of the other removed nodes
     char label[kLabelRoom];  // CP949, as the program held it
-    bool two_links;          // llink | data | rlink, or data | next
+    int links;               // 2: llink | data | rlink, 1: data | next, 0: data alone
     const void* llink;
     const void* next;  // the only link, or rlink
 };
@@ -164,13 +164,22 @@ struct Shape {
     int ring_size;  // and the number of cells in the ring
 };
 
+// What an arrow shows, and so how it is drawn.
+enum class Line {
+    link,     // a link field's pointer: from a dot in the field
+    removed,  // the link of a removed node: dashed
+    index,    // from an index: from the side of its field, without a dot
+    thread,   // a threaded tree's thread: dashed, and no child of the node it starts from
+    branch,   // a line down to a child of a tree kept in an array: no arrowhead
+    gap,      // the empty place of a missing child: an invisible line to an invisible shape
+};
+
 // An arrow, written when the picture is finished and every shape is known.
 struct Arrow {
     char from[32];     // the DOT node it starts from
-    const char* port;  // and the field in it
+    const char* port;  // and the field in it (null: the node itself)
     const void* to;
-    bool removed;  // the link of a removed node: dashed
-    bool index;    // from an index: from the side of its field, without a dot
+    Line line;
 };
 
 struct Cell {
@@ -238,15 +247,25 @@ const Shape* shape_at(const Picture* picture, const void* address) {
     return nullptr;
 }
 
-void add_arrow(Picture* picture, const char* from, const char* port, const void* to, bool removed,
-               bool index = false) {
-    if (to == nullptr || picture->arrow_count == kMostShapes) return;
+// The shape an arrow of this kind lands on. An element drawn twice, as a node of a tree and as
+// a cell of its array, is reached by an index in its cell and by a branch of the tree in its node.
+const Shape* shape_for(const Picture* picture, const void* address, Line line) {
+    if (line == Line::index || line == Line::branch) {
+        for (int i = 0; i < picture->shape_count; i++) {
+            const Shape& shape = picture->shapes[i];
+            if (shape.address == address && (shape.cell >= 0) == (line == Line::index)) return &shape;
+        }
+    }
+    return shape_at(picture, address);
+}
+
+void add_arrow(Picture* picture, const char* from, const char* port, const void* to, Line line) {
+    if ((to == nullptr && line != Line::gap) || picture->arrow_count == kMostShapes) return;
     Arrow& arrow = picture->arrows[picture->arrow_count++];
     copy_text(arrow.from, from, sizeof arrow.from);
     arrow.port = port;
     arrow.to = to;
-    arrow.removed = removed;
-    arrow.index = index;
+    arrow.line = line;
 }
 
 // The look of a shape with this mark, noted for the legend.
@@ -276,14 +295,18 @@ void data_field(Picture* picture, const Look& look, const char* text, int field 
     std::fputs("</font></td>", picture->dot);
 }
 
-// A link field named `port`: NULL when `link` is null, else an arrow starts in its middle.
-void link_field(Picture* picture, const char* id, const char* port, const void* link, bool removed) {
+// A link field named `port`: NULL when `link` is null, else an arrow of this kind starts in
+// its middle. `rows`: how many rows of the node's table the field spans.
+void link_field(Picture* picture, const char* id, const char* port, const void* link, Line line,
+                int rows = 1) {
+    char span[32] = "";
+    if (rows > 1) std::snprintf(span, sizeof span, " rowspan=\"%d\"", rows);
     if (link == nullptr) {
-        std::fprintf(picture->dot, "<td port=\"%s\"><font point-size=\"9\">NULL</font></td>", port);
+        std::fprintf(picture->dot, "<td port=\"%s\"%s><font point-size=\"9\">NULL</font></td>", port, span);
         return;
     }
-    std::fprintf(picture->dot, "<td port=\"%s\" width=\"22\"> </td>", port);
-    add_arrow(picture, id, port, link, removed);
+    std::fprintf(picture->dot, "<td port=\"%s\"%s width=\"22\"> </td>", port, span);
+    add_arrow(picture, id, port, link, line);
 }
 
 void close_box(Picture* picture) {
@@ -308,7 +331,7 @@ void draw_variable(Picture* picture, const char* name, const char* value, const 
         write_text(picture->dot, value);
     }
     std::fputs("</td></tr></table>>];\n", picture->dot);
-    add_arrow(picture, id, "value", target, false, index);
+    add_arrow(picture, id, "value", target, index ? Line::index : Line::link);
 }
 
 // Where a link of the removed node `i` leads: to a node removed after it, when that is the
@@ -334,10 +357,13 @@ void draw_removed_nodes(Picture* picture) {
         const void* next = removed_link_target(i, removed.next);
         const Look& look = use_look(picture, Mark::removed);
         open_box(picture, ids[i], look);
-        if (removed.two_links)
-            link_field(picture, ids[i], "llink", removed_link_target(i, removed.llink), true);
+        if (removed.links == 2) {
+            link_field(picture, ids[i], "llink", removed_link_target(i, removed.llink), Line::removed);
+        }
         data_field(picture, look, removed.label);
-        link_field(picture, ids[i], removed.two_links ? "rlink" : "link", next, true);
+        if (removed.links > 0) {
+            link_field(picture, ids[i], removed.links == 2 ? "rlink" : "link", next, Line::removed);
+        }
         close_box(picture);
         // Linked to nothing shown, it goes at the far end, where a last node was.
         if (shape_at(picture, next) == nullptr) {
@@ -369,12 +395,18 @@ void ring_place(int size, int slot, int out, double* x, double* y) {
     }
 }
 
+// Whether an arrow of this kind is a pointer between two nodes of a linked structure.
+bool between_nodes(Line line) {
+    return line == Line::link || line == Line::removed;
+}
+
 // The index of an arrow that comes back from the shape arrow `i` points at, or -1.
 int arrow_back(const Picture* picture, int i) {
     const Shape* to = shape_at(picture, picture->arrows[i].to);
+    if (!between_nodes(picture->arrows[i].line)) return -1;
     for (int j = 0; j < picture->arrow_count; j++) {
         const Shape* back_to = shape_at(picture, picture->arrows[j].to);
-        if (j != i && to->cell < 0 && back_to != nullptr &&
+        if (j != i && to->cell < 0 && back_to != nullptr && between_nodes(picture->arrows[j].line) &&
             std::strcmp(picture->arrows[j].from, to->id) == 0 &&
             std::strcmp(back_to->id, picture->arrows[i].from) == 0) {
             return j;
@@ -383,10 +415,22 @@ int arrow_back(const Picture* picture, int i) {
     return -1;
 }
 
+// The empty place of a missing child: an invisible shape of a node's size, under its parent.
+void draw_gap(Picture* picture, const Arrow& arrow) {
+    char id[32];
+    name_shape(picture, 'h', id, sizeof id);
+    std::fprintf(picture->dot, "  %s [style=invis label=\"\" width=0.5 height=0.3];\n", id);
+    std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", arrow.from, id);
+}
+
 void draw_arrows(Picture* picture) {
     for (int i = 0; i < picture->arrow_count; i++) {
         const Arrow& arrow = picture->arrows[i];
-        const Shape* to = shape_at(picture, arrow.to);
+        if (arrow.line == Line::gap) {
+            draw_gap(picture, arrow);
+            continue;
+        }
+        const Shape* to = shape_for(picture, arrow.to, arrow.line);
         if (to == nullptr) continue;  // it points at nothing this picture shows
         if (to->ring_slot >= 0) {     // a pointer into a ring stands outside the slot it points at
             int pointing = 1;
@@ -396,8 +440,12 @@ void draw_arrows(Picture* picture) {
             ring_place(to->ring_size, to->ring_slot, pointing, &x, &y);
             std::fprintf(picture->dot, "  %s [pos=\"%.2f,%.2f!\"];\n", arrow.from, x, y);
         }
-        std::fprintf(picture->dot, "  %s:%s%s -> %s", arrow.from, arrow.port, arrow.index ? "" : ":c",
-                     to->id);
+        if (arrow.port == nullptr) {
+            std::fprintf(picture->dot, "  %s -> %s", arrow.from, to->id);
+        } else {
+            std::fprintf(picture->dot, "  %s:%s%s -> %s", arrow.from, arrow.port,
+                         arrow.line == Line::index ? "" : ":c", to->id);
+        }
         if (to->cell >= 0) {
             // Into a cell from the side away from its index: a column's from the left, a
             // row's (laid out from the top) from above.
@@ -407,11 +455,23 @@ void draw_arrows(Picture* picture) {
         // node, the other on the bottom, so that they do not lie on one line.
         int back = arrow_back(picture, i);
         if (back >= 0) std::fputs(back > i ? ":n" : ":s", picture->dot);
-        if (arrow.index) {
-            std::fputs(" [];\n", picture->dot);
-        } else {
-            std::fprintf(picture->dot, " [tailclip=false arrowtail=dot dir=both%s];\n",
-                         arrow.removed ? " style=dashed color=\"#c62828\"" : "");
+        switch (arrow.line) {
+            case Line::index:
+                std::fputs(" [];\n", picture->dot);
+                break;
+            case Line::branch:
+                std::fputs(" [class=\"branch\" dir=none];\n", picture->dot);
+                break;
+            case Line::thread:
+                // A thread leads back up the tree: it takes no part in placing the levels.
+                std::fputs(
+                    " [class=\"thread\" tailclip=false arrowtail=dot dir=both style=dashed "
+                    "color=\"#78909c\" constraint=false];\n",
+                    picture->dot);
+                break;
+            default:
+                std::fprintf(picture->dot, " [tailclip=false arrowtail=dot dir=both%s];\n",
+                             arrow.line == Line::removed ? " style=dashed color=\"#c62828\"" : "");
         }
     }
 }
@@ -488,14 +548,13 @@ Mark mark_of(const void* element) {
 
 namespace {
 
-void note_removed_node(const void* node, bool two_links, const void* llink, const char* label,
-                       const void* next) {
+void note_removed_node(const void* node, int links, const void* llink, const char* label, const void* next) {
     mark_element(node, Mark::none);  // its address may come back with a new node
     if (removed_count == kMostMarks) return;
     RemovedNode& removed = removed_nodes[removed_count++];
     removed.node = node;
     copy_text(removed.label, label, sizeof removed.label);
-    removed.two_links = two_links;
+    removed.links = links;
     removed.llink = llink;
     removed.next = next;
 }
@@ -503,11 +562,15 @@ void note_removed_node(const void* node, bool two_links, const void* llink, cons
 }  // namespace
 
 void mark_removed_node(const void* node, const char* label, const void* next) {
-    note_removed_node(node, false, nullptr, label, next);
+    note_removed_node(node, 1, nullptr, label, next);
 }
 
 void mark_removed_two_link_node(const void* node, const void* llink, const char* label, const void* rlink) {
-    note_removed_node(node, true, llink, label, rlink);
+    note_removed_node(node, 2, llink, label, rlink);
+}
+
+void mark_removed_element(const void* element, const char* label) {
+    note_removed_node(element, 0, nullptr, label, nullptr);
 }
 
 Picture* start_picture() {
@@ -574,7 +637,7 @@ void draw_node(Picture* picture, const void* node, const char* data, const void*
     const Look& look = use_look(picture, mark_of(node));
     open_box(picture, id, look);
     data_field(picture, look, data);
-    link_field(picture, id, "link", link, false);
+    link_field(picture, id, "link", link, Line::link);
     close_box(picture);
 }
 
@@ -597,7 +660,7 @@ void draw_fields_node(Picture* picture, const void* node, const char* const name
         "color=\"#78909c\">link</font></td></tr><tr>",
         picture->dot);
     for (int i = 0; i < field_count; i++) data_field(picture, look, fields[i], i + 1);
-    link_field(picture, id, "link", link, false);
+    link_field(picture, id, "link", link, Line::link);
     close_box(picture);
 }
 
@@ -608,10 +671,83 @@ void draw_two_link_node(Picture* picture, const void* node, const void* llink, c
     add_shape(picture, node, id);
     const Look& look = use_look(picture, mark_of(node));
     open_box(picture, id, look);
-    link_field(picture, id, "llink", llink, false);
+    link_field(picture, id, "llink", llink, Line::link);
     data_field(picture, look, data);
-    link_field(picture, id, "rlink", rlink, false);
+    link_field(picture, id, "rlink", rlink, Line::link);
     close_box(picture);
+}
+
+namespace {
+
+// Whether a node of a binary tree with these children has only one: the missing child then
+// keeps its place empty (see gap_if), so that a left child never looks like a right one.
+bool one_child(const void* left, const void* right) {
+    return (left == nullptr) != (right == nullptr);
+}
+
+// The empty place of a missing child, when `missing` is: the children's lines are written left
+// one first, so that the left child is placed to the left, and the gap takes its turn.
+void gap_if(Picture* picture, const char* id, bool missing) {
+    if (missing) add_arrow(picture, id, nullptr, nullptr, Line::gap);
+}
+
+// A node of a binary tree: left | data | right, with `note` (null: none) in small letters
+// under the data. The right link is a child or, when `right_line` says so, a thread.
+void tree_node(Picture* picture, const void* node, const void* left, const char* data, const char* note,
+               const void* right, Line right_line) {
+    char id[32];
+    name_shape(picture, 'n', id, sizeof id);
+    add_shape(picture, node, id);
+    const Look& look = use_look(picture, mark_of(node));
+    const void* right_child = right_line == Line::link ? right : nullptr;
+    const bool gap = one_child(left, right_child);
+    const int rows = note == nullptr ? 1 : 2;
+    std::fprintf(picture->dot, "  %s [ordering=out];\n", id);
+    open_box(picture, id, look);
+    gap_if(picture, id, gap && left == nullptr);
+    link_field(picture, id, "left", left, Line::link, rows);
+    data_field(picture, look, data);
+    gap_if(picture, id, gap && right_child == nullptr);
+    link_field(picture, id, "right", right, right_line, rows);
+    if (note != nullptr) {
+        std::fprintf(picture->dot, "</tr><tr><td port=\"note\"><font point-size=\"9\" color=\"%s\">",
+                     look.text);
+        write_text(picture->dot, note);
+        std::fputs("</font></td>", picture->dot);
+    }
+    close_box(picture);
+}
+
+}  // namespace
+
+void draw_tree_node(Picture* picture, const void* node, const void* left, const char* data, const char* note,
+                    const void* right) {
+    tree_node(picture, node, left, data, note, right, Line::link);
+}
+
+void draw_threaded_node(Picture* picture, const void* node, const void* left, const char* data,
+                        const void* right, bool right_is_thread) {
+    tree_node(picture, node, left, data, nullptr, right, right_is_thread ? Line::thread : Line::link);
+}
+
+void draw_tree_cell(Picture* picture, const void* element, const char* text, int index, const void* left,
+                    const void* right) {
+    char id[32];
+    name_shape(picture, 'e', id, sizeof id);
+    add_shape(picture, element, id);
+    const Look& look = use_look(picture, mark_of(element));
+    std::fprintf(picture->dot,
+                 "  %s [class=\"%s\" ordering=out shape=circle style=\"filled%s\" fillcolor=\"%s\" "
+                 "color=\"%s\" margin=0.04 xlabel=<<font point-size=\"10\" color=\"#78909c\">%d</font>> "
+                 "label=<<table border=\"0\" cellborder=\"0\"><tr>",
+                 id, look.name, look.dashed ? ",dashed" : "", look.fill, look.line, index);
+    data_field(picture, look, text);
+    close_box(picture);
+    const bool gap = one_child(left, right);
+    gap_if(picture, id, gap && left == nullptr);
+    add_arrow(picture, id, nullptr, left, Line::branch);
+    gap_if(picture, id, gap && right == nullptr);
+    add_arrow(picture, id, nullptr, right, Line::branch);
 }
 
 void draw_pointer(Picture* picture, const char* name, const void* target) {
@@ -697,7 +833,7 @@ void write_cell(Picture* picture, int i, int port) {
     }
     std::fputs("</font></td>", picture->dot);
     if (cell.pointer && picture->row_layout != Cells::ring) {
-        add_arrow(picture, picture->row_id, cell_port(port), cell.target, false);
+        add_arrow(picture, picture->row_id, cell_port(port), cell.target, Line::link);
     }
 }
 
@@ -852,7 +988,7 @@ void draw_box(Picture* picture, const char* name, const void* address, const cha
                      static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(address)));
     }
     std::fputs("</table>>];\n", picture->dot);
-    if (pointer) add_arrow(picture, id, "value", target, false);
+    if (pointer) add_arrow(picture, id, "value", target, Line::link);
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ void mark_removed_node(const void* node, const char* label, const void* next);
 // The same for a node with two links (see draw_two_link_node).
 void mark_removed_two_link_node(const void* node, const void* llink, const char* label, const void* rlink);
 
+// Notes an element just taken out of an array that keeps no place for it (a heap's root), to
+// be shown in the next picture as a removed box holding `label`. `element` is the place it is
+// known by: the array's cell it left, or the one given up.
+void mark_removed_element(const void* element, const char* label);
+
 // --- Pictures ---------------------------------------------------------------------------------
 
 // Starts the next picture and returns it, or returns null when no picture is wanted (no
@@ -99,6 +104,26 @@ void draw_fields_node(Picture* picture, const void* node, const char* const name
 // binary tree's left and right children).
 void draw_two_link_node(Picture* picture, const void* node, const void* llink, const char* data,
                         const void* rlink);
+
+// A node of a binary tree: left | data | right, its children below it, the left child to the
+// left of the right one; where only one child is there, the other's place stays empty, so that
+// a left child never looks like a right one. A null link is written NULL. `note` (null: none)
+// is a line in small letters under the data: a balance factor, a meaning, a visit's number.
+void draw_tree_node(Picture* picture, const void* node, const void* left, const char* data, const char* note,
+                    const void* right);
+
+// A node of a right-threaded binary tree, drawn as draw_tree_node draws one; when
+// `right_is_thread`, its right link is a thread: a dashed arrow to the node it leads to, which
+// is no child of this one.
+void draw_threaded_node(Picture* picture, const void* node, const void* left, const char* data,
+                        const void* right, bool right_is_thread);
+
+// An element of an array kept as a complete binary tree (a heap): `text` in a circle with the
+// element's `index` beside it, and lines down to the elements that are its children (null:
+// none), the left one to the left. The tree is drawn before the array's own cells: an index
+// into the array then points at the element's cell, and the tree's lines join its circles.
+void draw_tree_cell(Picture* picture, const void* element, const char* text, int index, const void* left,
+                    const void* right);
 
 // A named pointer (a list's head, a stack's top, a queue's front): its name beside a field
 // with an arrow to `target`, or NULL in the field when `target` is null.

@@ -187,6 +187,94 @@ TEST(PictureMarks, ShowOnceThenAreForgotten) {
     EXPECT_TRUE(same_bytes("head -> 월\n월\n월.link -> 금\n금\n금.link NULL\n", next.lines));
 }
 
+struct TreeNode {
+    const char* data;
+    TreeNode* left;
+    TreeNode* right;
+};
+
+// A tree's node shows its two links, a note under its data, and its children in order: the
+// place of a missing child stays empty, before the right child or after the left one.
+TEST(PictureTrees, ShowTheChildrenInOrderAndKeepTheMissingOnesPlace) {
+    TreeNode right_leaf{"H", nullptr, nullptr};
+    TreeNode left_leaf{"A", nullptr, nullptr};
+    TreeNode inner{"I", nullptr, &right_leaf};
+    TreeNode root{"G", &left_leaf, &inner};
+    mark_element(&right_leaf, Mark::found);
+    PictureText picture = picture_of([&](Picture* p) {
+        for (TreeNode* node : {&root, &left_leaf, &inner, &right_leaf})
+            draw_tree_node(p, node, node->left, node->data, node == &inner ? "-1" : nullptr, node->right);
+    });
+    EXPECT_TRUE(
+        same_bytes("G\nG.left -> A\nG.right -> I\n"
+                   "A\nA.left NULL\nA.right NULL\n"
+                   "I\nI.left NULL\nI.right -> H\nI.note -1\n"
+                   "H found\nH.left NULL\nH.right NULL\n"
+                   "legend 찾음\n",
+                   picture.lines));
+    // G's left child comes first; I's empty left place comes before its right child.
+    const std::string& dot = picture.dot;
+    EXPECT_LT(dot.find("n1:left:c -> n2"), dot.find("n1:right:c -> n3"));
+    std::size_t gap = dot.find("n3 -> h");
+    ASSERT_NE(gap, std::string::npos) << dot;
+    EXPECT_LT(gap, dot.find("n3:right:c -> n4"));
+    EXPECT_EQ(dot.find(" -> h"), gap + 2);  // the one node with one child has the only gap
+}
+
+// A thread is drawn as a dashed arrow that does not make the node it leads to a child.
+TEST(PictureTrees, ThreadsAreDashedAndNoChildren) {
+    TreeNode b{"B", nullptr, nullptr};
+    TreeNode a{"A", nullptr, nullptr};
+    TreeNode times{"*", &a, &b};
+    a.right = &times;
+    PictureText picture = picture_of([&](Picture* p) {
+        draw_threaded_node(p, &times, &a, times.data, &b, false);
+        draw_threaded_node(p, &a, nullptr, a.data, a.right, true);
+        draw_threaded_node(p, &b, nullptr, b.data, nullptr, false);
+    });
+    EXPECT_TRUE(
+        same_bytes("*\n*.left -> A\n*.right -> B\n"
+                   "A\nA.left NULL\nA.right ~> *\n"
+                   "B\nB.left NULL\nB.right NULL\n",
+                   picture.lines));
+    EXPECT_NE(picture.dot.find("constraint=false"), std::string::npos);
+    EXPECT_EQ(picture.dot.find("style=invis"), std::string::npos);  // a leaf with a thread needs no gap
+}
+
+// An array kept as a tree: circles joined by branches, drawn before the cells, so that an
+// index points at the element's cell and a branch joins two circles.
+TEST(PictureTrees, AnArrayAsATreeAndAsItsCells) {
+    int heap[4] = {0, 30, 20, 10};
+    mark_element(&heap[2], Mark::added);
+    PictureText picture = picture_of([&heap](Picture* p) {
+        draw_tree_cell(p, &heap[1], "30", 1, &heap[2], &heap[3]);
+        draw_tree_cell(p, &heap[2], "20", 2, nullptr, nullptr);
+        draw_tree_cell(p, &heap[3], "10", 3, nullptr, nullptr);
+        begin_cells(p, "heap", 1, Cells::row);
+        for (int i = 1; i < 4; i++) draw_int_cell(p, &heap[i], Mark::none);
+        end_cells(p);
+        draw_index(p, "heap_size", 3, &heap[3]);
+    });
+    EXPECT_TRUE(
+        same_bytes("30\n30 -- 20\n30 -- 10\n"
+                   "20 added\n"
+                   "10\n"
+                   "heap[1] 30\nheap[2] 20 added\nheap[3] 10\n"
+                   "heap_size 3 -> heap[3]\n"
+                   "legend 삽입\n",
+                   picture.lines));
+
+    // A parent with only its left child keeps the right one's place empty; an element taken
+    // out shows beside the rest.
+    mark_removed_element(&heap[3], "40");
+    PictureText two = picture_of([&heap](Picture* p) {
+        draw_tree_cell(p, &heap[1], "30", 1, &heap[2], nullptr);
+        draw_tree_cell(p, &heap[2], "20", 2, nullptr, nullptr);
+    });
+    EXPECT_TRUE(same_bytes("30\n30 -- 20\n20\n40 removed\nlegend 삭제\n", two.lines));
+    EXPECT_LT(two.dot.find("e1 -> e2"), two.dot.find("e1 -> h"));
+}
+
 // Two pops and a push that gets the memory of the second popped node: the first popped node
 // still points at the second, not at the new one.
 TEST(PictureMarks, ARemovedNodePointsAtTheRemovedNodeNotAtANewOneInItsPlace) {

@@ -49,12 +49,6 @@ const Session kSessions[] = {
 const std::set<std::string> kWithoutPictures = {
     "type_sizes",
     // not drawn yet:
-    "tree_traversal",
-    "folder_size",
-    "threaded_tree",
-    "bst_menu",
-    "avl_vs_bst",
-    "max_heap",
     "graph_matrix",
     "graph_list",
     "graph_dfs",
@@ -69,11 +63,6 @@ const std::set<std::string> kWithoutPictures = {
     "quick_sort_first",
     "merge_sort",
     "radix_sort",
-    "tree_sort",
-    "sequential_search",
-    "index_search",
-    "binary_search",
-    "word_dictionary",
 };
 // clang-format on
 

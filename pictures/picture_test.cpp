@@ -101,9 +101,10 @@ std::string mark_by_fill(const std::string& fill) {
 }
 
 struct Arrow {
-    std::string from;  // node:port
+    std::string from;  // node:port, or node for a tree's branch
     std::string to;    // node, or node:cN
     bool dashed;
+    std::string kind;  // its class: "thread", "branch", or empty for a link
 };
 
 // Reads one DOT file into the lines of picture_test.h (UTF-8).
@@ -113,6 +114,7 @@ std::string read_picture(const std::string& dot) {
     std::vector<Arrow> arrows;
     std::istringstream lines(dot);
     for (std::string line; std::getline(lines, line);) {
+        if (line.find("style=invis") != std::string::npos) continue;  // the place of a missing child
         if (line.find(" -> ") != std::string::npos) {
             // node:port[:c] -> node[:cell][:compass]
             std::string from = line.substr(2, line.find(" -> ") - 2);
@@ -123,7 +125,8 @@ std::string read_picture(const std::string& dot) {
             if (compass != std::string::npos && to.size() - compass == 2 && std::strchr("nsew", to.back())) {
                 to.resize(compass);
             }
-            arrows.push_back({from, to, line.find("style=dashed") != std::string::npos});
+            arrows.push_back(
+                {from, to, line.find("style=dashed") != std::string::npos, attribute(line, "class")});
         } else if (line.find("graph [style=\"rounded\"") != std::string::npos) {
             statements.push_back(line);  // the frame of a group
         } else if (line.find(" class=\"") != std::string::npos ||
@@ -183,7 +186,10 @@ std::string read_picture(const std::string& dot) {
         return nullptr;
     };
     auto pointed = [&](const Arrow& arrow) {
-        return std::string(arrow.dashed ? " ..> " : " -> ") + names[arrow.to];
+        return std::string(arrow.kind == "thread" ? " ~> "
+                           : arrow.dashed         ? " ..> "
+                                                  : " -> ") +
+               names[arrow.to];
     };
     std::string out;
     for (const std::string& statement : statements) {
@@ -236,6 +242,10 @@ std::string read_picture(const std::string& dot) {
                         : cell.text.empty() ? ""
                                             : " " + cell.text) +
                        "\n";
+            }
+            for (const Arrow& arrow : arrows) {  // the branches down to its children
+                if (arrow.from == id && arrow.kind == "branch")
+                    out += names[id] + " -- " + names[arrow.to] + "\n";
             }
         }
     }

@@ -2,10 +2,12 @@
 // of a line: each must end by itself within a second, with its usual status and nothing on
 // standard error. Then every program with output it cannot write and input it cannot read:
 // each must end with status 1 and one line on standard error that names the error.
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +88,13 @@ TEST(EveryProgram, EndsWhenItsInputStopsInTheMiddleOfALine) {
 }
 
 // --- Output that cannot be written, input that cannot be read ------------------------------
+
+#if defined(_WIN32)
+TEST(EveryProgram, FailsWhenItsOutputIsLostOrItsInputCannotBeRead) {
+    GTEST_SKIP() << "the lost output and the unreadable input are made of POSIX devices (/dev/full) "
+                    "and descriptors, which Windows does not have";
+}
+#else
 
 // Where a run's standard input and output lead: a path to open, kClosed for no descriptor at
 // all, or kCaptured (output only) for a file that the test reads back.
@@ -197,5 +206,7 @@ TEST(EveryProgram, FailsWhenItsOutputIsLostOrItsInputCannotBeRead) {
         }
     }
 }
+
+#endif
 
 }  // namespace

@@ -78,6 +78,7 @@ int main() {
                 } else {
                     std::printf("\n사전에 없는 단어입니다.");
                 }
+                JARYO_PICTURE(take_picture(draw_word_tree, root));
                 break;
             default:  // any other character is ignored and the menu comes back
                 break;

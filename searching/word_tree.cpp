@@ -33,6 +33,7 @@ WordNode* insert_word_node(WordNode* root, WordEntry e) {
     node->left = nullptr;
     node->right = nullptr;
     *link = node;  // the empty link becomes the new leaf (the root itself in an empty tree)
+    JARYO_PICTURE(mark_element(node, Mark::added));
     return root;
 }
 
@@ -70,6 +71,8 @@ void delete_word(WordNode** root_ref, WordEntry e) {
         node->entry = successor->entry;  // the node keeps its links and takes the successor's entry
         released = successor;
     }
+    JARYO_PICTURE(
+        mark_removed_two_link_node(released, released->left, released->entry.word, released->right));
     std::free(released);
 }
 
@@ -77,6 +80,7 @@ WordNode* search_word(WordNode* root, WordEntry e) {
     WordNode* node = root;
     while (node != nullptr) {
         int order = std::strcmp(e.word, node->entry.word);
+        JARYO_PICTURE(mark_element(node, order == 0 ? Mark::found : Mark::compared));
         if (order == 0) {
             std::printf("\n찾은 단어 : %s", node->entry.word);
             return node;
@@ -107,6 +111,18 @@ void display_dict(WordNode* root) {
         node = node->right;
     }
     std::free(pending);
+    JARYO_PICTURE(take_picture(draw_word_tree, root));
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_word_tree(Picture* picture, const WordNode* root) {
+    draw_search_tree_from_root(
+        picture, "단어 사전의 이진 탐색 트리", root, [](Picture* p, const WordNode* node) {
+            draw_tree_node(p, node, node->left, node->entry.word, node->entry.meaning, node->right);
+        });
+}
+#endif
 
 }  // namespace jaryo::word_tree

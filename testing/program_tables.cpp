@@ -59,7 +59,7 @@ namespace {
     ::testing::AssertionResult ended = ended_by_itself(run);
     if (!ended) return ended;
     AddressTrace trace = split_addresses(pattern, run.out);
-    ::testing::AssertionResult text = same_bytes(pattern, trace.text);
+    ::testing::AssertionResult text = same_bytes(as_printed(pattern), trace.text);
     if (!text) return text;
     const auto expected_count = static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '@'));
     if (trace.addresses.size() != expected_count) {

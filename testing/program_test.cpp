@@ -1,176 +1,22 @@
-// Test support for jaryo (see program_test.h). POSIX only: fork, pipes and poll.
+// Test support for jaryo (see program_test.h): the comparisons and the reading of traces. The
+// processes are the platform's: program_test_posix.cpp, program_test_windows.cpp.
 #include "testing/program_test.h"
 
-#include <fcntl.h>
-#include <iconv.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
-#include <chrono>
 #include <cinttypes>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#if defined(__GLIBC__)
-#include <stdio_ext.h>
-#define jaryo_purge(stream) __fpurge(stream)
-#else
-#define jaryo_purge(stream) fpurge(stream)
-#endif
-
-#if defined(__SANITIZE_ADDRESS__)
-// The test executables keep gtest's objects until exit; leaks are not what these tests look for.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-#endif
+#include "testing/program_test_platform.h"
 
 namespace jaryo::test {
 namespace {
 
-// Options for the programs run under the sanitizers: nodes live until exit by design, so
-// leaks are not reported, and a report exits with 86, a status no program uses.
-void set_sanitizer_options() {
-    setenv("ASAN_OPTIONS", "detect_leaks=0:exitcode=86", 0);
-    setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=86", 0);
-}
-
-// JARYO_PROGRAM_WRAPPER, when set, is a command (words separated by blanks) that every
-// program is started through, for example valgrind; the programs then get more time.
-const char* program_wrapper() {
-    const char* wrapper = std::getenv("JARYO_PROGRAM_WRAPPER");
-    return (wrapper != nullptr && *wrapper != '\0') ? wrapper : nullptr;
-}
-
-// Replaces this (child) process with the program at `path`, through the wrapper if any.
-void exec_program(const char* path) {
-    std::vector<std::string> words;
-    if (const char* wrapper = program_wrapper()) {
-        std::istringstream split(wrapper);
-        for (std::string word; split >> word;) words.push_back(word);
-    }
-    words.emplace_back(path);
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-}
-
-// A temporary file holding `bytes`, positioned at its start; the caller closes it.
-int file_with(std::string_view bytes) {
-    std::FILE* file = std::tmpfile();
-    if (file == nullptr) std::abort();
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fflush(file);
-    int fd = dup(fileno(file));
-    std::fclose(file);
-    lseek(fd, 0, SEEK_SET);
-    return fd;
-}
-
-// Reads the child's two output pipes until both close or the time runs out, feeding `input`
-// into `in_fd` meanwhile (-1 when there is nothing to feed), then reaps the child.
-Outcome collect(pid_t pid, int in_fd, std::string_view input, int out_fd, int err_fd, int timeout_ms) {
-    Outcome run;
-    std::size_t written = 0;
-    if (in_fd >= 0 && input.empty()) {
-        close(in_fd);
-        in_fd = -1;
-    }
-    if (in_fd >= 0) fcntl(in_fd, F_SETFL, fcntl(in_fd, F_GETFL) | O_NONBLOCK);
-    if (program_wrapper() != nullptr) timeout_ms *= 30;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (out_fd >= 0 || err_fd >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            run.timed_out = true;
-            kill(pid, SIGKILL);
-            break;
-        }
-        pollfd fds[3] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}, {in_fd, POLLOUT, 0}};
-        if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
-        if (in_fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            ssize_t n = write(in_fd, input.data() + written, input.size() - written);
-            if (n > 0) written += static_cast<std::size_t>(n);
-            if (n < 0 && errno != EAGAIN) written = input.size();  // the child stopped reading
-            if (written == input.size()) {
-                close(in_fd);
-                in_fd = -1;
-            }
-        }
-        int* fd_of[2] = {&out_fd, &err_fd};
-        std::string* text_of[2] = {&run.out, &run.err};
-        for (int i = 0; i < 2; ++i) {
-            if (*fd_of[i] < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            char chunk[4096];
-            ssize_t n = read(*fd_of[i], chunk, sizeof chunk);
-            if (n > 0) {
-                text_of[i]->append(chunk, static_cast<std::size_t>(n));
-            } else if (n == 0 || errno != EINTR) {
-                close(*fd_of[i]);
-                *fd_of[i] = -1;
-            }
-        }
-    }
-    for (int fd : {in_fd, out_fd, err_fd})
-        if (fd >= 0) close(fd);
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
-    if (WIFSIGNALED(wstatus) && !run.timed_out) run.signal = WTERMSIG(wstatus);
-    return run;
-}
-
-struct Pipe {
-    int read_end = -1;
-    int write_end = -1;
-};
-
-Pipe make_pipe() {
-    int fds[2];
-    if (pipe(fds) != 0) std::abort();
-    return {fds[0], fds[1]};
-}
-
 // A CP949 text as UTF-8, bytes that are not CP949 as \xNN, and blanks, tabs and line breaks
 // as visible marks, one output line per line of the text.
 std::string readable(std::string_view cp949) {
-    std::string utf8;
-    iconv_t cd = iconv_open("UTF-8", "CP949");
-    std::size_t at = 0;
-    while (at < cp949.size()) {
-        char out[16];
-        char* in_ptr = const_cast<char*>(cp949.data() + at);
-        char* out_ptr = out;
-        std::size_t out_left = sizeof out;
-        // Two bytes at the most: one character of CP949.
-        std::size_t len = (static_cast<unsigned char>(cp949[at]) >= 0x80 && at + 1 < cp949.size()) ? 2 : 1;
-        std::size_t in_left = len;
-        if (cd != reinterpret_cast<iconv_t>(-1) &&
-            iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) != static_cast<std::size_t>(-1)) {
-            utf8.append(out, static_cast<std::size_t>(out_ptr - out));
-            at += len;
-            continue;
-        }
-        if (cd != reinterpret_cast<iconv_t>(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(cp949[at]));
-        utf8 += hex;
-        ++at;
-    }
-    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
-
+    const std::string utf8 = utf8_of_cp949(cp949);
     std::string shown = "    |";
     for (char c : utf8) {
         switch (c) {
@@ -195,79 +41,17 @@ std::string readable(std::string_view cp949) {
 
 }  // namespace
 
-Outcome run_program(const char* path, std::string_view input, int timeout_ms) {
-    std::signal(SIGPIPE, SIG_IGN);
-    Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in.read_end, STDIN_FILENO);
-        dup2(out.write_end, STDOUT_FILENO);
-        dup2(err.write_end, STDERR_FILENO);
-        for (int fd : {in.read_end, in.write_end, out.read_end, out.write_end, err.read_end, err.write_end})
-            close(fd);
-        set_sanitizer_options();
-        exec_program(path);
-        std::fprintf(stderr, "cannot start %s: %s\n", path, std::strerror(errno));
-        _exit(127);
-    }
-    close(in.read_end);
-    close(out.write_end);
-    close(err.write_end);
-    return collect(pid, in.write_end, input, out.read_end, err.read_end, timeout_ms);
-}
-
-std::string capture_output(const std::function<void()>& fn, std::string_view input) {
-    std::fflush(stdout);
-    int saved_out = dup(STDOUT_FILENO);
-    int saved_in = dup(STDIN_FILENO);
-    int out_fd = file_with("");
-    int in_fd = file_with(input);
-    dup2(out_fd, STDOUT_FILENO);
-    dup2(in_fd, STDIN_FILENO);
-    close(in_fd);
-    jaryo_purge(stdin);
-    std::clearerr(stdin);
-
-    fn();
-
-    std::fflush(stdout);
-    dup2(saved_out, STDOUT_FILENO);
-    dup2(saved_in, STDIN_FILENO);
-    close(saved_out);
-    close(saved_in);
-    jaryo_purge(stdin);  // nothing read ahead from the test's input stays for later reads
-    std::clearerr(stdin);
-
+std::string as_printed(std::string_view text) {
+#if defined(_WIN32)
     std::string printed;
-    lseek(out_fd, 0, SEEK_SET);
-    char chunk[4096];
-    ssize_t n;
-    while ((n = read(out_fd, chunk, sizeof chunk)) > 0) printed.append(chunk, static_cast<std::size_t>(n));
-    close(out_fd);
-    return printed;
-}
-
-Outcome run_in_child(const std::function<void()>& fn, std::string_view input) {
-    int in_fd = file_with(input);
-    Pipe out = make_pipe(), err = make_pipe();
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in_fd, STDIN_FILENO);
-        dup2(out.write_end, STDOUT_FILENO);
-        dup2(err.write_end, STDERR_FILENO);
-        for (int fd : {in_fd, out.read_end, out.write_end, err.read_end, err.write_end}) close(fd);
-        jaryo_purge(stdin);
-        std::clearerr(stdin);
-        fn();
-        std::fflush(nullptr);
-        _exit(kReturned);
+    for (char c : text) {
+        if (c == '\n') printed += '\r';
+        printed += c;
     }
-    close(in_fd);
-    close(out.write_end);
-    close(err.write_end);
-    return collect(pid, -1, {}, out.read_end, err.read_end, 5000);
+    return printed;
+#else
+    return std::string(text);
+#endif
 }
 
 ::testing::AssertionResult same_bytes(std::string_view expected, std::string_view actual) {
@@ -312,14 +96,14 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input) {
 
 ::testing::AssertionResult ran_as(const Outcome& run, std::string_view expected_out, int status) {
     ::testing::AssertionResult ended = ended_by_itself(run, status);
-    if (!ended) return ended << "\n" << same_bytes(expected_out, run.out).message();
-    return same_bytes(expected_out, run.out);
+    if (!ended) return ended << "\n" << same_bytes(as_printed(expected_out), run.out).message();
+    return same_bytes(as_printed(expected_out), run.out);
 }
 
 AddressTrace split_addresses(std::string_view pattern, std::string_view out) {
     AddressTrace trace;
     std::size_t at = 0;
-    for (char expected : pattern) {
+    for (char expected : as_printed(pattern)) {
         if (expected != '@') {
             if (at < out.size()) trace.text += out[at++];
             continue;

@@ -2,7 +2,9 @@
 // prints, and compare the bytes of a trace with a readable report when they differ.
 //
 // Expected texts are written in the test sources as ordinary (UTF-8) literals; the build
-// turns them into CP949 bytes, the same bytes the programs print.
+// turns them into CP949 bytes, the same bytes the programs print. They end their lines with
+// "\n"; on Windows a program prints each of those as "\r\n" (standard output in text mode),
+// and the comparisons of program output expect exactly that (as_printed).
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,7 @@ struct Outcome {
     std::string out;         // its standard output, byte for byte
     std::string err;         // its standard error
     int status = -1;         // its exit status, or -1 when it did not exit normally
-    int signal = 0;          // the signal that ended it, or 0
+    int signal = 0;          // the signal that ended it (Windows: the exception code), or 0
     bool timed_out = false;  // true when it was killed for running past the time limit
 };
 
@@ -37,17 +39,28 @@ inline constexpr std::string_view kClosedInput{};
 // Runs the program at `path` with `input` as its whole standard input (closed after the last
 // byte) and no arguments. A run past `timeout_ms` is killed and reported as timed out.
 // With JARYO_PROGRAM_WRAPPER set (say to "valgrind -q --error-exitcode=99"), the program runs
-// through that command and has thirty times as long.
+// through that command and has thirty times as long. On Windows the program is started as
+// Windows starts it (CreateProcess, pipes), each "\n" of `input` arrives as "\r\n", the line
+// end a Windows user types, which the program reads back as "\n", and the time limit is five
+// times as long: Windows starts a process more slowly.
 Outcome run_program(const char* path, std::string_view input = kClosedInput, int timeout_ms = 5000);
 
 // Calls `fn` in this process with `input` as standard input and returns what it printed to
-// standard output.
+// standard output, byte for byte as `fn` handed it to the C library (on Windows too: no "\r").
 std::string capture_output(const std::function<void()>& fn, std::string_view input = kClosedInput);
 
 // Calls `fn` in a child process (for functions that end the process) with `input` as standard
-// input. A function that returns instead of ending the process leaves status kReturned.
+// input; it prints as a program does (on Windows each "\n" as "\r\n": compare with ran_as). A
+// function that returns instead of ending the process leaves status kReturned. Windows has no
+// fork: there the child is this test program started again, running only the current test,
+// whose calls of run_in_child before this one return at once; this call runs `fn`. So `fn` and
+// the code before it must do the same in every run.
 inline constexpr int kReturned = 200;
 Outcome run_in_child(const std::function<void()>& fn, std::string_view input = kClosedInput);
+
+// The bytes a program prints for the hand-written `text`: `text` itself, on Windows with each
+// "\n" as "\r\n".
+std::string as_printed(std::string_view text);
 
 // Succeeds when the two byte strings are equal; otherwise the message shows both decoded from
 // CP949 to UTF-8 with blanks, tabs and line breaks made visible, and the first differing byte.
@@ -57,7 +70,8 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input = k
 // nothing to standard error (so no sanitizer report either).
 ::testing::AssertionResult ended_by_itself(const Outcome& run, int status = 0);
 
-// Succeeds when the run ended by itself with `status` and printed exactly `expected_out`.
+// Succeeds when the run ended by itself with `status` and printed exactly `expected_out`
+// (as_printed).
 ::testing::AssertionResult ran_as(const Outcome& run, std::string_view expected_out, int status = 0);
 
 // The path of the registered program `name` (kRegisteredPrograms); an unknown name fails the
@@ -109,8 +123,8 @@ void PrintTo(const ProgramTrace& row, std::ostream* out);
     INSTANTIATE_TEST_SUITE_P(group, ProgramTraces, ::testing::ValuesIn(table), ::jaryo::test::trace_name)
 
 // A trace read along its expected text `pattern`, in which "@" stands for a printed address:
-// `text` is the trace with the digits of each address replaced by "@" (compare it with the
-// pattern), `addresses` the numbers in printed order. Where the trace has no digits under an
+// `text` is the trace with the digits of each address replaced by "@" (compare it with
+// as_printed(pattern)), `addresses` the numbers in printed order. Where the trace has no digits under an
 // "@", no "@" is written, so the texts differ.
 struct AddressTrace {
     std::string text;

@@ -66,6 +66,7 @@ int main() {
                 std::printf("\t[이진 트리 출력]  ");
                 display_inorder<kKeyFormat>(root);
                 std::printf("\n");
+                JARYO_PICTURE(take_picture(draw_char_tree, root));
                 break;
             case 2:
                 std::printf("삽입할 문자를 입력하세요 : ");
@@ -86,6 +87,7 @@ int main() {
                 } else {
                     std::printf("\n 문자를 찾지 못했습니다. \n");
                 }
+                JARYO_PICTURE(take_picture(draw_char_tree, root));
                 break;
             case 5:
                 return 0;  // at once, without waiting for a key

@@ -15,9 +15,11 @@ BstNode* insert_bst_node(BstNode* root, signed char x) {
 BstNode* search_bst(BstNode* root, signed char x) {
     BstNode* node = root;
     while (node != nullptr) {
+        JARYO_PICTURE(mark_element(node, Mark::compared));
         if (x < node->data) {
             node = node->left;
         } else if (x == node->data) {
+            JARYO_PICTURE(mark_element(node, Mark::found));
             return node;
         } else {
             node = node->right;
@@ -64,7 +66,20 @@ void delete_bst_node(BstNode** root_ref, signed char x) {
         node->data = predecessor->data;  // the node keeps its links and takes the predecessor's key
         released = predecessor;
     }
+    JARYO_PICTURE(const char key[2] = {static_cast<char>(released->data), '\0'};
+                  mark_removed_two_link_node(released, released->left, key, released->right));
     std::free(released);
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_char_tree(Picture* picture, const BstNode* root) {
+    draw_search_tree_from_root(picture, "이진 탐색 트리", root, [](Picture* p, const BstNode* node) {
+        const char key[2] = {static_cast<char>(node->data), '\0'};
+        draw_tree_node(p, node, node->left, key, nullptr, node->right);
+    });
+}
+#endif
 
 }  // namespace jaryo::char_search_tree

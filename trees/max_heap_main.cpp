@@ -25,7 +25,10 @@ int main() {
     print_heap(heap);
 
     int n = heap->heap_size;  // read once: each deletion makes the heap smaller
-    for (int i = 1; i <= n; i++) std::printf("\n delete : [%d] ", delete_heap(heap));
+    for (int i = 1; i <= n; i++) {
+        std::printf("\n delete : [%d] ", delete_heap(heap));
+        JARYO_PICTURE(take_picture(draw_heap, heap));
+    }
 
     std::getchar();
     return 0;

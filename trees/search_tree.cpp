@@ -16,10 +16,12 @@ SearchNode* search_tree(SearchNode* root, int x) {
     SearchNode* node = root;
     while (node != nullptr) {
         count++;
+        JARYO_PICTURE(mark_element(node, Mark::compared));
         if (x < node->data) {
             node = node->left;
         } else if (x == node->data) {
             std::printf("%3d번째에 탐색 성공", count);
+            JARYO_PICTURE(mark_element(node, Mark::found); take_picture(draw_search_tree, root));
             return node;
         } else {
             node = node->right;
@@ -27,7 +29,20 @@ SearchNode* search_tree(SearchNode* root, int x) {
     }
     count++;  // the empty link where the walk ended counts as one more step
     std::printf("%3d번째에 탐색 실패! 찾는 키가 없습니다!", count);
+    JARYO_PICTURE(take_picture(draw_search_tree, root));
     return nullptr;
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_search_tree(Picture* picture, const SearchNode* root) {
+    draw_search_tree_from_root(picture, "이진 탐색 트리", root, [](Picture* p, const SearchNode* node) {
+        char key[16];
+        std::snprintf(key, sizeof key, "%d", node->data);
+        draw_tree_node(p, node, node->left, key, nullptr, node->right);
+    });
+}
+#endif
 
 }  // namespace jaryo::search_tree

@@ -23,10 +23,13 @@ int main() {
 
     std::printf("\n preorder : ");
     preorder(root);
+    JARYO_PICTURE(take_picture(draw_walk, root, Walk::preorder));
     std::printf("\n inorder : ");
     inorder(root);
+    JARYO_PICTURE(take_picture(draw_walk, root, Walk::inorder));
     std::printf("\n postorder : ");
     postorder(root);
+    JARYO_PICTURE(take_picture(draw_walk, root, Walk::postorder));
 
     std::getchar();
     return 0;

@@ -1,0 +1,13 @@
+// What the test support needs from the platform beyond program_test.h: one per platform, in
+// program_test_posix.cpp or program_test_windows.cpp.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace jaryo::test {
+
+// `cp949` decoded to UTF-8, each byte that does not start a CP949 character as \xNN.
+std::string utf8_of_cp949(std::string_view cp949);
+
+}  // namespace jaryo::test

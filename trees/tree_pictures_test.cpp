@@ -1,0 +1,251 @@
+// The pictures of the trees: nodes with their two links, the notes under the keys (visit
+// numbers, balance factors), threads, the heap as a tree and as its array, and the marks of
+// the insertions, deletions and searches just done.
+#include <string>
+#include <vector>
+
+#include "pictures/picture_test.h"
+#include "testing/program_test.h"
+#include "trees/avl_tree.h"
+#include "trees/binary_tree.h"
+#include "trees/char_search_tree.h"
+#include "trees/folder_tree.h"
+#include "trees/heap.h"
+#include "trees/search_tree.h"
+#include "trees/threaded_binary_tree.h"
+
+namespace {
+
+using namespace jaryo::avl_tree;
+using namespace jaryo::binary_tree;
+using namespace jaryo::char_search_tree;
+using namespace jaryo::folder_tree;
+using namespace jaryo::heap;
+using namespace jaryo::search_tree;
+using namespace jaryo::threaded_binary_tree;
+using jaryo::dot::Picture;
+using jaryo::test::capture_output;
+using jaryo::test::picture_of;
+using jaryo::test::pictures_taken_by;
+using jaryo::test::PictureText;
+using jaryo::test::same_bytes;
+
+// The one picture `fn` takes (its output swallowed), or an empty text when it takes none or more.
+std::string picture_taken_by(const std::function<void()>& fn) {
+    std::vector<PictureText> pictures;
+    capture_output([&] { pictures = pictures_taken_by(fn); });
+    return pictures.size() == 1 ? pictures[0].lines : "";
+}
+
+SearchNode* int_tree_of(std::initializer_list<int> keys) {
+    SearchNode* root = nullptr;
+    for (int key : keys) root = insert_bst_node(root, key);
+    return root;
+}
+
+std::string picture_of_int_tree(const SearchNode* root) {
+    return picture_of([root](Picture* picture) { draw_search_tree(picture, root); }).lines;
+}
+
+TEST(SearchTreePicture, ShowsTheNewNodesThenASearchsPathAndWhatItFound) {
+    EXPECT_TRUE(same_bytes("root NULL\n", picture_of_int_tree(nullptr)));
+
+    SearchNode* root = int_tree_of({50, 30, 70});
+    EXPECT_TRUE(
+        same_bytes("root -> 50\n"
+                   "50 added\n50.left -> 30\n50.right -> 70\n"
+                   "30 added\n30.left NULL\n30.right NULL\n"
+                   "70 added\n70.left NULL\n70.right NULL\n"
+                   "legend 삽입\n",
+                   picture_of_int_tree(root)));
+
+    // The search prints its count, then draws the nodes it passed and the one it found.
+    EXPECT_TRUE(
+        same_bytes("root -> 50\n"
+                   "50 compared\n50.left -> 30\n50.right -> 70\n"
+                   "30\n30.left NULL\n30.right NULL\n"
+                   "70 found\n70.left NULL\n70.right NULL\n"
+                   "legend 찾음, 탐색한 노드\n",
+                   picture_taken_by([root] { search_tree(root, 70); })));
+    EXPECT_TRUE(
+        same_bytes("root -> 50\n"
+                   "50 compared\n50.left -> 30\n50.right -> 70\n"
+                   "30\n30.left NULL\n30.right NULL\n"
+                   "70 compared\n70.left NULL\n70.right NULL\n"
+                   "legend 탐색한 노드\n",
+                   picture_taken_by([root] { search_tree(root, 60); })));
+    EXPECT_TRUE(same_bytes("root NULL\n", picture_taken_by([] { search_tree(nullptr, 60); })));
+}
+
+// The balanced tree and the plain one side by side, each key with its balance factor.
+TEST(AvlPicture, ShowsBothTreesWithTheirBalanceFactors) {
+    SearchNode* avl = nullptr;
+    for (int key : {10, 20, 30}) insert_avl_node(&avl, key);  // 20 rises
+    const std::string note = "note 키 아래의 수: 균형 인수 (왼쪽 높이 - 오른쪽 높이)\n";
+    EXPECT_TRUE(same_bytes(note + "root_AVL -> 20\n"
+                                  "20 added\n20.left -> 10\n20.right -> 30\n20.note 0\n"
+                                  "10 added\n10.left NULL\n10.right NULL\n10.note 0\n"
+                                  "30 added\n30.left NULL\n30.right NULL\n30.note 0\n"
+                                  "root_BST NULL\n"
+                                  "legend 삽입\n",
+                           picture_of([avl](Picture* p) { draw_avl_and_bst(p, avl, nullptr); }).lines));
+
+    SearchNode* bst = int_tree_of({10, 20, 30});
+    EXPECT_TRUE(same_bytes(note + "root_AVL -> 20\n"
+                                  "20\n20.left -> 10\n20.right -> 30\n20.note 0\n"
+                                  "10\n10.left NULL\n10.right NULL\n10.note 0\n"
+                                  "30\n30.left NULL\n30.right NULL\n30.note 0\n"
+                                  "root_BST -> 10\n"
+                                  "10 added\n10.left NULL\n10.right -> 20\n10.note -2\n"
+                                  "20 added\n20.left NULL\n20.right -> 30\n20.note -1\n"
+                                  "30 added\n30.left NULL\n30.right NULL\n30.note 0\n"
+                                  "legend 삽입\n",
+                           picture_of([avl, bst](Picture* p) { draw_avl_and_bst(p, avl, bst); }).lines));
+}
+
+BstNode* char_tree_of(const char* keys) {
+    BstNode* root = nullptr;
+    for (const char* key = keys; *key != '\0'; key++) root = insert_bst_node(root, *key);
+    return root;
+}
+
+std::string picture_of_char_tree(const BstNode* root) {
+    return picture_of([root](Picture* picture) { draw_char_tree(picture, root); }).lines;
+}
+
+// A deleted node shows dashed beside the tree, its links still drawn where they led.
+TEST(CharTreePicture, ShowsTheDeletedNodesAndASearchsPath) {
+    BstNode* root = char_tree_of("GDKBE");
+    picture_of_char_tree(root);  // the nodes are no longer new
+    capture_output([&root] {
+        delete_bst_node(&root, 'E');  // a leaf
+        delete_bst_node(&root, 'D');  // one child, B, takes its place
+    });
+    EXPECT_TRUE(
+        same_bytes("root -> G\n"
+                   "G\nG.left -> B\nG.right -> K\n"
+                   "B\nB.left NULL\nB.right NULL\n"
+                   "K\nK.left NULL\nK.right NULL\n"
+                   "E removed\nE.llink NULL\nE.rlink NULL\n"
+                   "D removed\nD.llink ..> B\nD.rlink NULL\n"
+                   "legend 삭제\n",
+                   picture_of_char_tree(root)));
+
+    capture_output([&root] { search_bst(root, 'K'); });
+    EXPECT_TRUE(
+        same_bytes("root -> G\n"
+                   "G compared\nG.left -> B\nG.right -> K\n"
+                   "B\nB.left NULL\nB.right NULL\n"
+                   "K found\nK.left NULL\nK.right NULL\n"
+                   "legend 찾음, 탐색한 노드\n",
+                   picture_of_char_tree(root)));
+
+    BstNode* one = char_tree_of("G");
+    picture_of_char_tree(one);
+    delete_bst_node(&one, 'G');
+    EXPECT_TRUE(same_bytes("root NULL\nG removed\nG.llink NULL\nG.rlink NULL\nlegend 삭제\n",
+                           picture_of_char_tree(one)));
+}
+
+// Each walk's picture numbers the nodes in the order that walk prints them.
+TEST(WalkPicture, NumbersTheNodesInTheOrderOfTheWalk) {
+    BinTreeNode* times =
+        make_tree_node('*', make_tree_node('A', nullptr, nullptr), make_tree_node('B', nullptr, nullptr));
+    auto walk_picture = [times](Walk walk) {
+        return picture_of([times, walk](Picture* p) { draw_walk(p, times, walk); }).lines;
+    };
+    auto numbered = [](const char* walk, const char* star, const char* a, const char* b) {
+        return std::string("note 문자 아래의 수: ") + walk + "의 방문 순서\n" +
+               "root -> *\n*\n*.left -> A\n*.right -> B\n*.note " + star + "\n" +
+               "A\nA.left NULL\nA.right NULL\nA.note " + a + "\n" +  //
+               "B\nB.left NULL\nB.right NULL\nB.note " + b + "\n";
+    };
+    EXPECT_TRUE(same_bytes(numbered("전위 순회", "1", "2", "3"), walk_picture(Walk::preorder)));
+    EXPECT_TRUE(same_bytes(numbered("중위 순회", "2", "1", "3"), walk_picture(Walk::inorder)));
+    EXPECT_TRUE(same_bytes(numbered("후위 순회", "3", "1", "2"), walk_picture(Walk::postorder)));
+}
+
+// The folders a measurement added up are marked, and the sum stands beside the tree.
+TEST(FolderPicture, MarksTheFoldersTheLastMeasurementAddedUp) {
+    FolderNode* five = make_folder_node(5, nullptr, nullptr);
+    FolderNode* ten = make_folder_node(10, five, nullptr);
+    auto measured = [ten](const FolderNode* folder) {
+        total_size = 0;
+        postorder_size(folder);
+        return picture_of([ten](Picture* p) { draw_folder_tree(p, ten); }).lines;
+    };
+    EXPECT_TRUE(
+        same_bytes("note total_size = 5 M\n"
+                   "root -> 10 M\n"
+                   "10 M\n10 M.left -> 5 M\n10 M.right NULL\n"
+                   "5 M settled\n5 M.left NULL\n5 M.right NULL\n"
+                   "legend 합산한 폴더\n",
+                   measured(five)));
+    EXPECT_TRUE(
+        same_bytes("note total_size = 15 M\n"
+                   "root -> 10 M\n"
+                   "10 M settled\n10 M.left -> 5 M\n10 M.right NULL\n"
+                   "5 M settled\n5 M.left NULL\n5 M.right NULL\n"
+                   "legend 합산한 폴더\n",
+                   measured(ten)));
+    total_size = 0;
+}
+
+// The walk draws the tree when it has printed it: the threads dashed, the last node's right
+// link null.
+TEST(ThreadedTreePicture, ShowsTheThreadsAfterTheWalk) {
+    ThreadedNode* b = make_threaded_node('B', nullptr, nullptr, 0);
+    ThreadedNode* a = make_threaded_node('A', nullptr, nullptr, 1);
+    ThreadedNode* times = make_threaded_node('*', a, b, 0);
+    a->right = times;
+    const std::string note = "note 점선: 중위 후속 노드로 가는 스레드\n";
+    EXPECT_TRUE(same_bytes(note + "root -> *\n"
+                                  "*\n*.left -> A\n*.right -> B\n"
+                                  "A\nA.left NULL\nA.right ~> *\n"
+                                  "B\nB.left NULL\nB.right NULL\n",
+                           picture_taken_by([times] { threaded_inorder(times); })));
+    EXPECT_TRUE(same_bytes(note + "root NULL\n", picture_taken_by([] { threaded_inorder(nullptr); })));
+}
+
+// The heap's print draws it as a tree and as its array; a deletion shows the root it took out.
+TEST(HeapPicture, ShowsTheTreeAndTheArrayFromEmptyToFull) {
+    Heap* heap = create_heap();
+    EXPECT_TRUE(same_bytes("heap[0] unused\nheap_size 0\nlegend 빈 자리\n",
+                           picture_taken_by([heap] { print_heap(heap); })));
+
+    for (int key : {10, 30, 20}) insert_heap(heap, key);  // 10 moves down to make room for 30
+    EXPECT_TRUE(
+        same_bytes("30 added\n30 -- 10\n30 -- 20\n"
+                   "10 added\n"
+                   "20 added\n"
+                   "heap[0] unused\nheap[1] 30 added\nheap[2] 10 added\nheap[3] 20 added\n"
+                   "heap_size 3 -> heap[3]\n"
+                   "legend 삽입, 빈 자리\n",
+                   picture_taken_by([heap] { print_heap(heap); })));
+
+    delete_heap(heap);  // 20 sinks from the last place to the root's
+    EXPECT_TRUE(
+        same_bytes("20\n20 -- 10\n"
+                   "10\n"
+                   "heap[0] unused\nheap[1] 20\nheap[2] 10\n"
+                   "heap_size 2 -> heap[2]\n"
+                   "30 removed\n"
+                   "legend 삭제, 빈 자리\n",
+                   picture_taken_by([heap] { print_heap(heap); })));
+
+    // A full heap: every element of the array in the tree, the last at index 99; one more
+    // insertion is refused and marks nothing.
+    Heap* full = create_heap();
+    for (int key = 1; key < MAX_ELEMENT; key++) insert_heap(full, key);
+    picture_taken_by([full] { print_heap(full); });
+    capture_output([full] { insert_heap(full, 500); });
+    std::string lines = picture_taken_by([full] { print_heap(full); });
+    EXPECT_NE(lines.find("\nheap_size 99 -> heap[99]\n"), std::string::npos) << lines;
+    int branches = 0;
+    for (std::size_t at = lines.find(" -- "); at != std::string::npos; at = lines.find(" -- ", at + 1))
+        branches++;
+    EXPECT_EQ(branches, 98);  // each element but the root hangs from one parent
+    EXPECT_EQ(lines.find("added"), std::string::npos);
+}
+
+}  // namespace
