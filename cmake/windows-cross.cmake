@@ -7,10 +7,16 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-# The "posix" variant of MinGW's g++ has std::mutex and std::thread, which GoogleTest needs.
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+# The "posix" variant of MinGW's g++ (Debian's name; elsewhere the plain name is that one) has
+# std::mutex, which GoogleTest needs.
+find_program(JARYO_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++)
+find_program(JARYO_MINGW_CC NAMES x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-gcc)
+find_program(JARYO_WINE wine)
+if(NOT JARYO_MINGW_CXX OR NOT JARYO_MINGW_CC OR NOT JARYO_WINE)
+  message(FATAL_ERROR "windows-cross needs MinGW-w64 and Wine: apt-get install g++-mingw-w64-x86-64 wine")
+endif()
+set(CMAKE_CXX_COMPILER "${JARYO_MINGW_CXX}")
+set(CMAKE_C_COMPILER "${JARYO_MINGW_CC}")
 
 # Libraries and headers of the target only; programs (the compiler, Wine) from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)

@@ -585,14 +585,23 @@ void relay(Bridge& bridge) {
     }
 }
 
+bool same_modes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
 // Gives the user's terminal back without what was typed ahead, so none of it reaches the
 // shell: also not the rest of a paste, which comes in pieces as the terminal takes them. Keys
 // are discarded until none has come for a tenth of a second, for two seconds at most.
 void give_back_terminal(const Bridge& bridge) {
-    if (bridge.keyboard == Keyboard::stream || tcgetpgrp(STDIN_FILENO) != getpgrp()) {
+    termios now;
+    if (bridge.keyboard == Keyboard::stream || tcgetpgrp(STDIN_FILENO) != getpgrp() ||
+        tcgetattr(STDIN_FILENO, &now) != 0) {
         restore_terminal(TCSADRAIN);
         return;
     }
+    // A pager beside the bridge (| less) may have set the terminal its own way: then it is its.
+    if (bridge.keyboard == Keyboard::lines && !same_modes(now, bridge.user_modes)) return;
     termios quiet = bridge.user_modes;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     quiet.c_cc[VMIN] = 0;
