@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "arrays/sales_picture.h"
+
 int main() {
     int sale[4] = {157, 209, 251, 312};
 
@@ -16,6 +18,7 @@ int main() {
         // An address is printed as the whole unsigned number the pointer converts to.
         std::printf("\n address : %" PRIuPTR " sale[%d]= %d", reinterpret_cast<std::uintptr_t>(&sale[i]), i,
                     sale[i]);
+        JARYO_PICTURE(take_picture(jaryo::sales_picture::draw_sales, &sale[0], 1, 1, 4, &sale[i], nullptr));
     }
 
     std::getchar();

@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "arrays/sales_picture.h"
+
 int main() {
     int sale[2][4] = {{63, 84, 140, 130}, {157, 209, 251, 312}};
     int* p = &sale[0][0];
 
     for (int i = 0; i < 8; i++) {
         std::printf("\n address : %" PRIuPTR " sale %d = %d", reinterpret_cast<std::uintptr_t>(p), i, *p);
+        JARYO_PICTURE(take_picture(jaryo::sales_picture::draw_sales, &sale[0][0], 1, 2, 4, p, &p));
         p++;  // one int further on, into the next row after the last element of a row
     }
 

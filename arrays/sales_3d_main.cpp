@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "arrays/sales_picture.h"
+
 int main() {
     int sale[2][2][4] = {{{63, 84, 140, 130}, {157, 209, 251, 312}},
                          {{59, 80, 130, 135}, {149, 187, 239, 310}}};
@@ -16,6 +18,7 @@ int main() {
 
     for (int i = 0; i < 16; i++) {
         std::printf("\n address : %" PRIuPTR " sale %2d = %3d", reinterpret_cast<std::uintptr_t>(p), i, *p);
+        JARYO_PICTURE(take_picture(jaryo::sales_picture::draw_sales, &sale[0][0][0], 2, 2, 4, p, &p));
         p++;  // one int further on, the last index varying fastest
     }
 

@@ -12,6 +12,24 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "pictures/picture.h"
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+// Draws i and j as boxes with their values and addresses and, once it holds an address, ptr
+// with its own address and its arrow to the int it points at.
+void draw_memory(Picture* picture, const int* i, const int* j, int* const* ptr) {
+    set_caption(picture, "변수 i, j와 포인터 ptr");
+    lay_out_top_down(picture);
+    if (ptr != nullptr) draw_pointer_box(picture, "ptr", ptr, *ptr, true);
+    begin_same_rank(picture);
+    draw_variable_box(picture, "i", i, element_text(*i).text, true);
+    draw_variable_box(picture, "j", j, element_text(*j).text, true);
+    end_same_rank(picture);
+}
+#endif
+
 int main() {
     int i = 10, j = 20;
     int* ptr;
@@ -20,22 +38,26 @@ int main() {
     std::printf("\n i의 값 = %d \n j의 값 = %d", i, j);
     std::printf("\n i의 메모리 주소(&i) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(&i));
     std::printf("\n j의 메모리 주소(&j) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(&j));
+    JARYO_PICTURE(take_picture(draw_memory, &i, &j, nullptr));
 
     ptr = &i;  // ptr now holds the address of i
     std::printf("\n\n << ptr=&i 실행 >>");
     std::printf("\n ptr의 메모리 주소(&ptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(&ptr));
     std::printf("\n ptr의 값(ptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(ptr));
     std::printf("\n ptr의 참조 값(*ptr) = %d", *ptr);
+    JARYO_PICTURE(take_picture(draw_memory, &i, &j, &ptr));
 
     ptr = &j;  // the same pointer variable, now holding the address of j
     std::printf("\n\n << ptr=&j 실행 >>");
     std::printf("\n ptr의 메모리 주소(&ptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(&ptr));
     std::printf("\n ptr의 값(ptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(ptr));
     std::printf("\n ptr의 참조값(*ptr) = %d", *ptr);
+    JARYO_PICTURE(take_picture(draw_memory, &i, &j, &ptr));
 
     i = *ptr;  // i gets the int that ptr refers to: the value of j
     std::printf("\n\n << i=*ptr 실행 >>");
     std::printf("\n i의 값 = %d", i);
+    JARYO_PICTURE(take_picture(draw_memory, &i, &j, &ptr));
 
     std::getchar();
     return 0;

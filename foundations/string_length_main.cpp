@@ -13,8 +13,22 @@
 #include <cstdio>
 
 #include "common/read_line.h"
+#include "pictures/picture.h"
 
 using jaryo::read_line;
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+// Draws the bytes of str up to its NUL, the `count` bytes counted and the NUL that ended the
+// count.
+void draw_line(Picture* picture, const char* str, int count) {
+    set_caption(picture, "문자 배열 str에 읽은 줄");
+    name_mark(picture, Mark::settled, "센 바이트");
+    name_mark(picture, Mark::compared, "멈춘 자리: NUL");
+    draw_char_cells(picture, "str", str, count + 1, count);
+}
+#endif
 
 int main() {
     char str[50];
@@ -30,6 +44,7 @@ int main() {
     }
     std::printf("\" \n입니다.");
     std::printf("\n\n입력된 문자열의 길이 = %d \n", count);
+    JARYO_PICTURE(take_picture(draw_line, str, count));
 
     std::getchar();  // the line end was read with the line, so this waits for a new key
     return 0;

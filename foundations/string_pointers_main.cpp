@@ -12,6 +12,29 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "pictures/picture.h"
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+// Draws string1 as its 20 bytes with ptr1 and tail_ptr pointing into it and, once copied,
+// string2 below it; `from` and `to` mark the bytes the trace has just shown or changed (none
+// when `to` is below `from`), as `mark` says.
+void draw_strings(Picture* picture, const char* string1, const char* string2, char* const* ptr1,
+                  char* const* tail_ptr, int from, int to, Mark mark) {
+    set_caption(picture, "문자 배열과 문자 포인터");
+    lay_out_top_down(picture);
+    keep_rows_in_order(picture);
+    name_mark(picture, Mark::found, "출력한 부분");
+    name_mark(picture, Mark::added, "바꾼 문자");
+    draw_pointer_box(picture, "ptr1", ptr1, *ptr1, false);
+    draw_pointer_box(picture, "tail_ptr", tail_ptr, *tail_ptr, false);
+    for (int i = from; i <= to; i++) mark_element(&string1[i], mark);
+    draw_char_cells(picture, "string1", string1, 20, -1);
+    if (string2 != nullptr) draw_char_cells(picture, "string2", string2, 20, -1);
+}
+#endif
+
 int main() {
     char string1[20] = "Dreams come true!";  // 17 characters; the other 3 bytes are NUL
     char string2[20];
@@ -24,6 +47,7 @@ int main() {
     std::printf("\n string1 = %s \n ptr1 = %s", string1, ptr1);
     std::printf("\n\n %s", ptr1 + 7);
     std::printf("\n %s \n\n ", tail_ptr);
+    JARYO_PICTURE(take_picture(draw_strings, string1, nullptr, &ptr1, &tail_ptr, 7, 16, Mark::found));
 
     for (int i = 16; i >= 0; i--) {
         std::putchar(*(ptr1 + i));  // the 17 characters from the last to the first
@@ -34,6 +58,7 @@ int main() {
     }
     std::printf("\n\n string1 = %s", string1);
     std::printf("\n string2 = %s", string2);
+    JARYO_PICTURE(take_picture(draw_strings, string1, string2, &ptr1, &tail_ptr, 0, -1, Mark::none));
 
     // Only the first five bytes change: the "s" of "Dreams" stays.
     *ptr1 = 'P';
@@ -42,6 +67,7 @@ int main() {
     *(ptr1 + 3) = 'c';
     *(ptr1 + 4) = 'e';
     std::printf("\n\n string1 = %s\n", string1);
+    JARYO_PICTURE(take_picture(draw_strings, string1, string2, &ptr1, &tail_ptr, 0, 4, Mark::added));
 
     std::getchar();
     return 0;

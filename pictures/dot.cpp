@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -185,6 +186,8 @@ struct Cell {
     const void* element;
     char text[kLabelRoom];
     Mark mark;
+    const void* target;  // where the pointer it holds points, or null
+    bool pointer;        // a cell holding a pointer
 };
 
 constexpr int kMostShapes = 4096;
@@ -212,6 +215,11 @@ struct Picture {
     Cells row_layout;
     Cell cells[kMostCells];
     int cell_count;
+    bool cell_addresses;       // the current run writes each cell's address under its index
+    bool cell_indexes_hidden;  // and a row of it writes no indexes
+    bool rows_in_order;        // each run of cells stands below the one before
+    char last_row_id[32];      // the run before, or empty
+    int groups;                // frames begun so far
 };
 
 namespace {
@@ -758,6 +766,8 @@ void begin_cells(Picture* picture, const char* name, int first_index, Cells layo
     picture->row_first_index = first_index;
     picture->row_layout = layout;
     picture->cell_count = 0;
+    picture->cell_addresses = false;
+    picture->cell_indexes_hidden = false;
     if (layout == Cells::ring) picture->ring = true;
 }
 
@@ -766,6 +776,8 @@ void draw_cell(Picture* picture, const void* element, const char* text, Mark sta
     Cell& cell = picture->cells[picture->cell_count];
     cell.element = element;
     copy_text(cell.text, text, sizeof cell.text);
+    cell.pointer = false;
+    cell.target = nullptr;
     Mark mark = mark_of(element);
     cell.mark = mark != Mark::none ? mark : state;
     if (picture->row_layout == Cells::ring) {  // each cell a shape of its own: a1_0, a1_1, ...
@@ -789,8 +801,22 @@ void draw_int_cell(Picture* picture, const int* element, Mark state) {
 namespace {
 
 void write_index(Picture* picture, int i) {
-    std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%d</font></td>",
+    std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%d",
                  picture->row_first_index + i);
+    if (picture->cell_addresses) {
+        std::fprintf(
+            picture->dot, "<br/><font point-size=\"8\">%ju</font>",
+            static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(picture->cells[i].element)));
+    }
+    std::fputs("</font></td>", picture->dot);
+}
+
+// The name of port `i` of a run of cells, in storage that outlives the run (an arrow from the
+// cell is written when the picture is finished).
+const char* cell_port(int i) {
+    static char ports[kMostCells][8];
+    std::snprintf(ports[i], sizeof ports[i], "c%d", i);
+    return ports[i];
 }
 
 // The cell `i` of the run, as the port `port` (c0, c1, ...).
@@ -800,8 +826,15 @@ void write_cell(Picture* picture, int i, int port) {
     std::fprintf(picture->dot,
                  "<td port=\"c%d\" border=\"1\" bgcolor=\"%s\" color=\"%s\"%s><font color=\"%s\">", port,
                  look.fill, look.line, look.dashed ? " style=\"dashed\"" : "", look.text);
-    write_text(picture->dot, cell.text);
+    if (cell.pointer && cell.target == nullptr) {
+        std::fputs("<font point-size=\"9\">NULL</font>", picture->dot);
+    } else {
+        write_text(picture->dot, cell.text);
+    }
     std::fputs("</font></td>", picture->dot);
+    if (cell.pointer && picture->row_layout != Cells::ring) {
+        add_arrow(picture, picture->row_id, cell_port(port), cell.target, Line::link);
+    }
 }
 
 void write_row_name(Picture* picture) {
@@ -874,25 +907,120 @@ void end_cells(Picture* picture) {
         std::fputs("<tr>", dot);
         if (named) write_row_name(picture);
         for (int i = 0; i < picture->cell_count; i++) write_cell(picture, i, i);
-        std::fputs("</tr><tr>", dot);
-        if (named) std::fputs("<td></td>", dot);
-        for (int i = 0; i < picture->cell_count; i++) write_index(picture, i);
         std::fputs("</tr>", dot);
+        if (!picture->cell_indexes_hidden) {
+            std::fputs("<tr>", dot);
+            if (named) std::fputs("<td></td>", dot);
+            for (int i = 0; i < picture->cell_count; i++) write_index(picture, i);
+            std::fputs("</tr>", dot);
+        }
     }
     if (picture->cell_count == 0) std::fputs("<tr><td border=\"1\" color=\"#b0bec5\"> </td></tr>", dot);
     std::fputs("</table>>];\n", dot);
+    if (picture->rows_in_order && picture->last_row_id[0] != '\0') {
+        std::fprintf(dot, "  %s -> %s [style=invis];\n", picture->last_row_id, picture->row_id);
+    }
+    copy_text(picture->last_row_id, picture->row_id, sizeof picture->last_row_id);
     picture->cell_count = 0;
 }
 
 void draw_char_cells(Picture* picture, const char* name, const char* chars, int count, int reading) {
     begin_cells(picture, name, 0, Cells::row);
     for (int i = 0; i < count; i++) {
-        char text[3] = {chars[i], '\0', '\0'};
-        if (chars[i] == '\0') std::memcpy(text, "\\0", 3);
+        char text[4] = {chars[i], '\0', '\0', '\0'};
+        if (chars[i] == '\0') std::memcpy(text, "NUL", 4);  // not \0: a Korean font draws \ as a won sign
+        // A byte of a CP949 character is no character alone: it shows as two hex digits.
+        if (static_cast<unsigned char>(chars[i]) >= 0x80) {
+            std::snprintf(text, sizeof text, "%02X", static_cast<unsigned char>(chars[i]));
+        }
         Mark state = i < reading ? Mark::settled : i == reading ? Mark::compared : Mark::none;
         draw_cell(picture, &chars[i], text, state);
     }
     end_cells(picture);
+}
+
+void draw_pointer_cell(Picture* picture, const void* element, const void* target, Mark state) {
+    draw_cell(picture, element, " ", state);
+    Cell& cell = picture->cells[picture->cell_count - 1];
+    cell.pointer = true;
+    cell.target = target;
+}
+
+void keep_rows_in_order(Picture* picture) {
+    picture->rows_in_order = true;
+}
+
+void hide_cell_indexes(Picture* picture) {
+    picture->cell_indexes_hidden = true;
+}
+
+void show_cell_addresses(Picture* picture) {
+    picture->cell_addresses = true;
+}
+
+namespace {
+
+// A variable in memory: its name, its box (a value, or an arrow's start) and its address.
+void draw_box(Picture* picture, const char* name, const void* address, const char* value, bool pointer,
+              const void* target, bool show_address) {
+    char id[32];
+    name_shape(picture, 'm', id, sizeof id);
+    add_shape(picture, address, id);
+    std::fprintf(picture->dot,
+                 "  %s [class=\"variable\" label=<<table border=\"0\" cellborder=\"0\" cellspacing=\"0\" "
+                 "cellpadding=\"4\"><tr><td><b>",
+                 id);
+    write_text(picture->dot, name);
+    const Look& look = use_look(picture, mark_of(address));
+    std::fprintf(picture->dot,
+                 "</b></td></tr><tr><td port=\"value\" border=\"1\" bgcolor=\"%s\" color=\"%s\">", look.fill,
+                 look.line);
+    if (pointer && target == nullptr) {
+        std::fputs("<font point-size=\"9\">NULL</font>", picture->dot);
+    } else {
+        std::fprintf(picture->dot, "<font color=\"%s\">", look.text);
+        write_text(picture->dot, pointer ? " " : value);
+        std::fputs("</font>", picture->dot);
+    }
+    std::fputs("</td></tr>", picture->dot);
+    if (show_address) {
+        std::fprintf(picture->dot, "<tr><td><font point-size=\"8\" color=\"#78909c\">%ju</font></td></tr>",
+                     static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(address)));
+    }
+    std::fputs("</table>>];\n", picture->dot);
+    if (pointer) add_arrow(picture, id, "value", target, Line::link);
+}
+
+}  // namespace
+
+void draw_variable_box(Picture* picture, const char* name, const void* address, const char* value,
+                       bool show_address) {
+    draw_box(picture, name, address, value, false, nullptr, show_address);
+}
+
+void draw_pointer_box(Picture* picture, const char* name, const void* address, const void* target,
+                      bool show_address) {
+    draw_box(picture, name, address, nullptr, true, target, show_address);
+}
+
+void begin_same_rank(Picture* picture) {
+    std::fputs("  { rank=same;\n", picture->dot);
+}
+
+void end_same_rank(Picture* picture) {
+    std::fputs("  }\n", picture->dot);
+}
+
+void begin_group(Picture* picture, const char* label) {
+    std::fprintf(picture->dot,
+                 "  subgraph cluster_%d {\n  graph [style=\"rounded\" color=\"#b0bec5\" fontsize=11 label=<",
+                 ++picture->groups);
+    write_text(picture->dot, label);
+    std::fputs(">];\n", picture->dot);
+}
+
+void end_group(Picture* picture) {
+    std::fputs("  }\n", picture->dot);
 }
 
 ElementText element_text(char element) {

@@ -159,9 +159,46 @@ void draw_int_cell(Picture* picture, const int* element, Mark state);
 void end_cells(Picture* picture);
 
 // A row of `count` characters of `chars` (a string, an expression) named `name`, each in a cell
-// with its index, a NUL written \0: the cells before `reading` are marked settled (read) and
+// with its index, a NUL written NUL and a byte of a Korean character in hex (BF): the cells
+// before `reading` are marked settled (read) and
 // the one at `reading` compared (being read); `reading` -1 marks none.
 void draw_char_cells(Picture* picture, const char* name, const char* chars, int count, int reading);
+
+// --- Memory pictures --------------------------------------------------------------------------
+// Variables as boxes with their values and, where the trace prints them, their addresses
+// (in decimal, as the programs print an address); pointers as arrows to what they point at.
+
+// A variable: its name above a box holding `value`, its address below when `show_address`;
+// known by `address`, so that a pointer to it lands on it.
+void draw_variable_box(Picture* picture, const char* name, const void* address, const char* value,
+                       bool show_address);
+
+// A pointer variable: the same with an arrow from its box to `target`, or NULL in it.
+void draw_pointer_box(Picture* picture, const char* name, const void* address, const void* target,
+                      bool show_address);
+
+// The next cell of a run, holding a pointer: an arrow from it to `target`, or NULL in it.
+void draw_pointer_cell(Picture* picture, const void* element, const void* target, Mark state);
+
+// Stands the runs of cells of this picture one below the other, in the order they are drawn
+// (the rows of a two-dimensional array), in a picture laid out from the top.
+void keep_rows_in_order(Picture* picture);
+
+// Leaves out the indexes of the current row (a row of one cell holding a whole string).
+void hide_cell_indexes(Picture* picture);
+
+// Writes the address of each cell of the current run under its index.
+void show_cell_addresses(Picture* picture);
+
+// The shapes drawn between begin_same_rank and end_same_rank stand side by side (in a picture
+// laid out from the top; one above the other in one laid out from the left).
+void begin_same_rank(Picture* picture);
+void end_same_rank(Picture* picture);
+
+// The shapes drawn between begin_group and end_group stand in a frame named `label` (a slice
+// of a 3-D array, the fields of a record, a call's frame).
+void begin_group(Picture* picture, const char* label);
+void end_group(Picture* picture);
 
 // An element as the pictures write it: a char as the character itself, an int in decimal.
 struct ElementText {

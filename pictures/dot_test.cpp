@@ -1,6 +1,7 @@
 // The picture runtime: the files a drawing build writes, the texts, the arrows and the marks.
 #include "pictures/dot.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -289,6 +290,51 @@ TEST(PictureMarks, ARemovedNodePointsAtTheRemovedNodeNotAtANewOneInItsPlace) {
                    "3 removed\n3.link NULL\n"
                    "legend 삽입, 삭제\n",
                    picture.lines));
+}
+
+// Memory pictures: variables with their values (and addresses), pointers and cells holding
+// pointers as arrows to what they point at, strings as rows of bytes.
+TEST(MemoryPictures, ShowVariablesPointersAndTheBytesOfStrings) {
+    int i = 7;
+    int* p = &i;
+    const char* words[2] = {"a\xb0\xa1", nullptr};  // "a가"
+    PictureText picture = picture_of([&](Picture* pic) {
+        draw_pointer_box(pic, "p", &p, p, false);
+        draw_variable_box(pic, "i", &i, "7", true);
+        begin_cells(pic, "words", 0, Cells::row);
+        draw_pointer_cell(pic, &words[0], words[0], Mark::none);
+        draw_pointer_cell(pic, &words[1], words[1], Mark::none);
+        end_cells(pic);
+        draw_char_cells(pic, "", words[0], 4, -1);
+    });
+    EXPECT_TRUE(same_bytes("p -> i\ni 7\nwords[0] -> [0]\nwords[1] NULL\n[0] a\n[1] B0\n[2] A1\n[3] NUL\n",
+                           picture.lines));
+    // i's address as the programs print it; p's is not asked for.
+    EXPECT_NE(picture.dot.find(std::to_string(reinterpret_cast<std::uintptr_t>(&i))), std::string::npos);
+    EXPECT_EQ(picture.dot.find(std::to_string(reinterpret_cast<std::uintptr_t>(&p))), std::string::npos);
+}
+
+TEST(MemoryPictures, GroupRowsInOrderAndLoneStringsWithoutIndexes) {
+    int row0[2] = {1, 2};
+    int row1[2] = {3, 4};
+    PictureText picture = picture_of([&](Picture* pic) {
+        lay_out_top_down(pic);
+        keep_rows_in_order(pic);
+        begin_group(pic, "grid");
+        begin_cells(pic, "r0", 0, Cells::row);
+        for (int& cell : row0) draw_int_cell(pic, &cell, Mark::none);
+        end_cells(pic);
+        begin_cells(pic, "r1", 0, Cells::row);
+        for (int& cell : row1) draw_int_cell(pic, &cell, Mark::none);
+        end_cells(pic);
+        end_group(pic);
+        begin_cells(pic, "", 0, Cells::row);
+        hide_cell_indexes(pic);
+        draw_cell(pic, "서울", "서울", Mark::none);
+        end_cells(pic);
+    });
+    EXPECT_TRUE(same_bytes("group grid\nr0[0] 1\nr0[1] 2\nr1[0] 3\nr1[1] 4\n서울\n", picture.lines));
+    EXPECT_NE(picture.dot.find("a1 -> a2 [style=invis]"), std::string::npos) << picture.dot;  // r1 below r0
 }
 
 TEST(PictureNotes, AreLinesOfText) {

@@ -49,21 +49,6 @@ const Session kSessions[] = {
 const std::set<std::string> kWithoutPictures = {
     "type_sizes",
     // not drawn yet:
-    "grade_report",
-    "array_3d",
-    "char_array",
-    "string_length",
-    "string_pointers",
-    "string_pointer_array",
-    "pointer_basics",
-    "pointer_to_pointer",
-    "student_input",
-    "employee_array",
-    "employee_record",
-    "factorial_trace",
-    "sales_1d",
-    "sales_2d",
-    "sales_3d",
     "graph_matrix",
     "graph_list",
     "graph_dfs",
@@ -88,14 +73,14 @@ std::string input_of(const RegisteredProgram& program) {
     return newlines(64);
 }
 
-// `out` with every address written as "@": the programs print addresses in decimal, nine
-// digits and more, which differ from run to run.
+// `out` with every address written as "@": the programs print addresses in decimal, seven
+// digits and more (fewer under valgrind), which differ from run to run and from build to build.
 std::string addresses_hidden(const std::string& out) {
     std::string hidden;
     for (std::size_t i = 0; i < out.size();) {
         std::size_t digits = 0;
         while (i + digits < out.size() && out[i + digits] >= '0' && out[i + digits] <= '9') digits++;
-        if (digits >= 9) {
+        if (digits >= 7) {
             hidden += '@';
         } else {
             hidden.append(out, i, digits == 0 ? 1 : digits);

@@ -55,6 +55,7 @@ std::string plain_text(const std::string& html) {
     std::string text;
     for (std::size_t i = 0; i < html.size(); i++) {
         if (html[i] == '<') {
+            if (html.compare(i, 5, "<br/>") == 0) text += ' ';  // a second line: an address
             i = html.find('>', i);
         } else if (html[i] == '&') {
             std::size_t end = html.find(';', i);
@@ -126,6 +127,8 @@ std::string read_picture(const std::string& dot) {
             }
             arrows.push_back(
                 {from, to, line.find("style=dashed") != std::string::npos, attribute(line, "class")});
+        } else if (line.find("graph [style=\"rounded\"") != std::string::npos) {
+            statements.push_back(line);  // the frame of a group
         } else if (line.find(" class=\"") != std::string::npos ||
                    line.find("[class=\"") != std::string::npos ||
                    line.find("graph [labelloc=b") != std::string::npos) {
@@ -154,15 +157,21 @@ std::string read_picture(const std::string& dot) {
             for (const TableCell& cell : cells) {
                 if (cell.tag.find("port=") != std::string::npos || cell.html.find("<b>") != std::string::npos)
                     continue;
-                if (!cell.text.empty()) indexes.push_back(cell.text);
+                if (!cell.text.empty()) indexes.push_back(cell.text.substr(0, cell.text.find(' ')));
             }
             std::size_t k = 0;
             for (const TableCell& cell : cells) {
                 std::string port = attribute(cell.tag, "port");
                 if (port.empty()) continue;
-                names[id + ":" + port] = row + "[" + (k < indexes.size() ? indexes[k] : "?") + "]";
+                // A cell with an index is named row[index]; a lone cell by its row, or by its
+                // text when the row has no name (a whole string).
+                names[id + ":" + port] = k < indexes.size() ? row + "[" + indexes[k] + "]"
+                                         : row.empty()      ? cell.text
+                                                            : row;
                 k++;
             }
+        } else if (kind == "variable") {
+            names[id] = cells[0].text;
         } else if (kind != "note") {
             for (const TableCell& cell : cells) {  // its data fields, one after the other
                 if (attribute(cell.tag, "port").rfind("data", 0) != 0) continue;
@@ -203,9 +212,22 @@ std::string read_picture(const std::string& dot) {
                 std::string port = attribute(cell.tag, "port");
                 if (port.empty()) continue;
                 std::string mark = mark_by_fill(attribute(cell.tag, "bgcolor"));
-                out += names[id + ":" + port] + (cell.text.empty() ? "" : " " + cell.text) +
-                       (mark.empty() ? "" : " " + mark) + "\n";
+                const Arrow* arrow = target(id + ":" + port);  // a cell holding a pointer
+                const bool named_by_text = names[id + ":" + port] == cell.text;
+                out += names[id + ":" + port] + (cell.text.empty() || named_by_text ? "" : " " + cell.text) +
+                       (arrow ? pointed(*arrow) : "") + (mark.empty() ? "" : " " + mark) + "\n";
             }
+        } else if (statement.find("graph [style=\"rounded\"") != std::string::npos) {
+            std::size_t open = statement.find("label=<") + 7;
+            out += "group " + plain_text(statement.substr(open, statement.rfind(">]") - open)) + "\n";
+        } else if (kind == "variable") {  // name, value or arrow, mark; its address varies from run to run
+            const Arrow* arrow = target(id + ":value");
+            std::string mark = mark_by_fill(attribute(cells[1].tag, "bgcolor"));
+            out += cells[0].text +
+                   (arrow                   ? pointed(*arrow)
+                    : cells[1].text.empty() ? ""
+                                            : " " + cells[1].text) +
+                   (mark.empty() ? "" : " " + mark) + "\n";
         } else if (kind == "note") {
             std::size_t open = statement.find("label=<") + 7;
             out += "note " + plain_text(statement.substr(open, statement.rfind(">]") - open)) + "\n";

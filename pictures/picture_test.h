@@ -15,6 +15,9 @@
 //   96 -- 45             a branch of a tree kept in an array, from a parent to a child
 //   stack[0] 10 unused   a cell of a row named stack, its text and its mark
 //   note 합계 = 3        a line of text
+//   ptr -> i             a variable (its address left out: it varies from run to run)
+//   ptrArray[0] -> K     a cell holding a pointer
+//   group array[0]       the frame of a group of shapes
 //   legend 찾음, 삽입    the words under the picture
 //
 // so a test states a picture in a few lines of text, independent of how Graphviz lays it out.

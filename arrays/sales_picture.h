@@ -1,0 +1,51 @@
+// The pictures of the sales arrays: their ints as rows of cells with the addresses the trace
+// prints, and the int pointer that walks them. Only the drawing build draws (see
+// pictures/picture.h); the programs' own build has nothing of this.
+#pragma once
+
+#include <cstdio>
+
+#include "pictures/picture.h"
+
+namespace jaryo::sales_picture {
+
+#ifdef JARYO_DRAWING
+// Draws `slices` slices of `rows` rows of `columns` ints from `first` (one row for a
+// one-dimensional array, a frame for each slice of a three-dimensional one), each row named
+// after its indexes with the address under each cell, and marks the cell at `current` (an
+// int of the array) as the one just printed. With `p` not null, the pointer p stands beside
+// the array with its arrow to what it points at.
+inline void draw_sales(dot::Picture* picture, const int* first, int slices, int rows, int columns,
+                       const int* current, int* const* p) {
+    dot::set_caption(picture, "매출 배열과 주소");
+    dot::lay_out_top_down(picture);
+    dot::keep_rows_in_order(picture);
+    dot::name_mark(picture, dot::Mark::found, "지금 출력한 원소");
+    if (p != nullptr) dot::draw_pointer_box(picture, "p", p, *p, false);
+    for (int s = 0; s < slices; s++) {
+        char slice[32];
+        std::snprintf(slice, sizeof slice, "sale[%d]", s);
+        if (slices > 1) dot::begin_group(picture, slice);
+        for (int r = 0; r < rows; r++) {
+            char row[32];
+            if (slices > 1) {
+                std::snprintf(row, sizeof row, "sale[%d][%d]", s, r);
+            } else if (rows > 1) {
+                std::snprintf(row, sizeof row, "sale[%d]", r);
+            } else {
+                std::snprintf(row, sizeof row, "sale");
+            }
+            dot::begin_cells(picture, row, 0, dot::Cells::row);
+            dot::show_cell_addresses(picture);
+            for (int c = 0; c < columns; c++) {
+                const int* cell = first + (s * rows + r) * columns + c;
+                dot::draw_int_cell(picture, cell, cell == current ? dot::Mark::found : dot::Mark::none);
+            }
+            dot::end_cells(picture);
+        }
+        if (slices > 1) dot::end_group(picture);
+    }
+}
+#endif
+
+}  // namespace jaryo::sales_picture
