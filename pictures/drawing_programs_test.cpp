@@ -55,14 +55,6 @@ const std::set<std::string> kWithoutPictures = {
     "graph_bfs",
     "dijkstra_paths",
     "floyd_paths",
-    "selection_sort",
-    "bubble_sort",
-    "insertion_sort",
-    "shell_sort",
-    "quick_sort_mid",
-    "quick_sort_first",
-    "merge_sort",
-    "radix_sort",
 };
 // clang-format on
 

@@ -18,6 +18,8 @@ void sort_selection(int* a, int n) {
             if (a[j] < a[minimum]) minimum = j;  // strictly less: the first of equal minima stays
         }
         swap_elements(a, i, minimum);
+        JARYO_PICTURE(mark_in_place(a, 0, i); mark_element(&a[i], Mark::compared);
+                      mark_element(&a[minimum], Mark::compared));
         std::printf("\n%d단계 : ", i + 1);
         print_elements(a, n, Layout::column3);
     }
@@ -30,6 +32,8 @@ void sort_bubble(int* a, int n) {
         std::printf("\n %d단계>>", n - i);
         for (int j = 1; j <= i; j++) {
             if (a[j - 1] > a[j]) swap_elements(a, j - 1, j);
+            JARYO_PICTURE(mark_in_place(a, i + 1, n - 1); mark_element(&a[j - 1], Mark::compared);
+                          mark_element(&a[j], Mark::compared));
             std::printf("\n\t");
             print_elements(a, n, Layout::column3);
         }
@@ -47,6 +51,7 @@ void sort_insertion(int* a, int n) {
             j--;
         }
         a[j] = value;
+        JARYO_PICTURE(mark_in_place(a, 0, i); mark_element(&a[j], Mark::compared));
         std::printf("\n %d단계 : ", i);
         print_elements(a, n, Layout::column3);
     }

@@ -28,6 +28,7 @@ void merge(int* a, int begin, int middle, int end) {
         while (i <= middle) sorted[k++] = a[i++];
     }
     for (k = begin; k <= end; k++) a[k] = sorted[k];
+    JARYO_PICTURE(for (k = begin; k <= end; k++) mark_element(&a[k], Mark::compared));
     std::printf("\n 병합 정렬 >> ");
     print_elements(a, size, Layout::column4);
 }

@@ -36,6 +36,7 @@ int partition(int* a, int begin, int end, Pivot pivot) {
         }
     }
     swap_elements(a, p, R);  // the pivot takes its place between the two parts
+    JARYO_PICTURE(mark_element(&a[R], Mark::settled));
     print_elements(a, size, Layout::blank_before);
     std::printf("\n");
     return R;
