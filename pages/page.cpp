@@ -102,6 +102,15 @@ std::size_t decode_span(const std::string& bytes, std::size_t from, std::size_t 
     return at;
 }
 
+// Where the line of `input` that `offset` falls in ends (after its line break): a terminal hands
+// a program its keys a whole line at a time, so the keys of a step are whole lines even when the
+// program has read only the first character of the last one (scanf(" %c") leaves the Enter).
+std::size_t end_of_line(const std::string& input, std::size_t offset) {
+    if (offset == 0 || input[offset - 1] == '\n') return offset;
+    std::size_t line_break = input.find('\n', offset);
+    return line_break == std::string::npos ? input.size() : line_break + 1;
+}
+
 // The quoted includes of a C++ source: "lists/linked_list.h" from #include "lists/linked_list.h".
 std::vector<std::string> quoted_includes(const std::string& source) {
     std::vector<std::string> names;
@@ -458,7 +467,8 @@ bool split_steps(const std::string& trace, const std::string& input, const std::
         }
         std::string text, typed;
         if (mark.trace_offset > trace_at) trace_at = decode_span(trace, trace_at, mark.trace_offset, text);
-        if (mark.input_offset > input_at) input_at = decode_span(input, input_at, mark.input_offset, typed);
+        std::size_t typed_end = end_of_line(input, mark.input_offset);
+        if (typed_end > input_at) input_at = decode_span(input, input_at, typed_end, typed);
         trace_mark = mark.trace_offset;
         input_mark = mark.input_offset;
         steps.push_back({text, typed, mark.number, mark.caption});

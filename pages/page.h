@@ -51,6 +51,7 @@ struct Step {
 // after the last picture when there is any. Returns false with a reason in `error` when the
 // offsets go backwards or past the end of the trace or the input. The steps' texts together are
 // exactly cp949_to_utf8(trace): an offset that falls inside a two-byte character moves to its end.
+// A step's keys are the input read during it, to the end of the line it was reading.
 bool split_steps(const std::string& trace, const std::string& input, const std::vector<PictureMark>& marks,
                  std::vector<Step>& steps, std::string& error);
 

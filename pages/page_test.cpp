@@ -94,8 +94,9 @@ TEST(SplitSteps, CutsTheTraceAtEachPictureAndKeepsTheRestAsAFinalStep) {
 
 TEST(SplitSteps, GivesEachStepTheKeysReadDuringIt) {
     // bst_menu's session "1, 2 K, 1, 5": a picture after each menu choice has been carried out.
+    // The second is taken when K has been read but not the Enter after it: the keys go by lines.
     const std::string input = "1\n2\nK\n1\n5\n";
-    std::vector<PictureMark> marks = {mark("01", 3, 2), mark("02", 5, 6), mark("03", 7, 8)};
+    std::vector<PictureMark> marks = {mark("01", 3, 2), mark("02", 5, 5), mark("03", 7, 8)};
     std::vector<Step> steps;
     std::string error;
     ASSERT_TRUE(split_steps("abcdefghi", input, marks, steps, error)) << error;
