@@ -31,6 +31,27 @@ void print_adj_matrix(MatrixGraph* graph) {
         std::printf("\n\t\t");
         for (int j = 0; j < graph->n; j++) std::printf("%2d", graph->adj_matrix[i][j]);
     }
+    JARYO_PICTURE(if (graph->n > 0) take_picture(draw_adj_matrix, graph));
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_adj_matrix(Picture* picture, const MatrixGraph* graph) {
+    set_caption(picture, "인접 행렬");
+    lay_out_top_down(picture);
+    keep_rows_in_order(picture);
+    name_mark(picture, Mark::settled, "간선");
+    for (int i = 0; i < graph->n; i++) {
+        const char row_name[2] = {vertex_letter(i), '\0'};
+        begin_cells(picture, row_name, 0, Cells::row);
+        for (int j = 0; j < graph->n; j++) {
+            const int* entry = &graph->adj_matrix[i][j];
+            draw_int_cell(picture, entry, *entry == 1 ? Mark::settled : Mark::none);
+        }
+        end_cells(picture);
+    }
+}
+#endif
 
 }  // namespace jaryo::adjacency_matrix

@@ -18,6 +18,7 @@ void breadth_first_search(ListGraph* graph, int v) {
     graph->visited[v] = 1;
     std::printf(" %c", vertex_letter(v));
     enqueue(Q, v);
+    JARYO_PICTURE(mark_element(&graph->adj_list[v], Mark::found); take_picture(draw_search, graph, Q));
     while (is_queue_empty(Q) == 0) {
         v = dequeue(Q);
         for (const GraphNode* w = graph->adj_list[v]; w != nullptr; w = w->link) {
@@ -25,9 +26,21 @@ void breadth_first_search(ListGraph* graph, int v) {
                 graph->visited[w->vertex] = 1;
                 std::printf(" %c", vertex_letter(w->vertex));
                 enqueue(Q, w->vertex);
+                JARYO_PICTURE(mark_element(&graph->adj_list[w->vertex], Mark::found);
+                              take_picture(draw_search, graph, Q));
             }
         }
     }
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_search(Picture* picture, const ListGraph* graph, const LinkedQueue<int>* Q) {
+    draw_adj_lists(picture, graph);
+    set_caption(picture, "너비 우선 탐색: 인접 리스트와 큐");
+    draw_queue_nodes(picture, Q);
+}
+#endif
 
 }  // namespace jaryo::breadth_first_search

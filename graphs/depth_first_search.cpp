@@ -18,6 +18,7 @@ void depth_first_search(ListGraph* graph, int v) {
     Stack::push(v);
     graph->visited[v] = 1;
     std::printf(" %c", vertex_letter(v));
+    JARYO_PICTURE(mark_element(&graph->adj_list[v], Mark::found); take_picture(draw_search, graph));
     while (Stack::is_stack_empty() == 0) {
         const GraphNode* w = graph->adj_list[v];
         while (w != nullptr) {
@@ -25,6 +26,8 @@ void depth_first_search(ListGraph* graph, int v) {
                 Stack::push(w->vertex);
                 graph->visited[w->vertex] = 1;
                 std::printf(" %c", vertex_letter(w->vertex));
+                JARYO_PICTURE(mark_element(&graph->adj_list[w->vertex], Mark::found);
+                              take_picture(draw_search, graph));
                 v = w->vertex;
                 w = graph->adj_list[v];  // the scan starts over at the head of the new vertex's list
             } else {
@@ -34,5 +37,15 @@ void depth_first_search(ListGraph* graph, int v) {
         v = Stack::pop();  // back to the vertex on top: the one just reached, or the one below it
     }
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_search(Picture* picture, const ListGraph* graph) {
+    draw_adj_lists(picture, graph);
+    set_caption(picture, "깊이 우선 탐색: 인접 리스트와 스택");
+    LinkedStack<int>::draw_stack(picture);
+}
+#endif
 
 }  // namespace jaryo::depth_first_search

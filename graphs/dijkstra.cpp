@@ -28,6 +28,7 @@ void dijkstra(int start, int n) {
         for (int w = 0; w < n; w++) {
             if (settled[w] == 0 && distance[u] + weight[u][w] < distance[w]) {
                 distance[w] = distance[u] + weight[u][w];  // the path through u is shorter
+                JARYO_PICTURE(mark_element(&distance[w], Mark::compared));
             }
         }
         stage = print_stage(stage);
@@ -67,7 +68,22 @@ int print_stage(int stage) {
     std::printf(" distance :[ ");
     print_lengths(distance);
     std::printf("%4c", ']');
+    JARYO_PICTURE(take_picture(draw_stage));
     return stage + 1;
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_stage(Picture* picture) {
+    set_caption(picture, "다익스트라 최단 경로: 거리");
+    name_mark(picture, Mark::settled, "S에 든 정점");
+    name_mark(picture, Mark::compared, "줄어든 거리");
+    for (int i = 0; i < MAX_VERTICES; i++) {
+        if (settled[i] == 1 && mark_of(&distance[i]) == Mark::none) mark_element(&distance[i], Mark::settled);
+    }
+    draw_length_cells(picture, "distance", distance);
+}
+#endif
 
 }  // namespace jaryo::dijkstra

@@ -19,7 +19,10 @@ void floyd(int n) {
         // In place: later cells of this pass already see the cells changed before them.
         for (int i = 0; i < n; i++) {
             for (int j = 0; j < n; j++) {
-                if (A[i][k] + A[k][j] < A[i][j]) A[i][j] = A[i][k] + A[k][j];  // through k is shorter
+                if (A[i][k] + A[k][j] < A[i][j]) {
+                    A[i][j] = A[i][k] + A[k][j];  // through k is shorter
+                    JARYO_PICTURE(mark_element(&A[i][j], Mark::compared));
+                }
             }
         }
         stage++;
@@ -34,6 +37,7 @@ void print_stage_matrix(int k) {
         print_lengths(row);
         std::printf("\n\n");
     }
+    JARYO_PICTURE(take_picture(draw_length_matrix, "A", A));
 }
 
 }  // namespace jaryo::floyd

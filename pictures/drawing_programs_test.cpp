@@ -48,13 +48,6 @@ const Session kSessions[] = {
 // clang-format off
 const std::set<std::string> kWithoutPictures = {
     "type_sizes",
-    // not drawn yet:
-    "graph_matrix",
-    "graph_list",
-    "graph_dfs",
-    "graph_bfs",
-    "dijkstra_paths",
-    "floyd_paths",
 };
 // clang-format on
 
