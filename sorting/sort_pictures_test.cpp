@@ -6,6 +6,7 @@
 #include "pictures/picture_test.h"
 #include "sorting/simple_sorts.h"
 #include "sorting/sort_merge.h"
+#include "sorting/sort_radix.h"
 #include "sorting/sort_trace.h"
 #include "testing/program_test.h"
 
@@ -39,6 +40,20 @@ TEST(SortPictures, MergeMarksTheMergedRunInTheWholeArray) {
     EXPECT_TRUE(
         same_bytes("a[0] 1 compared\na[1] 2 compared\na[2] 3 compared\na[3] 4 compared\nlegend 비교·이동\n",
                    pictures[2].lines));
+}
+
+TEST(SortPictures, RadixSortShowsTheBucketsOfEachDigitBeforeTheyAreEmptied) {
+    int a[3] = {21, 3, 11};
+    std::vector<PictureText> pictures;
+    capture_output([&] { pictures = pictures_taken_by([&] { jaryo::sort_radix::sort_radix(a, 3); }); });
+    ASSERT_EQ(pictures.size(), 4u);  // per digit: the buckets, then the array read back from them
+    const std::string& units = pictures[0].lines;
+    EXPECT_NE(units.find("Q[0] NULL\nQ[1] -> 21\n21 added\n21.link -> 11\n11 added\n11.link NULL\n"
+                         "Q[2] NULL\nQ[3] -> 3\n"),
+              std::string::npos);
+    EXPECT_NE(pictures[1].lines.find("a[0] 21\na[1] 11\na[2] 3\n"), std::string::npos);
+    EXPECT_NE(pictures[1].lines.find("21 removed\n"), std::string::npos);  // taken out of its bucket
+    EXPECT_NE(pictures[2].lines.find("Q[0] -> 3\n3 added\n3.link NULL\nQ[1] -> 11\n"), std::string::npos);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ void sort_radix(int* a, int n) {
     int factor = 1;
     for (int pass = 0; pass < kPasses; pass++) {
         for (int i = 0; i < n; i++) enqueue(Q[(a[i] / factor) % 10], a[i]);  // the digit names the bucket
+        JARYO_PICTURE(take_picture(draw_buckets, a, n, Q, factor));
         int k = 0;
         for (int d = 0; d < kDigits; d++) {
             while (!is_queue_empty(Q[d])) a[k++] = dequeue(Q[d]);  // a bucket empties in arrival order
@@ -48,5 +49,23 @@ void sort_radix(int* a, int n) {
         factor *= 10;
     }
 }
+
+#ifdef JARYO_DRAWING
+using namespace jaryo::dot;
+
+void draw_buckets(Picture* picture, const int* a, int n, LinkedQueue<int>** Q, int factor) {
+    draw_elements(picture, a, n);
+    set_caption(picture,
+                factor == 1 ? "기수 정렬: 1의 자리로 나눈 버킷" : "기수 정렬: 10의 자리로 나눈 버킷");
+    for (int d = 0; d < kDigits; d++) {
+        char name[8];
+        std::snprintf(name, sizeof name, "Q[%d]", d);
+        draw_pointer(picture, name, Q[d]->front);
+        for (const QueueNode<int>* p = Q[d]->front; p != nullptr; p = p->link) {
+            draw_node(picture, p, element_text(p->data).text, p->link);
+        }
+    }
+}
+#endif
 
 }  // namespace jaryo::sort_radix
