@@ -345,12 +345,40 @@ double svg_length_px(const std::string& svg, const char* name) {
     return length > 0 ? length : 0;
 }
 
+// The widest line of `text` (UTF-8) in terminal columns: a Hangul syllable or another wide
+// character takes two, a tab goes on to the next multiple of eight.
+std::size_t widest_line(const std::string& text) {
+    std::size_t widest = 0, column = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        unsigned long code = lead;
+        if (length == 3 && at + 2 < text.size())
+            code = ((lead & 0x0F) << 12) | ((text[at + 1] & 0x3F) << 6) | (text[at + 2] & 0x3F);
+        if (lead == '\n') {
+            column = 0;
+        } else if (lead == '\t') {
+            column = (column / 8 + 1) * 8;
+        } else {
+            bool wide =
+                length == 3 && ((code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                                (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                                (code >= 0xFF00 && code <= 0xFF60) || (code >= 0xFFE0 && code <= 0xFFE6));
+            column += wide ? 2 : 1;
+        }
+        if (column > widest) widest = column;
+        at += length;
+    }
+    return widest;
+}
+
 void append_step(std::string& html, const Step& step, const std::string& picture, std::size_t number,
                  std::size_t count, bool keyboard) {
     // A picture may grow to twice the size Graphviz made it, as far as its room goes. A wide one
-    // (a list, a row of cells) reads better under the text, across the page, than beside it.
+    // (a list, a row of cells) reads better under the text, across the page, than beside it;
+    // so does a picture beside long lines, which would not fit beside it without scrolling.
     double width = svg_length_px(picture, "width"), height = svg_length_px(picture, "height");
-    bool wide = width > 0 && height > 0 && width > 2.2 * height;
+    bool wide = (width > 0 && height > 0 && width > 2.2 * height) || widest_line(step.text) > 60;
     std::string n = std::to_string(number);
     html += "<section class=\"step\" id=\"step-" + n + "\">\n<h2>Step " + n + " / " + std::to_string(count) +
             "</h2>\n<div class=\"step-body" + (wide ? " wide" : "") + "\">\n<div class=\"text\">\n";
