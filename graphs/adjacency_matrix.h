@@ -32,8 +32,9 @@ void insert_edge(MatrixGraph* graph, int u, int v);
 void print_adj_matrix(MatrixGraph* graph);
 
 #ifdef JARYO_DRAWING
-// Draws the top-left n by n block of the matrix as a table, one row of cells per vertex
-// named by its letter, the entries 1 marking its edges.
+// Draws the graph as vertices and edges (arrows, or lines when the matrix is symmetric) beside
+// the top-left n by n block of the matrix as a table, one row of cells per vertex named by its
+// letter, the entries 1 marking its edges.
 void draw_adj_matrix(dot::Picture* picture, const MatrixGraph* graph);
 #endif
 

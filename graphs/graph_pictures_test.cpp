@@ -1,10 +1,12 @@
 // The pictures of the graphs: the adjacency lists with the vertices a search has visited, and
 // Floyd's matrix with the lengths a pass has shortened.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/allocate.h"
 #include "graphs/adjacency_list.h"
+#include "graphs/adjacency_matrix.h"
 #include "graphs/breadth_first_search.h"
 #include "graphs/floyd.h"
 #include "pictures/picture_test.h"
@@ -38,6 +40,30 @@ TEST(GraphPictures, BreadthFirstSearchShadesTheVisitedHeadsAndMarksTheOneJustRea
                    "front -> 2\n2 added\n2.link NULL\nrear -> 2\n0 removed\n0.link NULL\n"
                    "legend 방금 방문, 삽입, 삭제, 방문함\n",
                    pictures[1].lines));
+}
+
+// Beside the table, the graph itself: an undirected graph (a symmetric matrix) draws each edge
+// once as a line, a directed one draws an arrow for each entry.
+TEST(GraphPictures, TheMatrixDrawsItsGraphBesideTheTable) {
+    namespace matrix = jaryo::adjacency_matrix;
+    matrix::MatrixGraph* graph = allocate_record<matrix::MatrixGraph>();
+    matrix::init_graph(graph);
+    for (int v = 0; v < 3; v++) matrix::insert_vertex(graph, v);
+    const int edges[][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};  // A - B - C
+    for (const auto& edge : edges) matrix::insert_edge(graph, edge[0], edge[1]);
+    const std::string table =
+        "A[0] 0\nA[1] 1 settled\nA[2] 0\nB[0] 1 settled\nB[1] 0\nB[2] 1 settled\n"
+        "C[0] 0\nC[1] 1 settled\nC[2] 0\nlegend 간선\n";
+    std::vector<PictureText> pictures;
+    capture_output([&] { pictures = pictures_taken_by([&] { matrix::print_adj_matrix(graph); }); });
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(same_bytes("group 그래프\nA\nA -- B\nB\nB -- C\nC\n" + table, pictures[0].lines));
+
+    graph->adj_matrix[2][1] = 0;  // C no longer leads back to B
+    capture_output([&] { pictures = pictures_taken_by([&] { matrix::print_adj_matrix(graph); }); });
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_NE(pictures[0].lines.find("group 그래프\nA\nA -> B\nB\nB -> A\nB -> C\nC\n"), std::string::npos);
+    std::free(graph);
 }
 
 TEST(GraphPictures, FloydMarksTheLengthsEachPassShortens) {

@@ -172,6 +172,7 @@ enum class Line {
     thread,   // a threaded tree's thread: dashed, and no child of the node it starts from
     branch,   // a line down to a child of a tree kept in an array: no arrowhead
     gap,      // the empty place of a missing child: an invisible line to an invisible shape
+    edge,     // a directed edge of a graph, from vertex to vertex
 };
 
 // An arrow, written when the picture is finished and every shape is known.
@@ -250,7 +251,7 @@ const Shape* shape_at(const Picture* picture, const void* address) {
 // The shape an arrow of this kind lands on. An element drawn twice, as a node of a tree and as
 // a cell of its array, is reached by an index in its cell and by a branch of the tree in its node.
 const Shape* shape_for(const Picture* picture, const void* address, Line line) {
-    if (line == Line::index || line == Line::branch) {
+    if (line == Line::index || line == Line::branch || line == Line::edge) {
         for (int i = 0; i < picture->shape_count; i++) {
             const Shape& shape = picture->shapes[i];
             if (shape.address == address && (shape.cell >= 0) == (line == Line::index)) return &shape;
@@ -461,6 +462,9 @@ void draw_arrows(Picture* picture) {
                 break;
             case Line::branch:
                 std::fputs(" [class=\"branch\" dir=none];\n", picture->dot);
+                break;
+            case Line::edge:
+                std::fputs(" [class=\"edge\"];\n", picture->dot);
                 break;
             case Line::thread:
                 // A thread leads back up the tree: it takes no part in placing the levels.
@@ -748,6 +752,25 @@ void draw_tree_cell(Picture* picture, const void* element, const char* text, int
     add_arrow(picture, id, nullptr, left, Line::branch);
     gap_if(picture, id, gap && right == nullptr);
     add_arrow(picture, id, nullptr, right, Line::branch);
+}
+
+void draw_vertex(Picture* picture, const void* vertex, const char* letter, Mark state) {
+    char id[32];
+    name_shape(picture, 'g', id, sizeof id);
+    add_shape(picture, vertex, id);
+    const Look& look = use_look(picture, state);
+    std::fprintf(picture->dot,
+                 "  %s [class=\"%s\" shape=circle style=\"filled\" fillcolor=\"%s\" color=\"%s\" "
+                 "margin=0.04 label=<<table border=\"0\" cellborder=\"0\"><tr>",
+                 id, look.name, look.fill, look.line);
+    data_field(picture, look, letter);
+    close_box(picture);
+}
+
+void draw_edge(Picture* picture, const void* from, const void* to, bool directed) {
+    const Shape* start = shape_for(picture, from, Line::edge);
+    if (start == nullptr) return;
+    add_arrow(picture, start->id, nullptr, to, directed ? Line::edge : Line::branch);
 }
 
 void draw_pointer(Picture* picture, const char* name, const void* target) {

@@ -125,6 +125,14 @@ void draw_threaded_node(Picture* picture, const void* node, const void* left, co
 void draw_tree_cell(Picture* picture, const void* element, const char* text, int index, const void* left,
                     const void* right);
 
+// A vertex of a graph: `letter` in a circle coloured by `state`, known by `vertex` (any address
+// standing for it; it may also be the address of a cell of the picture).
+void draw_vertex(Picture* picture, const void* vertex, const char* letter, Mark state);
+
+// An edge of a graph between two vertices drawn before it: an arrow from `from` to `to` when
+// `directed`, else a plain line. An edge to or from a vertex not drawn is left out.
+void draw_edge(Picture* picture, const void* from, const void* to, bool directed);
+
 // A named pointer (a list's head, a stack's top, a queue's front): its name beside a field
 // with an arrow to `target`, or NULL in the field when `target` is null.
 void draw_pointer(Picture* picture, const char* name, const void* target);

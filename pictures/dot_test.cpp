@@ -275,6 +275,22 @@ TEST(PictureTrees, AnArrayAsATreeAndAsItsCells) {
     EXPECT_LT(two.dot.find("e1 -> e2"), two.dot.find("e1 -> h"));
 }
 
+// A graph: vertices as circles in their colours, edges as arrows or, undirected, as lines; an
+// edge to a vertex not drawn is left out.
+TEST(PictureGraphs, VerticesAndTheirEdges) {
+    const int vertices[3] = {};
+    PictureText picture = picture_of([&vertices](Picture* p) {
+        draw_vertex(p, &vertices[0], "A", Mark::found);
+        draw_vertex(p, &vertices[1], "B", Mark::none);
+        draw_edge(p, &vertices[0], &vertices[1], true);
+        draw_edge(p, &vertices[1], &vertices[0], false);
+        draw_edge(p, &vertices[1], &vertices[2], true);
+        draw_edge(p, &vertices[2], &vertices[0], true);
+    });
+    EXPECT_TRUE(same_bytes("A found\nA -> B\nB\nB -- A\nlegend 찾음\n", picture.lines));
+    EXPECT_NE(picture.dot.find("g1 -> g2 [class=\"edge\"]"), std::string::npos);
+}
+
 // Two pops and a push that gets the memory of the second popped node: the first popped node
 // still points at the second, not at the new one.
 TEST(PictureMarks, ARemovedNodePointsAtTheRemovedNodeNotAtANewOneInItsPlace) {

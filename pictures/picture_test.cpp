@@ -104,7 +104,7 @@ struct Arrow {
     std::string from;  // node:port, or node for a tree's branch
     std::string to;    // node, or node:cN
     bool dashed;
-    std::string kind;  // its class: "thread", "branch", or empty for a link
+    std::string kind;  // its class: "thread", "branch", "edge", or empty for a link
 };
 
 // Reads one DOT file into the lines of picture_test.h (UTF-8).
@@ -244,8 +244,8 @@ std::string read_picture(const std::string& dot) {
                        "\n";
             }
             for (const Arrow& arrow : arrows) {  // the branches down to its children
-                if (arrow.from == id && arrow.kind == "branch")
-                    out += names[id] + " -- " + names[arrow.to] + "\n";
+                if (arrow.from == id && (arrow.kind == "branch" || arrow.kind == "edge"))
+                    out += names[id] + (arrow.kind == "edge" ? " -> " : " -- ") + names[arrow.to] + "\n";
             }
         }
     }

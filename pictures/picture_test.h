@@ -12,7 +12,9 @@
 //   수.rlink ..> 금      the dashed link of a removed node
 //   B.right ~> -         a threaded tree's thread
 //   75.note 1            the small line under a tree node's data
-//   96 -- 45             a branch of a tree kept in an array, from a parent to a child
+//   96 -- 45             a branch of a tree kept in an array, from a parent to a child,
+//                        or an undirected graph's edge
+//   A -> B               a directed graph's edge
 //   stack[0] 10 unused   a cell of a row named stack, its text and its mark
 //   note 합계 = 3        a line of text
 //   ptr -> i             a variable (its address left out: it varies from run to run)
