@@ -2,6 +2,8 @@
 // files the runtime wrote, whose shapes and arrows it writes one a line.
 #include "pictures/picture_test.h"
 
+#include "testing/program_test.h"
+
 #include <dirent.h>
 #include <iconv.h>
 #include <unistd.h>
@@ -297,6 +299,14 @@ std::vector<PictureText> pictures_taken_by(const std::function<void()>& fn) {
     fn();
     unsetenv("JARYO_PICTURES");
     return read_folder(folder);
+}
+
+std::vector<std::string> picture_lines_taken_by(const std::function<void()>& fn) {
+    std::vector<PictureText> pictures;
+    capture_output([&] { pictures = pictures_taken_by(fn); });
+    std::vector<std::string> lines;
+    for (const PictureText& picture : pictures) lines.push_back(picture.lines);
+    return lines;
 }
 
 std::string file_bytes(const std::string& path) {

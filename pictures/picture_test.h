@@ -46,6 +46,9 @@ PictureText picture_of(const std::function<void(dot::Picture*)>& draw);
 // Runs `fn`, with JARYO_PICTURES set to a fresh folder, and reads every picture it took, in order.
 std::vector<PictureText> pictures_taken_by(const std::function<void()>& fn);
 
+// The lines of every picture `fn` takes, in order, with what it prints swallowed.
+std::vector<std::string> picture_lines_taken_by(const std::function<void()>& fn);
+
 // The bytes of the file at `path` (empty when it cannot be read).
 std::string file_bytes(const std::string& path);
 

@@ -20,19 +20,11 @@ using namespace jaryo::search_trace;
 using namespace jaryo::word_tree;
 using jaryo::dot::Picture;
 using jaryo::test::capture_output;
+using jaryo::test::picture_lines_taken_by;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
 using jaryo::test::same_bytes;
-
-// The pictures `fn` takes, its output swallowed.
-std::vector<std::string> pictures_of(const std::function<void()>& fn) {
-    std::vector<PictureText> pictures;
-    capture_output([&] { pictures = pictures_taken_by(fn); });
-    std::vector<std::string> lines;
-    for (const PictureText& picture : pictures) lines.push_back(picture.lines);
-    return lines;
-}
 
 struct Sample {
     int a[kSampleSize];
@@ -41,7 +33,7 @@ struct Sample {
 
 TEST(SequentialSearchPicture, MarksTheCellsComparedAndTheOneFound) {
     Sample s;
-    std::vector<std::string> found = pictures_of([&s] { search_sequential(s.a, s.n, 9); });
+    std::vector<std::string> found = picture_lines_taken_by([&s] { search_sequential(s.a, s.n, 9); });
     ASSERT_EQ(found.size(), 1u);
     EXPECT_TRUE(
         same_bytes("note key = 9\n"
@@ -50,7 +42,7 @@ TEST(SequentialSearchPicture, MarksTheCellsComparedAndTheOneFound) {
                    "legend 찾음, 비교한 원소\n",
                    found[0]));
     // A key above every element is compared with all of them; one below the first with it only.
-    std::vector<std::string> missed = pictures_of([&s] {
+    std::vector<std::string> missed = picture_lines_taken_by([&s] {
         search_sequential(s.a, s.n, 30);
         search_sequential(s.a, s.n, 0);
     });
@@ -71,7 +63,7 @@ TEST(SequentialSearchPicture, MarksTheCellsComparedAndTheOneFound) {
 // One picture per call: its range, the part outside it greyed, and the element it probed.
 TEST(BinarySearchPicture, ShowsEachCallsRangeAndProbe) {
     Sample s;
-    std::vector<std::string> calls = pictures_of([&s] {
+    std::vector<std::string> calls = picture_lines_taken_by([&s] {
         search_count = 0;
         search_binary(s.a, 0, s.n - 1, 6);
     });
@@ -98,7 +90,7 @@ TEST(BinarySearchPicture, ShowsEachCallsRangeAndProbe) {
                    "legend 비교, 검색 범위 밖\n",
                    calls[2]));
 
-    std::vector<std::string> first_probe = pictures_of([&s] {
+    std::vector<std::string> first_probe = picture_lines_taken_by([&s] {
         search_count = 0;
         search_binary(s.a, 0, s.n - 1, 9);
     });
@@ -110,7 +102,7 @@ TEST(BinarySearchPicture, ShowsEachCallsRangeAndProbe) {
 TEST(IndexSearchPicture, ShowsTheTableAboveItsBlocksAndTheBlockSearched) {
     Sample s;
     make_index_table(s.a, s.n);
-    std::vector<std::string> pictures = pictures_of([&s] {
+    std::vector<std::string> pictures = picture_lines_taken_by([&s] {
         search_index(s.a, s.n, 9);
         search_index(s.a, s.n, 35);  // outside the array's range: no block is searched
     });
@@ -134,7 +126,7 @@ TEST(IndexSearchPicture, ShowsTheTableAboveItsBlocksAndTheBlockSearched) {
     // Two elements make two blocks of one element each.
     int two[2] = {4, 7};
     make_index_table(two, 2);
-    std::vector<std::string> small = pictures_of([&two] { search_index(two, 2, 7); });
+    std::vector<std::string> small = picture_lines_taken_by([&two] { search_index(two, 2, 7); });
     ASSERT_EQ(small.size(), 1u);
     EXPECT_TRUE(
         same_bytes("note key = 7\n"

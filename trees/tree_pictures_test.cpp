@@ -25,6 +25,7 @@ using namespace jaryo::search_tree;
 using namespace jaryo::threaded_binary_tree;
 using jaryo::dot::Picture;
 using jaryo::test::capture_output;
+using jaryo::test::picture_lines_taken_by;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
@@ -32,9 +33,8 @@ using jaryo::test::same_bytes;
 
 // The one picture `fn` takes (its output swallowed), or an empty text when it takes none or more.
 std::string picture_taken_by(const std::function<void()>& fn) {
-    std::vector<PictureText> pictures;
-    capture_output([&] { pictures = pictures_taken_by(fn); });
-    return pictures.size() == 1 ? pictures[0].lines : "";
+    std::vector<std::string> pictures = picture_lines_taken_by(fn);
+    return pictures.size() == 1 ? pictures[0] : "";
 }
 
 SearchNode* int_tree_of(std::initializer_list<int> keys) {
