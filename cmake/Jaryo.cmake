@@ -43,11 +43,28 @@ target_link_libraries(jaryo_cp949_literals INTERFACE jaryo_base)
 # modules' JARYO_PICTURE hooks take pictures (pictures/picture.h), linking the picture runtime
 # and the drawing twin jaryo_MODULE_draw of each module. bin/NAME and jaryo_MODULE are built
 # exactly as without the drawing build.
+#
+# The drawing itself stands beside the module or program it draws, in files of its own that
+# only the drawing build compiles: NAME_draw.cpp, compiled into the twin, and NAME_draw.h, the
+# draw functions the hooks call, included before every source of the twin and of whatever
+# links the twin. So the course's code holds nothing of the drawing but its one-line hooks, and
+# a folder's CMakeLists.txt names no drawing file.
 if(UNIX)
   option(JARYO_DRAWINGS "Build the drawing builds bin/draw/NAME for ./run --draw" ON)
 else()
   set(JARYO_DRAWINGS OFF)  # the picture runtime needs iconv and a POSIX C library
 endif()
+# _jaryo_include_drawing_header(TARGET NAME SCOPE): NAME_draw.h of the current folder, when
+# it exists, included first in the sources of TARGET (SCOPE PRIVATE) or also of whatever links
+# it (PUBLIC, INTERFACE). It is named from the include root, so that clang's CP949 copies of the
+# headers are found before the originals.
+function(_jaryo_include_drawing_header target name scope)
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}_draw.h")
+    file(RELATIVE_PATH header "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${name}_draw.h")
+    target_compile_options(${target} ${scope} "SHELL:-include ${header}")
+  endif()
+endfunction()
+
 if(JARYO_DRAWINGS)
   add_library(jaryo_drawing INTERFACE)  # what every target of the drawing build links
   target_compile_definitions(jaryo_drawing INTERFACE JARYO_DRAWING)
@@ -127,15 +144,23 @@ function(jaryo_add_module name)
     target_link_libraries(jaryo_${name} INTERFACE jaryo_cp949_literals ${arg_LINKS})
     set_property(GLOBAL APPEND PROPERTY JARYO_HEADER_MODULES jaryo_${name})
   endif()
-  if(JARYO_DRAWINGS)  # its drawing twin, linking the twins of its LINKS
+  if(JARYO_DRAWINGS)  # its drawing twin, linking the twins of its LINKS, and its drawing
     list(TRANSFORM arg_LINKS APPEND _draw)
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
-      add_library(jaryo_${name}_draw STATIC ${name}.cpp)
-      target_link_libraries(jaryo_${name}_draw PUBLIC jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
+    set(sources "")
+    foreach(file ${name}.cpp ${name}_draw.cpp)
+      if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+        list(APPEND sources ${file})
+      endif()
+    endforeach()
+    if(sources)
+      add_library(jaryo_${name}_draw STATIC ${sources})
+      set(scope PUBLIC)
     else()
       add_library(jaryo_${name}_draw INTERFACE)
-      target_link_libraries(jaryo_${name}_draw INTERFACE jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
+      set(scope INTERFACE)
     endif()
+    target_link_libraries(jaryo_${name}_draw ${scope} jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
+    _jaryo_include_drawing_header(jaryo_${name}_draw ${name} ${scope})
   endif()
 endfunction()
 
@@ -162,6 +187,10 @@ function(jaryo_add_program name)
     set(links ${arg_LINKS})
     list(TRANSFORM links APPEND _draw)
     add_executable(draw_${name} ${name}_main.cpp)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}_draw.cpp")
+      target_sources(draw_${name} PRIVATE ${name}_draw.cpp)
+    endif()
+    _jaryo_include_drawing_header(draw_${name} ${name} PRIVATE)
     target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_stream_check jaryo_drawing ${links})
     set_target_properties(draw_${name} PROPERTIES
       OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/draw$<0:>")

@@ -6,6 +6,7 @@
 
 #include "common/allocate.h"
 #include "common/copy_text.h"
+#include "pictures/picture.h"
 
 namespace jaryo::circular_linked_list {
 
@@ -103,20 +104,5 @@ void print_circular_list(const CircularList* list) {
     std::printf(") \n");
     JARYO_PICTURE(take_picture(draw_circular_list, list));
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_circular_list(Picture* picture, const CircularList* list) {
-    set_caption(picture, "원형 연결 리스트 CL");
-    draw_pointer(picture, "CL", list->head);
-    const CircularNode* node = list->head;
-    if (node == nullptr) return;
-    do {
-        draw_node(picture, node, node->data, node->link);
-        node = node->link;
-    } while (node != list->head);
-}
-#endif
 
 }  // namespace jaryo::circular_linked_list

@@ -2,8 +2,6 @@
 // back to the first, so a non-empty list has no null link.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::circular_linked_list {
 
 // One element: its string and the link to the next node (the first node, after the last).
@@ -41,11 +39,5 @@ CircularNode* search_circular_node(const CircularList* list, const char* x);
 // Prints the list on one line after a blank: " CL = (월, 수, 금) \n", or " CL = () \n" when
 // it is empty.
 void print_circular_list(const CircularList* list);
-
-#ifdef JARYO_DRAWING
-// Draws the list: CL pointing at the first node, each node a box of its data and its link,
-// the last node's link back to the first; the nodes just inserted, found or deleted marked.
-void draw_circular_list(dot::Picture* picture, const CircularList* list);
-#endif
 
 }  // namespace jaryo::circular_linked_list

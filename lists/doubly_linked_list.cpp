@@ -6,6 +6,7 @@
 
 #include "common/allocate.h"
 #include "common/copy_text.h"
+#include "pictures/picture.h"
 
 namespace jaryo::doubly_linked_list {
 
@@ -68,17 +69,5 @@ void print_doubly_list(const DoublyList* list) {
     std::printf(") \n");
     JARYO_PICTURE(take_picture(draw_doubly_list, list));
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_doubly_list(Picture* picture, const DoublyList* list) {
-    set_caption(picture, "이중 연결 리스트 DL");
-    draw_pointer(picture, "DL", list->head);
-    for (const DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
-        draw_two_link_node(picture, node, node->llink, node->data, node->rlink);
-    }
-}
-#endif
 
 }  // namespace jaryo::doubly_linked_list

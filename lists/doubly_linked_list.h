@@ -2,8 +2,6 @@
 // node before it and to the node after it, so it can be unlinked without a search.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::doubly_linked_list {
 
 // One element: the link to the previous node (null in the first), its string, and the link
@@ -37,12 +35,5 @@ DoublyNode* search_doubly_node(const DoublyList* list, const char* x);
 
 // Prints the list on one line after a blank: " DL = (월, 수, 금) \n", " DL = () \n" when empty.
 void print_doubly_list(const DoublyList* list);
-
-#ifdef JARYO_DRAWING
-// Draws the list: DL pointing at the first node, each node a box of its left link, its data
-// and its right link, the first node's left and the last node's right link NULL; the nodes
-// just inserted, found or deleted marked.
-void draw_doubly_list(dot::Picture* picture, const DoublyList* list);
-#endif
 
 }  // namespace jaryo::doubly_linked_list

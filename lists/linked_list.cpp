@@ -6,6 +6,7 @@
 
 #include "common/allocate.h"
 #include "common/copy_text.h"
+#include "pictures/picture.h"
 
 namespace jaryo::linked_list {
 
@@ -119,17 +120,5 @@ void print_list(const LinkedList* list) {
     std::printf(") \n");
     JARYO_PICTURE(take_picture(draw_list, list));
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_list(Picture* picture, const LinkedList* list) {
-    set_caption(picture, "연결 리스트 L");
-    draw_pointer(picture, "L", list->head);
-    for (const ListNode* node = list->head; node != nullptr; node = node->link) {
-        draw_node(picture, node, node->data, node->link);
-    }
-}
-#endif
 
 }  // namespace jaryo::linked_list

@@ -1,8 +1,6 @@
 // A singly linked list of short strings (one Hangul syllable each), reached from a header.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::linked_list {
 
 // One element: its string and the link to the next node (null in the last node).
@@ -47,11 +45,5 @@ void reverse_list(LinkedList* list);
 
 // Prints the list on one line: L = (월, 수, 일) and a blank before the line break.
 void print_list(const LinkedList* list);
-
-#ifdef JARYO_DRAWING
-// Draws the list: L pointing at the first node, each node a box of its data and its link, the
-// last link NULL; the nodes just inserted, found or deleted are marked.
-void draw_list(dot::Picture* picture, const LinkedList* list);
-#endif
 
 }  // namespace jaryo::linked_list

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "lists/linked_list.h"
+#include "pictures/picture.h"
 
 using namespace jaryo::linked_list;
 

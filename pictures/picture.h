@@ -9,8 +9,10 @@
 //   }
 //
 // In the drawing build JARYO_PICTURE(statement) is the statement, which sees the names of
-// pictures/dot.h; in the program's own build it is nothing at all, and the draw functions,
-// declared and defined under #ifdef JARYO_DRAWING beside the prints, are not compiled.
+// pictures/dot.h; in the program's own build it is nothing at all. The draw functions the hook
+// names stand beside the module in NAME_draw.h and NAME_draw.cpp, which only the drawing build
+// compiles and includes (see "The drawing build" in cmake/Jaryo.cmake). A hook only draws or
+// notes marks: it never changes what the program holds or prints.
 #pragma once
 
 #ifdef JARYO_DRAWING
@@ -23,6 +25,3 @@
 #else
 #define JARYO_PICTURE(...)
 #endif
-
-// The drawing names (pictures/dot.h), which a module's drawing section uses.
-namespace jaryo::dot {}

@@ -1,0 +1,19 @@
+// The pictures of the circular linked list (see circular_linked_list_draw.h).
+#include "lists/circular_linked_list_draw.h"
+
+namespace jaryo::circular_linked_list {
+
+using namespace jaryo::dot;
+
+void draw_circular_list(Picture* picture, const CircularList* list) {
+    set_caption(picture, "원형 연결 리스트 CL");
+    draw_pointer(picture, "CL", list->head);
+    const CircularNode* node = list->head;
+    if (node == nullptr) return;
+    do {
+        draw_node(picture, node, node->data, node->link);
+        node = node->link;
+    } while (node != list->head);
+}
+
+}  // namespace jaryo::circular_linked_list

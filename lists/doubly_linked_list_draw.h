@@ -1,0 +1,14 @@
+// The pictures of the doubly linked list (lists/doubly_linked_list.h), for the drawing build only.
+#pragma once
+
+#include "lists/doubly_linked_list.h"
+#include "pictures/dot.h"
+
+namespace jaryo::doubly_linked_list {
+
+// Draws the list: DL pointing at the first node, each node a box of its left link, its data
+// and its right link, the first node's left and the last node's right link NULL; the nodes
+// just inserted, found or deleted marked.
+void draw_doubly_list(dot::Picture* picture, const DoublyList* list);
+
+}  // namespace jaryo::doubly_linked_list

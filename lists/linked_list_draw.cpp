@@ -1,0 +1,16 @@
+// The pictures of the singly linked list (see linked_list_draw.h).
+#include "lists/linked_list_draw.h"
+
+namespace jaryo::linked_list {
+
+using namespace jaryo::dot;
+
+void draw_list(Picture* picture, const LinkedList* list) {
+    set_caption(picture, "연결 리스트 L");
+    draw_pointer(picture, "L", list->head);
+    for (const ListNode* node = list->head; node != nullptr; node = node->link) {
+        draw_node(picture, node, node->data, node->link);
+    }
+}
+
+}  // namespace jaryo::linked_list
