@@ -48,7 +48,9 @@ target_link_libraries(jaryo_cp949_literals INTERFACE jaryo_base)
 # only the drawing build compiles: NAME_draw.cpp, compiled into the twin, and NAME_draw.h, the
 # draw functions the hooks call, included before every source of the twin and of whatever
 # links the twin. So the course's code holds nothing of the drawing but its one-line hooks, and
-# a folder's CMakeLists.txt names no drawing file.
+# a folder's CMakeLists.txt names no drawing file. A header-only module (a template, whose
+# hooks are in its header) is the one exception: its header includes NAME_draw.h itself, in one
+# line under #ifdef JARYO_DRAWING, where its functions first need the draw functions.
 if(UNIX)
   option(JARYO_DRAWINGS "Build the drawing builds bin/draw/NAME for ./run --draw" ON)
 else()
@@ -160,7 +162,11 @@ function(jaryo_add_module name)
       set(scope INTERFACE)
     endif()
     target_link_libraries(jaryo_${name}_draw ${scope} jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
-    _jaryo_include_drawing_header(jaryo_${name}_draw ${name} ${scope})
+    # A header-only module (a template) includes its drawing header itself, where its hooks
+    # need it; the drawing header of a compiled one is included for it.
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
+      _jaryo_include_drawing_header(jaryo_${name}_draw ${name} ${scope})
+    endif()
   endif()
 endfunction()
 
