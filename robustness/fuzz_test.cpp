@@ -477,11 +477,13 @@ TEST_P(Fuzz, RandomBytes) {
 }
 
 TEST_P(Fuzz, WellFormedSessions) {
+    ASSERT_EQ(GetParam().error, "") << "the fuzz description does not read";
     const Description& description = GetParam().description;
     fuzz(GetParam(), 2'000'000, [&](Random& random) { return session_of(description, random); });
 }
 
 TEST_P(Fuzz, SessionsCutOffAtEveryByte) {
+    ASSERT_EQ(GetParam().error, "") << "the fuzz description does not read";
     cut_everywhere(GetParam(), 3'000'000);
 }
 
