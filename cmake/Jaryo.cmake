@@ -172,6 +172,9 @@ function(jaryo_add_program name)
     message(FATAL_ERROR "jaryo_add_program(${name}): a program that reads the keyboard needs its "
       "sample session ${name}_session.txt beside it and a FUZZ description")
   endif()
+  if(arg_KEYBOARD)  # configured again when it changes or goes away
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${session}")
+  endif()
   if(NOT arg_KEYBOARD AND (EXISTS "${session}" OR arg_FUZZ))
     message(FATAL_ERROR "jaryo_add_program(${name}): a program that reads only its waits has no "
       "sample session (${name}_session.txt) and no FUZZ description; is it KEYBOARD?")
