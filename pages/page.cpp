@@ -192,6 +192,7 @@ header p { margin: 0; }
 .subsystem { color: #444; font-size: 0.9rem; }
 h1 { margin: 0; font-family: var(--mono); font-size: 1.9rem; line-height: 1.2; }
 .summary { font-size: 1.1rem; }
+.summary-en { color: #444; font-size: 0.85rem; }
 .notice { margin: 0.8rem 1.5rem 0; padding: 0.5rem 0.8rem; background: #fff4d6; border-left: 5px solid #c98a00; }
 .controls { position: sticky; top: 0; z-index: 1; display: flex; flex-wrap: wrap; align-items: center;
   gap: 0.5rem 0.8rem; padding: 0.5rem 1.5rem; background: #eef2f7; border-bottom: 1px solid #c5ceda; }
@@ -440,12 +441,15 @@ bool parse_registry(const std::string& text, std::vector<ProgramInfo>& programs,
     std::vector<std::string> lines = split_lines(text);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         std::vector<std::string> fields = split_fields(lines[k]);
-        bool kind_known = fields.size() == 4 && (fields[2] == "keyboard" || fields[2] == "waits");
-        if (!kind_known || fields[0].empty() || fields[1].empty()) {
-            error = "line " + std::to_string(k + 1) + " is not: name, folder, keyboard or waits, summary";
+        bool complete = fields.size() == 8;
+        for (const std::string& field : fields) complete = complete && !field.empty();
+        if (!complete || (fields[2] != "keyboard" && fields[2] != "waits")) {
+            error = "line " + std::to_string(k + 1) +
+                    " is not: name, folder, keyboard or waits, summary, Korean summary, session, quit, fuzz";
             return false;
         }
-        programs.push_back({fields[0], fields[1], fields[2] == "keyboard", fields[3]});
+        programs.push_back({fields[0], fields[1], fields[2] == "keyboard", fields[3], fields[4],
+                            fields[5] == "-" ? std::string() : fields[5]});
     }
     return true;
 }
@@ -594,12 +598,14 @@ std::string inline_svg(const std::string& svg, const std::string& prefix) {
 std::string page_html(const PageContent& page) {
     const ProgramInfo& program = page.program;
     std::string html;
-    append_head(html, program.name + " \xE2\x80\x94 " + program.summary);
+    append_head(html, program.name + " \xE2\x80\x94 " + program.summary_ko);
     html += "<body>\n<header>\n<p class=\"subsystem\">";
     append_escaped(html, program.folder);
     html += "</p>\n<h1>";
     append_escaped(html, program.name);
     html += "</h1>\n<p class=\"summary\">";
+    append_escaped(html, program.summary_ko);
+    html += "</p>\n<p class=\"summary-en\" lang=\"en\">";
     append_escaped(html, program.summary);
     html += "</p>\n</header>\n";
     if (page.typed_nothing) {
@@ -653,7 +659,7 @@ std::string index_html(const std::vector<ProgramInfo>& programs) {
         html += ".html\">";
         append_escaped(html, program.name);
         html += "</a> ";
-        append_escaped(html, program.summary);
+        append_escaped(html, program.summary_ko);
         if (program.keyboard) html += " <span class=\"session\">(with a sample session of typed keys)</span>";
         html += "</li>\n";
     }

@@ -14,13 +14,17 @@ bool read_file(const std::string& path, std::string& bytes);
 // One program as the build's registry (programs.tsv) lists it.
 struct ProgramInfo {
     std::string name;
-    std::string folder;  // its subsystem: lists, trees, ...
-    bool keyboard;       // true when it reads the keyboard, false when it only waits for a key
-    std::string summary;
+    std::string folder;      // its subsystem: lists, trees, ...
+    bool keyboard;           // true when it reads the keyboard, false when it only waits for a key
+    std::string summary;     // English
+    std::string summary_ko;  // Korean, what the pages show
+    std::string session;     // its sample session, relative to the source folder; empty for none
 };
 
-// Reads the registry: one program a line, its name, folder, "keyboard" or "waits" and summary
-// separated by tabs. Returns false and says which line is wrong in `error` when a line is not so.
+// Reads the registry: one program a line, eight fields separated by tabs, none empty (name,
+// folder, "keyboard" or "waits", summary, Korean summary, sample session, quitting choice, fuzz
+// description; "-" for a fact the program does not have, cmake/Jaryo.cmake says more). Returns
+// false and says which line is wrong in `error` when a line is not so.
 bool parse_registry(const std::string& text, std::vector<ProgramInfo>& programs, std::string& error);
 
 // The program called `name`, or null when the registry has none.

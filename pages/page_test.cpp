@@ -147,21 +147,34 @@ TEST(ParsePictures, ReadsTheLinesAndRefusesBrokenOnes) {
     }
 }
 
-TEST(ParseRegistry, ReadsFourFieldsAndRefusesOtherLines) {
+// Two lines as cmake/Jaryo.cmake writes them: every field there, "-" for a fact not had.
+const char kTwoPrograms[] =
+    "list_edit\tlists\twaits\ta list\t리스트\t-\t-\t-\n"
+    "bst_menu\ttrees\tkeyboard\ta tree\t트리\ttrees/bst_menu_session.txt\t5\tkey-menu 1 5\n";
+
+TEST(ParseRegistry, ReadsEightFieldsAndRefusesOtherLines) {
     std::vector<ProgramInfo> programs;
     std::string error;
-    ASSERT_TRUE(parse_registry("list_edit\tlists\twaits\ta list\nbst_menu\ttrees\tkeyboard\ta tree\n",
-                               programs, error));
+    ASSERT_TRUE(parse_registry(kTwoPrograms, programs, error)) << error;
     ASSERT_EQ(programs.size(), 2u);
-    EXPECT_EQ(find_program(programs, "bst_menu")->folder, "trees");
-    EXPECT_TRUE(find_program(programs, "bst_menu")->keyboard);
+    const ProgramInfo& tree = *find_program(programs, "bst_menu");
+    EXPECT_EQ(tree.folder, "trees");
+    EXPECT_TRUE(tree.keyboard);
+    EXPECT_EQ(tree.summary, "a tree");
+    EXPECT_EQ(tree.summary_ko, "트리");
+    EXPECT_EQ(tree.session, "trees/bst_menu_session.txt");
     EXPECT_FALSE(find_program(programs, "list_edit")->keyboard);
+    EXPECT_EQ(find_program(programs, "list_edit")->session, "");
     EXPECT_EQ(find_program(programs, "list"), nullptr);
 
-    EXPECT_FALSE(
-        parse_registry("list_edit\tlists\twaits\ta list\nbst_menu\ttrees\tkeys\ta tree\n", programs, error));
-    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-    EXPECT_FALSE(parse_registry("list_edit\tlists\twaits\n", programs, error));
+    // An unknown kind, a field missing, a field empty, a field too many: each names its line.
+    for (const char* broken :
+         {"bst_menu\ttrees\tkeys\ta tree\t트리\t-\t-\t-\n", "list_edit\tlists\twaits\ta list\t-\t-\t-\n",
+          "list_edit\tlists\twaits\ta list\t\t-\t-\t-\n",
+          "list_edit\tlists\twaits\ta list\t리스트\t-\t-\t-\t-\n"}) {
+        EXPECT_FALSE(parse_registry(std::string(kTwoPrograms) + broken, programs, error)) << broken;
+        EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    }
 }
 
 // A small source tree in a fresh folder, removed again at the end of the test.

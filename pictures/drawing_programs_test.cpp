@@ -26,36 +26,17 @@ using jaryo::test::RegisteredProgram;
 using jaryo::test::run_program;
 using jaryo::test::same_bytes;
 
-// What a program that reads the keyboard is given: a short session that reaches its pictures.
-// Every other program has its waits answered.
-struct Session {
-    const char* name;
-    const char* input;
-};
-
-const Session kSessions[] = {
-    {"string_length", "Hello\n\n"},
-    {"student_input", "홍길동\n컴퓨터공학과\n2023001\n김영희\n전자공학과\n2023002\n\n"},
-    {"factorial_trace", "4\n\n"},
-    {"bst_menu", "2\nK\n2\nG\n2\nP\n1\n3\nG\n4\nK\n4\nZ\n1\n5\n"},
-    {"word_dictionary",
-     "2\nbanana\n바나나\n2\napple\n사과\n2\ncherry\n체리\n1\n3\napple\n4\nbanana\n1\n5\n\n"},
-};
-
-// The programs that take no picture: type_sizes shows no structure, and the others are not
-// drawn yet (a program comes off this list when its modules draw it).
-// One name a line, so that each program drawn takes its own line off.
+// The programs that take no picture: type_sizes shows no structure. One name a line.
 // clang-format off
 const std::set<std::string> kWithoutPictures = {
     "type_sizes",
 };
 // clang-format on
 
+// A program that reads the keyboard is given its sample session, which reaches its pictures as
+// on its lesson page; every other program has its waits answered.
 std::string input_of(const RegisteredProgram& program) {
-    for (const Session& session : kSessions) {
-        if (program.name == std::string(session.name)) return session.input;
-    }
-    return newlines(64);
+    return program.keyboard ? jaryo::test::sample_session(program) : newlines(64);
 }
 
 // `out` with every address written as "@": the programs print addresses in decimal, seven

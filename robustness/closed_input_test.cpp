@@ -9,6 +9,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,8 +28,9 @@ using jaryo::test::program_path;
 using jaryo::test::RegisteredProgram;
 using jaryo::test::run_program;
 
-// How a program meets input that is closed or cut short. The programs that read nothing but
-// their waits go on to their end with status 0, printing their whole trace.
+// How a program meets input that is closed or cut short. Most programs, those that read
+// nothing but their waits and bst_menu, go on to their end with status 0 as at the end of
+// input, printing their whole trace.
 struct Case {
     const char* name;
     int closed_status = 0;  // the status with input closed at once
@@ -37,13 +39,13 @@ struct Case {
     const char* before_failed_read = nullptr;
 };
 
-// The programs that read the keyboard. Only factorial_trace has no number to work on when
-// its input is closed. The four that read numbers and lines stop at the first read that fails.
-const Case kKeyboardPrograms[] = {
+// The programs that meet it otherwise, all of them programs that read the keyboard. Only
+// factorial_trace has no number to work on when its input is closed. These four stop at the
+// first read that fails.
+const Case kOtherwise[] = {
     {"string_length", 0, "\n문자열을 입력하세요 : "},
     {"student_input", 0, "\n 학생 1의 이름 : "},
     {"factorial_trace", 1, "\n 정수를 입력하세요 : "},
-    {"bst_menu", 0},
     {"word_dictionary", 0,
      "\n*---------------------------*\n\t1 : 출력\n\t2 : 입력\n\t3 : 삭제\n\t4 : 검색\n\t5 : 종료"
      "\n*---------------------------*\n  "},
@@ -54,8 +56,8 @@ std::vector<Case> every_program() {
     std::vector<Case> cases;
     for (const RegisteredProgram& program : kRegisteredPrograms) {
         Case c{program.name};
-        for (const Case& keyboard : kKeyboardPrograms) {
-            if (std::string_view(keyboard.name) == program.name) c = keyboard;
+        for (const Case& otherwise : kOtherwise) {
+            if (std::string_view(otherwise.name) == program.name) c = otherwise;
         }
         cases.push_back(c);
     }
@@ -64,11 +66,13 @@ std::vector<Case> every_program() {
 
 const std::vector<Case> kPrograms = every_program();
 
-// A new program that reads the keyboard says here how it meets closed input.
-TEST(EveryProgram, ThatReadsTheKeyboardIsDescribedHere) {
-    std::vector<std::string> described;
-    for (const Case& keyboard : kKeyboardPrograms) described.emplace_back(keyboard.name);
-    EXPECT_EQ(described, keyboard_programs());
+// A row of kOtherwise names a registered program that reads the keyboard.
+TEST(EveryProgram, MetOtherwiseReadsTheKeyboard) {
+    const std::vector<std::string> keyboard = keyboard_programs();
+    for (const Case& otherwise : kOtherwise) {
+        EXPECT_NE(std::find(keyboard.begin(), keyboard.end(), otherwise.name), keyboard.end())
+            << otherwise.name;
+    }
 }
 
 TEST(EveryProgram, EndsWithItsInputClosed) {
