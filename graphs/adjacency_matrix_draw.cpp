@@ -2,6 +2,7 @@
 #include "graphs/adjacency_matrix_draw.h"
 
 #include <cstdio>
+
 #include "graphs/vertices.h"
 
 namespace jaryo::adjacency_matrix {

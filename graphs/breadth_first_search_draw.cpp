@@ -1,7 +1,8 @@
-// The pictures of the breadth first search (see breadth_first_search_draw.h).
+// The pictures of the breadth-first search (see breadth_first_search_draw.h).
 #include "graphs/breadth_first_search_draw.h"
 
 #include <cstdio>
+
 #include "graphs/vertices.h"
 #include "queues/linked_queue.h"
 

@@ -1,4 +1,4 @@
-// The pictures of the breadth first search (graphs/breadth_first_search.h), for the drawing build only.
+// The pictures of the breadth-first search (graphs/breadth_first_search.h), for the drawing build only.
 #pragma once
 
 #include "graphs/breadth_first_search.h"

@@ -1,7 +1,8 @@
-// The pictures of the depth first search (see depth_first_search_draw.h).
+// The pictures of the depth-first search (see depth_first_search_draw.h).
 #include "graphs/depth_first_search_draw.h"
 
 #include <cstdio>
+
 #include "graphs/vertices.h"
 #include "stacks/linked_stack.h"
 

@@ -1,4 +1,4 @@
-// The pictures of the depth first search (graphs/depth_first_search.h), for the drawing build only.
+// The pictures of the depth-first search (graphs/depth_first_search.h), for the drawing build only.
 #pragma once
 
 #include "graphs/depth_first_search.h"

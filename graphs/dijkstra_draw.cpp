@@ -1,8 +1,9 @@
-// The pictures of the dijkstra (see dijkstra_draw.h).
+// The pictures of Dijkstra's shortest paths (see dijkstra_draw.h).
 #include "graphs/dijkstra_draw.h"
 
 #include <climits>
 #include <cstdio>
+
 #include "graphs/vertices.h"
 
 namespace jaryo::dijkstra {

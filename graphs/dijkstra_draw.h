@@ -1,4 +1,4 @@
-// The pictures of the dijkstra (graphs/dijkstra.h), for the drawing build only.
+// The pictures of Dijkstra's shortest paths (graphs/dijkstra.h), for the drawing build only.
 #pragma once
 
 #include "graphs/dijkstra.h"

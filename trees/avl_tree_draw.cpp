@@ -1,7 +1,8 @@
-// The pictures of the avl tree (see avl_tree_draw.h).
+// The pictures of the AVL tree (see avl_tree_draw.h).
 #include "trees/avl_tree_draw.h"
 
 #include <cstdio>
+
 #include "trees/binary_search_tree_draw.h"
 
 namespace jaryo::avl_tree {

@@ -1,4 +1,4 @@
-// The pictures of the avl tree (trees/avl_tree.h), for the drawing build only.
+// The pictures of the AVL tree (trees/avl_tree.h), for the drawing build only.
 #pragma once
 
 #include "pictures/dot.h"

@@ -1,7 +1,8 @@
-// The pictures of the char search tree (see char_search_tree_draw.h).
+// The pictures of the character search tree (see char_search_tree_draw.h).
 #include "trees/char_search_tree_draw.h"
 
 #include <cstdio>
+
 #include "trees/binary_search_tree_draw.h"
 
 namespace jaryo::char_search_tree {

@@ -1,4 +1,4 @@
-// The pictures of the char search tree (trees/char_search_tree.h), for the drawing build only.
+// The pictures of the character search tree (trees/char_search_tree.h), for the drawing build only.
 #pragma once
 
 #include "pictures/dot.h"

@@ -2,6 +2,7 @@
 #include "trees/search_tree_draw.h"
 
 #include <cstdio>
+
 #include "trees/binary_search_tree_draw.h"
 
 namespace jaryo::search_tree {
