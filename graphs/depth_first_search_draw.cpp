@@ -16,7 +16,7 @@ using namespace jaryo::vertices;
 void draw_search(Picture* picture, const ListGraph* graph) {
     draw_adj_lists(picture, graph);
     set_caption(picture, "깊이 우선 탐색: 인접 리스트와 스택");
-    LinkedStack<int>::draw_stack(picture);
+    draw_stack<int>(picture);
 }
 
 }  // namespace jaryo::depth_first_search
