@@ -17,6 +17,7 @@
 //           [이진 트리 출력]  A_B_D_E_G_H_I_J_M_N_Q_
 #include <cstdio>
 
+#include "pictures/picture.h"
 #include "trees/binary_search_tree.h"
 #include "trees/char_search_tree.h"
 
