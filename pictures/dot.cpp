@@ -80,14 +80,31 @@ void copy_text(char* to, const char* text, std::size_t room) {
 
 // --- Texts: CP949 in, UTF-8 out -------------------------------------------------------------
 
-// `text` (CP949) in UTF-8 into `out` (room for `room` bytes); a byte that is no CP949 becomes '?'.
+// How a byte that starts no CP949 character (or a character cut short) is shown: its two
+// hex digits between angle brackets, 〈B0〉, so that no byte of the program's text is lost.
+// Writes it at `to` when `left` (the room, without the terminator) holds it; returns its length.
+std::size_t write_unreadable_byte(unsigned char byte, char* to, std::size_t left) {
+    char shown[16];
+    int length = std::snprintf(shown, sizeof shown, "\xe3\x80\x88%02X\xe3\x80\x89", byte);
+    if (static_cast<std::size_t>(length) > left) return 0;
+    std::memcpy(to, shown, length);
+    return length;
+}
+
+// `text` (CP949) in UTF-8 into `out` (room for `room` bytes); a byte that is no CP949 is shown
+// as write_unreadable_byte shows it. What has no room is left out, never half a character.
 void to_utf8(const char* text, char* out, std::size_t room) {
     static iconv_t cp949 = iconv_open("UTF-8", "CP949");
     std::size_t left_out = room - 1;
     char* to = out;
-    if (cp949 == reinterpret_cast<iconv_t>(-1)) {  // no converter: ASCII passes, the rest is '?'
-        for (; *text != '\0' && left_out > 0; text++, left_out--) {
-            *to++ = (static_cast<unsigned char>(*text) < 0x80) ? *text : '?';
+    if (cp949 == reinterpret_cast<iconv_t>(-1)) {  // no converter: ASCII passes, the rest in hex
+        for (; *text != '\0' && left_out > 0; text++) {
+            const unsigned char byte = static_cast<unsigned char>(*text);
+            const std::size_t length = byte < 0x80 ? 1 : write_unreadable_byte(byte, to, left_out);
+            if (length == 0) break;
+            if (byte < 0x80) *to = *text;
+            to += length;
+            left_out -= length;
         }
         *to = '\0';
         return;
@@ -98,16 +115,36 @@ void to_utf8(const char* text, char* out, std::size_t room) {
     while (left_in > 0 && left_out > 0) {
         if (iconv(cp949, &from, &left_in, &to, &left_out) != static_cast<std::size_t>(-1)) break;
         if (errno == E2BIG) break;
-        *to++ = '?';  // a byte that starts no CP949 character, or a character cut short
-        left_out--;
+        const std::size_t length = write_unreadable_byte(static_cast<unsigned char>(*from), to, left_out);
+        if (length == 0) break;
+        to += length;
+        left_out -= length;
         from++;
         left_in--;
     }
     *to = '\0';
 }
 
+// Writes the control character `c` (below 0x20, or DEL) by its name between angle brackets,
+// 〈HT〉 for a Tab, 〈LF〉 for a line feed: the letters Unicode's symbols for them (␉, ␊) show,
+// which the pictures' fonts do not hold.
+void write_control_name(std::FILE* out, unsigned char c) {
+    static const char* const kNames[32] = {
+        "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+        "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+        "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",
+    };
+    std::fprintf(out, "\xe3\x80\x88%s\xe3\x80\x89", c == 0x7f ? "DEL" : kNames[c]);
+}
+
+bool is_control(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
 // Writes `text` (CP949) into an HTML-like label: UTF-8, with the characters that mean
-// something to the label written as entities and control characters left out.
+// something to the label (or to Graphviz, which reads \N, \G, \L... in it) escaped and the
+// control characters shown by their names, so that every byte shows and no text can break
+// the file.
 void write_text(std::FILE* out, const char* text) {
     char utf8[4 * 1024];
     to_utf8(text == nullptr ? "" : text, utf8, sizeof utf8);
@@ -132,8 +169,15 @@ void write_text(std::FILE* out, const char* text) {
             case ']':  // Graphviz 2.43 misreads a bare ] in a label
                 std::fputs("&#93;", out);
                 break;
+            case '\\':  // an entity would not do: Graphviz reads escapes after the entities
+                std::fputs("\\\\", out);
+                break;
             default:
-                if (static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7f) std::fputc(*c, out);
+                if (is_control(*c)) {
+                    write_control_name(out, static_cast<unsigned char>(*c));
+                } else {
+                    std::fputc(*c, out);
+                }
         }
     }
 }

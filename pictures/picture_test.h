@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "pictures/dot.h"
 
 namespace jaryo::test {
@@ -51,6 +53,13 @@ std::vector<std::string> picture_lines_taken_by(const std::function<void()>& fn)
 
 // The bytes of the file at `path` (empty when it cannot be read).
 std::string file_bytes(const std::string& path);
+
+// Whether `command` is on PATH (dot, xmllint: a test that needs one is skipped without it).
+bool have(const char* command);
+
+// Renders `dot` with Graphviz as a user's ./run --draw does and checks the SVG with xmllint;
+// the SVG goes to `svg` when it is given.
+::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot, std::string* svg = nullptr);
 
 // The drawing build of the program at `program_path` (PROGRAM(name)): bin/draw/NAME beside bin/NAME.
 std::string drawing_build(const char* program_path);
