@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
@@ -411,6 +412,42 @@ TEST(MemoryPictures, GroupRowsInOrderAndLoneStringsWithoutIndexes) {
     });
     EXPECT_TRUE(same_bytes("group grid\nr0[0] 1\nr0[1] 2\nr1[0] 3\nr1[1] 4\n서울\n", picture.lines));
     EXPECT_NE(picture.dot.find("a1 -> a2 [style=invis]"), std::string::npos) << picture.dot;  // r1 below r0
+}
+
+// A picture draws the first 500 nodes and vertices and the first 1,024 cells of a run, which
+// Graphviz lays out in a second or two; below it a line says how many it was given, and an
+// arrow to a node left out ends in a "…".
+TEST(PictureLimits, DrawTheFirstShapesAndSayWhatIsLeftOut) {
+    std::vector<std::string> numbers;
+    for (int i = 1; i <= 600; i++) numbers.push_back(std::to_string(i));
+    std::vector<Node> chain(numbers.size());
+    for (std::size_t i = 0; i < chain.size(); i++) {
+        chain[i] = {numbers[i].c_str(), i + 1 < chain.size() ? &chain[i + 1] : nullptr};
+    }
+    PictureText nodes = picture_of([&chain](Picture* p) { draw_chain(p, &chain[0]); });
+    const std::string& lines = nodes.lines;
+    EXPECT_EQ(lines.find("head -> 1\n1\n1.link -> 2\n"), 0u) << lines;
+    EXPECT_NE(lines.find("\n500\n500.link -> …\nlegend 노드 600개 중 처음 500개만 그렸습니다\n"),
+              std::string::npos)
+        << lines.substr(lines.size() - 200);
+    EXPECT_EQ(lines.find("\n501\n"), std::string::npos);
+
+    std::vector<int> values(1100, 7);
+    mark_element(&values[0], Mark::found);
+    PictureText cells = picture_of([&values](Picture* p) {
+        begin_cells(p, "a", 0, Cells::row);
+        for (int& value : values) draw_int_cell(p, &value, Mark::none);
+        end_cells(p);
+        draw_index(p, "i", 1050, &values[1050]);
+    });
+    EXPECT_NE(
+        cells.lines.find("a[1023] 7\ni 1050 -> …\nlegend 찾음, 칸 1,100개 중 처음 1,024개만 그렸습니다\n"),
+        std::string::npos)
+        << cells.lines.substr(cells.lines.size() - 200);
+
+    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    EXPECT_TRUE(renders_as_well_formed_svg(nodes.dot));
+    EXPECT_TRUE(renders_as_well_formed_svg(cells.dot));
 }
 
 TEST(PictureNotes, AreLinesOfText) {

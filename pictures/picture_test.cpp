@@ -177,6 +177,8 @@ std::string read_picture(const std::string& dot) {
             }
         } else if (kind == "variable") {
             names[id] = cells[0].text;
+        } else if (kind == "left-out") {
+            names[id] = "\xe2\x80\xa6";  // …
         } else if (kind != "note") {
             for (const TableCell& cell : cells) {  // its data fields, one after the other
                 if (attribute(cell.tag, "port").rfind("data", 0) != 0) continue;
@@ -236,7 +238,9 @@ std::string read_picture(const std::string& dot) {
         } else if (kind == "note") {
             std::size_t open = statement.find("label=<") + 7;
             out += "note " + plain_text(statement.substr(open, statement.rfind(">]") - open)) + "\n";
-        } else {  // a node, with its mark as its class
+        } else if (kind == "left-out") {
+            continue;  // the end of an arrow to a shape left out: the arrow's line names it
+        } else {       // a node, with its mark as its class
             out += names[id] + (kind == "plain" ? "" : " " + kind) + "\n";
             for (const TableCell& cell : cells) {
                 std::string port = attribute(cell.tag, "port");

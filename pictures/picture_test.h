@@ -9,6 +9,7 @@
 //                        several fields is named by them all: "4 3" for coef 4 and expo 3
 //   월.link -> 수        a link field and the node it points at
 //   금.link NULL         a null link
+//   금.link -> …         a link to a node the picture left out (it draws kMostNodes at most)
 //   수.rlink ..> 금      the dashed link of a removed node
 //   B.right ~> -         a threaded tree's thread
 //   75.note 1            the small line under a tree node's data
@@ -20,7 +21,7 @@
 //   ptr -> i             a variable (its address left out: it varies from run to run)
 //   ptrArray[0] -> K     a cell holding a pointer
 //   group array[0]       the frame of a group of shapes
-//   legend 찾음, 삽입    the words under the picture
+//   legend 찾음, 삽입    the words under the picture, and the line saying what it left out
 //
 // so a test states a picture in a few lines of text, independent of how Graphviz lays it out.
 #pragma once
