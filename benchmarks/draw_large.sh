@@ -6,6 +6,11 @@
 # run builds what the timed one needs.
 #
 #   benchmarks/draw_large.sh [WORDS]     WORDS 30000 unless given
+#
+# On the 15-core build machine, under a load of about 65 (other builds running): 1.5 to 1.6 s
+# in three runs, 73 MB at most in one process, 2 pictures, each "노드 29,984개 중 처음 500개만
+# 그렸습니다" (16 of the random words come twice). Before pictures had a limit, dot alone took
+# 372 s for one picture of 30,000 words.
 set -euo pipefail
 run="$(cd "$(dirname "$0")/.." && pwd)/run"
 words=${1:-30000}
