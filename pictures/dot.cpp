@@ -551,8 +551,8 @@ void draw_arrows(Picture* picture) {
         } else {
             copy_text(end, to->id, sizeof end);
         }
-        if (to != nullptr &&
-            to->ring_slot >= 0) {  // a pointer into a ring stands outside the slot it points at
+        // A pointer into a ring stands outside the slot it points at.
+        if (to != nullptr && to->ring_slot >= 0) {
             int pointing = 1;
             for (int j = 0; j < i; j++) pointing += shape_at(picture, picture->arrows[j].to) == to ? 1 : 0;
             double x = 0;
