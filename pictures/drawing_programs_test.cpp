@@ -17,12 +17,14 @@ namespace {
 
 using jaryo::test::drawing_build;
 using jaryo::test::file_bytes;
+using jaryo::test::have;
 using jaryo::test::kRegisteredPrograms;
 using jaryo::test::newlines;
 using jaryo::test::Outcome;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
 using jaryo::test::RegisteredProgram;
+using jaryo::test::renders_as_well_formed_svg;
 using jaryo::test::run_program;
 using jaryo::test::same_bytes;
 
@@ -54,36 +56,6 @@ std::string addresses_hidden(const std::string& out) {
         i += digits == 0 ? 1 : digits;
     }
     return hidden;
-}
-
-bool have(const char* command) {
-    return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-// Renders `dot` with Graphviz as a user's ./run --draw does and checks the SVG with xmllint.
-::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot) {
-    char folder[] = "/tmp/jaryo-svg-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return ::testing::AssertionFailure() << "no temporary folder";
-    std::string dot_path = std::string(folder) + "/picture.dot";
-    std::string svg_path = std::string(folder) + "/picture.svg";
-    std::ofstream(dot_path, std::ios::binary) << dot;
-    std::string render = "dot -Tsvg '" + dot_path + "' -o '" + svg_path + "' 2> '" + folder + "/dot.err'";
-    std::string check = "xmllint --noout '" + svg_path + "' 2> '" + folder + "/xmllint.err'";
-    ::testing::AssertionResult result = ::testing::AssertionSuccess();
-    if (std::system(render.c_str()) != 0) {
-        result = ::testing::AssertionFailure()
-                 << "dot failed: " << file_bytes(std::string(folder) + "/dot.err");
-    } else if (file_bytes(std::string(folder) + "/dot.err") != "") {
-        result = ::testing::AssertionFailure()
-                 << "dot warned: " << file_bytes(std::string(folder) + "/dot.err");
-    } else if (std::system(check.c_str()) != 0) {
-        result = ::testing::AssertionFailure()
-                 << "not well-formed: " << file_bytes(std::string(folder) + "/xmllint.err");
-    } else if (file_bytes(svg_path).find("<svg") == std::string::npos) {
-        result = ::testing::AssertionFailure() << "no <svg> element";
-    }
-    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
-    return result;
 }
 
 class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,9 +102,11 @@ TEST(EveryProgram, FailsWhenItsOutputIsLostOrItsInputCannotBeRead) {
 #else
 
 // Where a run's standard input and output lead: a path to open, kClosed for no descriptor at
-// all, or kCaptured (output only) for a file that the test reads back.
+// all, kCaptured (output only) for a file that the test reads back, or kEndlessKeys (input
+// only) for the key 1 and Enter typed again and again as long as the program reads.
 const char* const kClosed = nullptr;
 const char* const kCaptured = "";
+const char* const kEndlessKeys = "1\n";
 
 struct Streams {
     const char* what;
@@ -115,6 +118,8 @@ struct Streams {
 const Streams kFailedStreams[] = {
     {"output into a full device", "/dev/null", "/dev/full",
      "표준 출력에 쓰지 못했습니다: No space left on device\n"},
+    {"output into a full device while keys keep coming", kEndlessKeys, "/dev/full",
+     "표준 출력에 쓰지 못했습니다: No space left on device\n"},
     {"output closed", "/dev/null", kClosed, "표준 출력에 쓰지 못했습니다: Bad file descriptor\n"},
     {"input a folder", "/", kCaptured, "표준 입력을 읽지 못했습니다: Is a directory\n"},
     {"input closed", kClosed, kCaptured, "표준 입력을 읽지 못했습니다: Bad file descriptor\n"},
@@ -123,10 +128,31 @@ const Streams kFailedStreams[] = {
 // The run that failed reads are compared with: input that ends at once, run the same way.
 const Streams kInputEnded = {"input ended", "/dev/null", kCaptured, ""};
 
+// Puts the read end of a pipe at standard input of this child process, with a process of its
+// own writing `keys` into it again and again until the pipe has no reader left.
+void type_endlessly(const char* keys) {
+    int ends[2];
+    if (pipe(ends) != 0) _exit(127);
+    if (fork() == 0) {
+        close(ends[0]);
+        signal(SIGPIPE, SIG_DFL);
+        const std::size_t length = std::strlen(keys);
+        while (write(ends[1], keys, length) > 0) {
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    if (ends[0] != STDIN_FILENO) {  // standard input was closed: the pipe may have taken its place
+        dup2(ends[0], STDIN_FILENO);
+        close(ends[0]);
+    }
+}
+
 // Puts `path` (or nothing, for kClosed) at descriptor `fd` of this child process.
 void open_at(int fd, const char* path, int flags) {
     close(fd);
     if (path == kClosed) return;
+    if (path == kEndlessKeys) return type_endlessly(path);
     const int opened = open(path, flags);
     if (opened >= 0 && opened != fd) {
         dup2(opened, fd);
