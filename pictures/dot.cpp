@@ -2,7 +2,7 @@
 // shapes and their one palette.
 #include "pictures/dot.h"
 
-#include <iconv.h>
+#include "encoding/cp949.h"
 
 #include <cerrno>
 #include <cmath>
@@ -82,28 +82,7 @@ void copy_text(char* to, const char* text, std::size_t room) {
 
 // `text` (CP949) in UTF-8 into `out` (room for `room` bytes); a byte that is no CP949 becomes '?'.
 void to_utf8(const char* text, char* out, std::size_t room) {
-    static iconv_t cp949 = iconv_open("UTF-8", "CP949");
-    std::size_t left_out = room - 1;
-    char* to = out;
-    if (cp949 == reinterpret_cast<iconv_t>(-1)) {  // no converter: ASCII passes, the rest is '?'
-        for (; *text != '\0' && left_out > 0; text++, left_out--) {
-            *to++ = (static_cast<unsigned char>(*text) < 0x80) ? *text : '?';
-        }
-        *to = '\0';
-        return;
-    }
-    char* from = const_cast<char*>(text);
-    std::size_t left_in = std::strlen(text);
-    iconv(cp949, nullptr, nullptr, nullptr, nullptr);
-    while (left_in > 0 && left_out > 0) {
-        if (iconv(cp949, &from, &left_in, &to, &left_out) != static_cast<std::size_t>(-1)) break;
-        if (errno == E2BIG) break;
-        *to++ = '?';  // a byte that starts no CP949 character, or a character cut short
-        left_out--;
-        from++;
-        left_in--;
-    }
-    *to = '\0';
+    jaryo::cp949::to_utf8(text, jaryo::cp949::Stray::question_mark, out, room);
 }
 
 // Writes `text` (CP949) into an HTML-like label: UTF-8, with the characters that mean
