@@ -65,6 +65,7 @@ TEST(Converter, GivesTheSameTextWhereverTheStreamIsSplit) {
 }
 
 TEST(Converter, ReplacesWhatItCannotConvert) {
+    using namespace std::string_literals;
     struct Case {
         const char* what;
         const char* from;
@@ -84,6 +85,9 @@ TEST(Converter, ReplacesWhatItCannotConvert) {
         {"characters CP949 lacks, piped", "UTF-8", "CP949", kFromPipe, "aé😀b", "a??b", 2},
         {"characters CP949 lacks, typed", "UTF-8", "CP949", kFromTerminal, "aé😀b", "ab", 2},
         {"a character cut off at the end", "UTF-8", "CP949", kFromPipe, "ab\xED\x95", "ab", 0},
+        // A replacement goes out in the target's encoding.
+        {"a byte that is no CP949 and a character cut off, into UTF-32", "CP949", "UTF-32LE", kToUtf8,
+         "a\xFF\xBF", "a\0\0\0\xFD\xFF\0\0\xFD\xFF\0\0"s, 1},
         {"bytes that are no UTF-8", "UTF-8", "CP949", kFromPipe,
          "a\xC7\xD1"
          "b",

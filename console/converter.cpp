@@ -25,6 +25,21 @@ std::size_t character_length(Converter& converter, char* bytes, std::size_t size
     return out_left == 0 ? size - in_left : 0;
 }
 
+// A replacement in the target's encoding (see Replacements): from CP949 through the
+// converter's own iconv, whose source is then UTF-8, so that a byte order mark or a stateful
+// encoding's shifts stay right. What even then cannot be converted is dropped.
+std::string replacement(Converter& converter, const char* text) {
+    if (!converter.decodes_cp949) return text;
+    std::string input = text;
+    char* in = input.data();
+    std::size_t in_left = input.size();
+    char written[64];
+    char* out = written;
+    std::size_t out_left = sizeof written;
+    iconv(converter.cd, &in, &in_left, &out, &out_left);
+    return std::string(written, static_cast<std::size_t>(out - written));
+}
+
 // Converts `input` with iconv; the start of a character that `input` ends inside is held back.
 std::string through_iconv(Converter& converter, std::string input) {
     std::string output;
@@ -44,7 +59,8 @@ std::string through_iconv(Converter& converter, std::string input) {
         }
         // EILSEQ: either bytes that are no character, or a character the target lacks.
         std::size_t length = character_length(converter, in, in_left);
-        output += length > 0 ? converter.replacements.missing : converter.replacements.not_a_character;
+        output += replacement(
+            converter, length > 0 ? converter.replacements.missing : converter.replacements.not_a_character);
         ++converter.replaced_count;
         if (length == 0) length = 1;
         in += length;
@@ -63,8 +79,7 @@ std::string from_cp949(Converter& converter, std::string_view input) {
             converter.held.assign(input);
             break;
         }
-        // What decode writes for a stray byte is not used: the replacements are in the target's
-        // encoding already.
+        // What decode writes for a stray byte is not used: the replacements say what stands for it.
         const jaryo::cp949::Character character =
             jaryo::cp949::decode(input, jaryo::cp949::Stray::replacement);
         input.remove_prefix(character.length);
@@ -74,7 +89,7 @@ std::string from_cp949(Converter& converter, std::string_view input) {
         }
         output += through_iconv(converter, decoded);
         decoded.clear();
-        output += converter.replacements.not_a_character;
+        output += replacement(converter, converter.replacements.not_a_character);
         ++converter.replaced_count;
     }
     return output + through_iconv(converter, decoded);
@@ -107,7 +122,7 @@ std::string convert(Converter& converter, const char* bytes, std::size_t size) {
 std::string finish(Converter& converter) {
     const bool cut_off = !converter.held.empty();
     converter.held.clear();
-    return cut_off ? converter.replacements.cut_off : "";
+    return cut_off ? replacement(converter, converter.replacements.cut_off) : "";
 }
 
 void close_converter(Converter& converter) {

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <string>
 
-// What a converter writes where it cannot convert; "" drops the bytes.
+// What a converter writes where it cannot convert; "" drops the bytes. From CP949 they are
+// UTF-8 and go out in the target's encoding as the text does (in UTF-32 a ? takes four bytes);
+// from another encoding they go out as they are, ASCII being the same in CP949.
 struct Replacements {
     const char* not_a_character;  // for a byte that starts no character of the source encoding
     const char* missing;          // for a whole character that the target encoding lacks
