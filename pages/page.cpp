@@ -1,11 +1,12 @@
 // The lesson page of one program and the index of a site (see page.h).
 #include "pages/page.h"
 
-#include <iconv.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "encoding/cp949.h"
 
 namespace {
 
@@ -53,52 +54,22 @@ bool parse_offset(const std::string& field, std::size_t& value) {
 
 const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
-// Decodes the CP949 character at `bytes[at]` onto `out` and returns how many bytes it took:
-// 1 for ASCII and for a byte that starts no character (written as U+FFFD), 2 for a pair.
-std::size_t decode_character(iconv_t cd, const std::string& bytes, std::size_t at, std::string& out) {
-    unsigned char lead = static_cast<unsigned char>(bytes[at]);
-    if (lead < 0x80) {
-        out.push_back(static_cast<char>(lead));
-        return 1;
-    }
-    if (lead >= 0x81 && lead <= 0xFE && at + 1 < bytes.size()) {
-        char pair[2] = {bytes[at], bytes[at + 1]};
-        char utf8[8];
-        char* in = pair;
-        std::size_t in_left = 2;
-        char* to = utf8;
-        std::size_t to_left = sizeof utf8;
-        std::size_t result = iconv(cd, &in, &in_left, &to, &to_left);
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (result != static_cast<std::size_t>(-1) && in_left == 0) {
-            out.append(utf8, static_cast<std::size_t>(to - utf8));
-            return 2;
-        }
-    }
-    out += kReplacement;
-    return 1;
-}
-
-// The converter from CP949 to UTF-8, opened once. Every C library this builds with has CP949;
-// one that had not could make no page at all, so it says so and ends.
-iconv_t cp949_decoder() {
-    static iconv_t cd = reinterpret_cast<iconv_t>(-1);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        cd = iconv_open("UTF-8", "CP949");
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
-            std::fprintf(stderr, "jaryo_page: this system's iconv cannot convert CP949 to UTF-8\n");
-            std::exit(1);
-        }
-    }
-    return cd;
-}
-
 // Decodes the characters that start in bytes[from, to) (the last one may reach past `to`) and
-// returns where the next character starts.
+// returns where the next character starts. A byte that starts no character shows as U+FFFD.
+// Every C library this builds with has CP949; one that had not could make no page at all, so
+// it says so and ends.
 std::size_t decode_span(const std::string& bytes, std::size_t from, std::size_t to, std::string& out) {
-    iconv_t cd = cp949_decoder();
+    if (!jaryo::cp949::available()) {
+        std::fprintf(stderr, "jaryo_page: this system's iconv cannot convert CP949 to UTF-8\n");
+        std::exit(1);
+    }
     std::size_t at = from;
-    while (at < to) at += decode_character(cd, bytes, at, out);
+    while (at < to) {
+        const jaryo::cp949::Character character =
+            jaryo::cp949::decode(std::string_view(bytes).substr(at), jaryo::cp949::Stray::replacement);
+        out.append(character.utf8, character.size);
+        at += character.length;
+    }
     return at;
 }
 

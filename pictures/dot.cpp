@@ -2,7 +2,7 @@
 // shapes and their one palette.
 #include "pictures/dot.h"
 
-#include <iconv.h>
+#include "encoding/cp949.h"
 
 #include <cerrno>
 #include <cmath>
@@ -80,49 +80,12 @@ void copy_text(char* to, const char* text, std::size_t room) {
 
 // --- Texts: CP949 in, UTF-8 out -------------------------------------------------------------
 
-// How a byte that starts no CP949 character (or a character cut short) is shown: its two
-// hex digits between angle brackets, 〈B0〉, so that no byte of the program's text is lost.
-// Writes it at `to` when `left` (the room, without the terminator) holds it; returns its length.
-std::size_t write_unreadable_byte(unsigned char byte, char* to, std::size_t left) {
-    char shown[16];
-    int length = std::snprintf(shown, sizeof shown, "\xe3\x80\x88%02X\xe3\x80\x89", byte);
-    if (static_cast<std::size_t>(length) > left) return 0;
-    std::memcpy(to, shown, length);
-    return length;
-}
-
-// `text` (CP949) in UTF-8 into `out` (room for `room` bytes); a byte that is no CP949 is shown
-// as write_unreadable_byte shows it. What has no room is left out, never half a character.
+// `text` (CP949) in UTF-8 into `out` (room for `room` bytes); a byte that starts no CP949
+// character (or a character cut short) shows as its two hex digits between angle brackets,
+// 〈B0〉, so that no byte of the program's text is lost. What has no room is left out, never
+// half a character.
 void to_utf8(const char* text, char* out, std::size_t room) {
-    static iconv_t cp949 = iconv_open("UTF-8", "CP949");
-    std::size_t left_out = room - 1;
-    char* to = out;
-    if (cp949 == reinterpret_cast<iconv_t>(-1)) {  // no converter: ASCII passes, the rest in hex
-        for (; *text != '\0' && left_out > 0; text++) {
-            const unsigned char byte = static_cast<unsigned char>(*text);
-            const std::size_t length = byte < 0x80 ? 1 : write_unreadable_byte(byte, to, left_out);
-            if (length == 0) break;
-            if (byte < 0x80) *to = *text;
-            to += length;
-            left_out -= length;
-        }
-        *to = '\0';
-        return;
-    }
-    char* from = const_cast<char*>(text);
-    std::size_t left_in = std::strlen(text);
-    iconv(cp949, nullptr, nullptr, nullptr, nullptr);
-    while (left_in > 0 && left_out > 0) {
-        if (iconv(cp949, &from, &left_in, &to, &left_out) != static_cast<std::size_t>(-1)) break;
-        if (errno == E2BIG) break;
-        const std::size_t length = write_unreadable_byte(static_cast<unsigned char>(*from), to, left_out);
-        if (length == 0) break;
-        to += length;
-        left_out -= length;
-        from++;
-        left_in--;
-    }
-    *to = '\0';
+    jaryo::cp949::to_utf8(text, jaryo::cp949::Stray::bracketed, out, room);
 }
 
 // Writes the control character `c` (below 0x20, or DEL) by its name between angle brackets,
