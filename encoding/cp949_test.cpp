@@ -38,8 +38,8 @@ TEST(Cp949, DecodesCharactersAndStandsInForBytesThatStartNone) {
          "\uFFFD\n한"},
         {"a lead byte before a trail byte that makes no character", "\xC9\x20", Stray::escape, "\\xC9 "},
         {"a lead byte at the end", "\xBF\xF9\xBF", Stray::question_mark, "월?"},
-        {"0xB0 and a lead byte at the end, bracketed as a picture shows them", "\xB0\xBF\xF9\xBF",
-         Stray::bracketed, "〈B0〉월〈BF〉"},
+        {"0x80 and a lead byte at the end, bracketed as a picture shows them", "\x80\xBF\xF9\xBF",
+         Stray::bracketed, "〈80〉월〈BF〉"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include "testing/program_test_platform.h"
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
