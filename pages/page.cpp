@@ -463,8 +463,8 @@ void append_step(std::string& html, const Step& step, const std::string& picture
     html += "</div>\n</section>\n";
 }
 
-// The program's files as the course has them: without the drawing build's lines, which the line
-// under the summary says are left out when a file had any.
+// The program's files as the course has them (course_code), with a line under the summary that
+// says so when a file had lines of the drawing build.
 void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
     if (sources.empty()) return;
     std::vector<std::string> texts;

@@ -1,5 +1,6 @@
 // The page generator's pieces: CP949 decoding, HTML escaping, the steps cut from the picture
-// offsets with the keys typed in each, the files a program is made of, and inline pictures.
+// offsets with the keys typed in each, the files a program is made of and the course's code a
+// page shows of them, and inline pictures.
 // UTF-8 source: the CP949 bytes of a trace are written as hex escapes (월 = BF F9, 수 = BC F6).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
