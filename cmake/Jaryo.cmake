@@ -224,10 +224,13 @@ function(jaryo_add_program name)
   if(JARYO_DRAWINGS)  # its drawing build, bin/draw/NAME
     set(links ${arg_LINKS})
     list(TRANSFORM links APPEND _draw)
-    add_executable(draw_${name} ${name}_main.cpp)
+    # NAME_draw.cpp comes first: its string literals then lie before the main's, where they lay
+    # when the draw functions stood above main, so the addresses a trace prints stay the same.
+    set(sources ${name}_main.cpp)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}_draw.cpp")
-      target_sources(draw_${name} PRIVATE ${name}_draw.cpp)
+      list(PREPEND sources ${name}_draw.cpp)
     endif()
+    add_executable(draw_${name} ${sources})
     _jaryo_include_drawing_header(draw_${name} ${name} PRIVATE)
     target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_stream_check jaryo_drawing ${links})
     set_target_properties(draw_${name} PROPERTIES

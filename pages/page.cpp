@@ -99,6 +99,64 @@ std::vector<std::string> quoted_includes(const std::string& source) {
     return names;
 }
 
+// The words of a preprocessor line after its #, before a // comment: {"ifdef", "JARYO_DRAWING"}
+// from "#  ifdef JARYO_DRAWING"; none for any other line.
+std::vector<std::string> directive_words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return words;
+    std::string rest = line.substr(at + 1, line.find("//", at) - at - 1);
+    for (std::size_t start = rest.find_first_not_of(" \t\r\n"); start != std::string::npos;
+         start = rest.find_first_not_of(" \t\r\n", start)) {
+        std::size_t end = rest.find_first_of(" \t\r\n", start);
+        words.push_back(rest.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
+// How many parentheses `line` leaves open (negative: closes), counted outside its string and
+// character literals and before a // comment.
+int open_parentheses(const std::string& line) {
+    int open = 0;
+    char quote = 0;  // the quote of the literal being read, or 0
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        char c = line[k];
+        if (quote != 0) {
+            if (c == '\\') {
+                ++k;
+            } else if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (line.compare(k, 2, "//") == 0) {
+            break;
+        } else if (c == '(') {
+            ++open;
+        } else if (c == ')') {
+            --open;
+        }
+    }
+    return open;
+}
+
+// True when `line` begins a picture hook, JARYO_PICTURE(...).
+bool begins_hook(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    return at != std::string::npos && line.compare(at, 14, "JARYO_PICTURE(") == 0;
+}
+
+bool is_blank(const std::string& line) {
+    return line.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// True for the drawing build's own files, NAME_draw.h and NAME_draw.cpp.
+bool is_drawing_file(const std::string& path) {
+    std::size_t dot = path.rfind('.');
+    return dot != std::string::npos && dot >= 5 && path.compare(dot - 5, 5, "_draw") == 0;
+}
+
 bool file_exists(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return false;
@@ -205,6 +263,7 @@ kbd { display: inline-block; margin: 0.1rem 0.15rem; padding: 0 0.45rem; font-fa
 .picture figcaption { margin-top: 0.3rem; color: #333; font-size: 0.95rem; }
 details.source { margin: 1rem 1.5rem 2rem; }
 details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold; }
+.source-note { margin: 0.3rem 0 0; color: #444; font-size: 0.9rem; }
 .file h3 { margin: 1rem 0 0.3rem; font-family: var(--mono); font-size: 1rem; }
 .file pre { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 0.85rem; line-height: 1.35;
   overflow-x: auto; tab-size: 4; background: #f7f7f4; border: 1px solid #ddd; }
@@ -376,18 +435,30 @@ void append_step(std::string& html, const Step& step, const std::string& picture
     html += "</div>\n</section>\n";
 }
 
+// The program's files as the course has them (course_code), with a line under the summary that
+// says so when a file had lines of the drawing build.
 void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
     if (sources.empty()) return;
+    std::vector<std::string> texts;
+    bool left_out = false;
+    for (const SourceFile& file : sources) {
+        texts.push_back(course_code(file.text));
+        if (texts.back() != file.text) left_out = true;
+    }
     html += "<details class=\"source\">\n<summary>Source code: ";
     append_escaped(html, sources[0].path);
     if (sources.size() == 2) html += " and the file it uses";
     if (sources.size() > 2) html += " and the " + std::to_string(sources.size() - 1) + " files it uses";
     html += "</summary>\n";
-    for (const SourceFile& file : sources) {
+    if (left_out)
+        html +=
+            "<p class=\"source-note\">그림을 그리는 데에만 쓰는 줄(그림 훅과 그 #include)은 빼고 보여 "
+            "줍니다.</p>\n";
+    for (std::size_t k = 0; k < sources.size(); ++k) {
         html += "<section class=\"file\">\n<h3>";
-        append_escaped(html, file.path);
+        append_escaped(html, sources[k].path);
         html += "</h3>\n<pre>\n";
-        append_escaped(html, file.text);
+        append_escaped(html, texts[k]);
         html += "</pre>\n</section>\n";
     }
     html += "</details>\n";
@@ -522,6 +593,43 @@ void append_escaped(std::string& html, const std::string& text) {
     }
 }
 
+std::string course_code(const std::string& source) {
+    std::string kept;
+    bool last_blank = true;  // the last line kept is blank, or none is kept yet
+    bool dropped = false;    // a line was left out since the last line kept that is not blank
+    int hook_open = 0;       // the parentheses a hook of several lines still has open
+    int drawing_depth = 0;   // how deep in an #ifdef JARYO_DRAWING block, 0 outside one
+    for (std::size_t start = 0; start < source.size();) {
+        std::size_t end = source.find('\n', start);
+        end = end == std::string::npos ? source.size() : end + 1;
+        std::string line = source.substr(start, end - start);
+        start = end;
+        std::vector<std::string> words = directive_words(line);
+        std::vector<std::string> includes = quoted_includes(line);
+        bool drop = true;
+        if (hook_open > 0) {
+            hook_open += open_parentheses(line);
+        } else if (drawing_depth > 0) {
+            if (!words.empty() && words[0].compare(0, 2, "if") == 0) ++drawing_depth;
+            if (!words.empty() && words[0] == "endif") --drawing_depth;
+        } else if (begins_hook(line)) {
+            hook_open = open_parentheses(line);
+        } else if (words.size() >= 2 && words[0] == "ifdef" && words[1] == "JARYO_DRAWING") {
+            drawing_depth = 1;
+        } else if (!(includes.size() == 1 && includes[0] == "pictures/picture.h")) {
+            drop = is_blank(line) && dropped && last_blank;  // the blank lines around it become one
+        }
+        if (drop) {
+            dropped = true;
+            continue;
+        }
+        kept += line;
+        last_blank = is_blank(line);
+        if (!last_blank) dropped = false;
+    }
+    return kept;
+}
+
 std::vector<std::string> program_sources(const std::string& root, const std::string& main_path,
                                          const std::vector<std::string>& left_out) {
     std::vector<std::string> paths;
@@ -529,9 +637,9 @@ std::vector<std::string> program_sources(const std::string& root, const std::str
     for (std::size_t k = 0; k < paths.size(); ++k) {  // grows while it is walked
         std::string source;
         if (!read_file(root + "/" + paths[k], source)) continue;
-        for (const std::string& name : quoted_includes(source)) {
+        for (const std::string& name : quoted_includes(course_code(source))) {
             if (!file_exists(root + "/" + name)) continue;  // a generated or system header
-            if (in_folders(name, left_out)) continue;
+            if (in_folders(name, left_out) || is_drawing_file(name)) continue;
             add_once(paths, name);
             std::size_t dot = name.rfind('.');
             if (dot == std::string::npos || name.compare(dot, std::string::npos, ".h") != 0) continue;

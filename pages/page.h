@@ -67,12 +67,19 @@ std::string cp949_to_utf8(const std::string& bytes);
 // tab and line feed as numeric references. NUL cannot be part of an HTML text; it becomes U+FFFD.
 void append_escaped(std::string& html, const std::string& text);
 
-// The files a program is made of, as paths below the source folder `root`: its main file
-// `main_path` first, then each header it includes with quotes ("lists/linked_list.h") and the
-// source beside that header, followed through their own includes, each file once. Headers in
-// the folders `left_out` (say "pictures") and what they include are not followed.
+// The files a program's own build compiles, as paths below the source folder `root`: its main
+// file `main_path` first, then each header it includes with quotes ("lists/linked_list.h") and
+// the source beside that header, followed through their own includes, each file once. Headers in
+// the folders `left_out` (say "pictures") and what they include are not followed, nor the
+// drawing build's files (NAME_draw.h, NAME_draw.cpp) and what course_code() leaves out.
 std::vector<std::string> program_sources(const std::string& root, const std::string& main_path,
                                          const std::vector<std::string>& left_out);
+
+// A C++ source as the course has it, without the lines that only the drawing build needs: the
+// picture hooks JARYO_PICTURE(...) (with the lines a hook goes on over), the line
+// #include "pictures/picture.h" and each #ifdef JARYO_DRAWING block (a header-only module's
+// include of its drawing header). The blank lines around a line left out become one.
+std::string course_code(const std::string& source);
 
 // An <svg> element to put inside a page: the SVG document `svg` without what comes before its
 // <svg> tag (XML declaration, doctype, comments), its ids prefixed with `prefix` (and the

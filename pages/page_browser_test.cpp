@@ -299,6 +299,10 @@ TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
         EXPECT_EQ(outside_references(session, ""), "ok");
         // The programs that read the keyboard show the keys of their sample session.
         EXPECT_EQ(session.eval("document.querySelector('.notice') ? 'made with no input' : 'ok'"), "ok");
+        // The source section shows the course's code: no line of the drawing build.
+        EXPECT_EQ(session.eval("String(document.querySelector('details.source').textContent"
+                               ".match(/.*(JARYO_|draw_).*/) || 'ok')"),
+                  "ok");
     }
     for (const ProgramInfo& program : programs) {
         if (!program.keyboard) continue;
