@@ -257,7 +257,7 @@ std::string source_section(const std::string& html) {
 
 TEST(PageHtml, ShowsTheSourcesWithoutTheHooksAndSaysSoOnlyWhenItLeftSomethingOut) {
     PageContent page = {};
-    page.program = {"show", "lists", false, "a list"};
+    page.program = {"show", "lists", false, "a list", "리스트", ""};
     page.steps.push_back({"L = ()\n", "", "", ""});
     page.pictures.push_back("");
     page.sources = {
