@@ -1,6 +1,8 @@
-// The pictures of the graphs: the adjacency lists with the vertices a search has visited, and
-// Floyd's matrix with the lengths a pass has shortened.
+// The pictures of the graphs: the adjacency lists with the vertices a search has visited, the
+// matrix beside its graph, Dijkstra's stages on the weighted graph and Floyd's passes.
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "graphs/adjacency_list.h"
 #include "graphs/adjacency_matrix.h"
 #include "graphs/breadth_first_search.h"
+#include "graphs/dijkstra.h"
 #include "graphs/floyd.h"
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
@@ -66,15 +69,72 @@ TEST(GraphPictures, TheMatrixDrawsItsGraphBesideTheTable) {
     std::free(graph);
 }
 
-TEST(GraphPictures, FloydMarksTheLengthsEachPassShortens) {
+// Floyd's A after each pass: one grid named by vertex letters, row k and column k (the
+// lengths the pass adds up) marked compared, the lengths it has just shortened marked added.
+TEST(GraphPictures, FloydMarksThePassVertexsRowAndColumnAndTheLengthsItShortens) {
     std::vector<PictureText> pictures;
     capture_output([&] { pictures = pictures_taken_by([&] { jaryo::floyd::floyd(5); }); });
     ASSERT_EQ(pictures.size(), 6u);  // A-1 and one matrix per intermediate vertex
-    EXPECT_NE(pictures[0].lines.find("A[0][3] *\n"), std::string::npos);
-    EXPECT_EQ(pictures[0].lines.find("compared"), std::string::npos);
-    // Through A, E reaches B in 7 + 10 and C in 7 + 5.
-    EXPECT_NE(pictures[1].lines.find("A[4][1] 17 compared\nA[4][2] 12 compared\nA[4][3] 6\n"),
+    EXPECT_NE(pictures[0].lines.find("A[C] 5\nA[D] ∞\n"), std::string::npos) << pictures[0].lines;
+    EXPECT_EQ(pictures[0].lines.find(" compared"), std::string::npos);
+    EXPECT_NE(pictures[0].listed.find("\tA-1: 거쳐 가는 정점 없이, 가중치 그대로"), std::string::npos);
+    // Through A, E reaches B in 7 + 10 and C in 7 + 5; row A and column A are what it adds up.
+    const std::string& through_a = pictures[1].lines;
+    EXPECT_NE(through_a.find("A[A] 0 compared\nA[B] 10 compared\n"), std::string::npos) << through_a;
+    EXPECT_NE(through_a.find("B[A] ∞ compared\nB[B] 0\n"), std::string::npos) << through_a;
+    EXPECT_NE(through_a.find("E[A] 7 compared\nE[B] 17 added\nE[C] 12 added\nE[D] 6\n"), std::string::npos)
+        << through_a;
+    EXPECT_NE(through_a.find("legend 줄어든 거리, A의 행과 열 (거쳐 가는 길이)\n"), std::string::npos);
+    EXPECT_NE(pictures[1].listed.find("\tA0: A를 거쳐 가는 경로로 거리 2개가 줄어듦"), std::string::npos);
+    EXPECT_NE(pictures[4].listed.find("\tA3: D를 거쳐 가도 줄어드는 거리가 없음"), std::string::npos);
+    EXPECT_EQ(pictures[4].lines.find(" added"), std::string::npos);
+}
+
+// The labels of the edges a picture draws thick (marked), in the order drawn.
+std::vector<std::string> marked_edge_labels(const std::string& dot) {
+    std::vector<std::string> labels;
+    std::istringstream lines(dot);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("penwidth=3") == std::string::npos) continue;
+        const std::size_t open = line.find("<font point-size=\"11\">");
+        if (open == std::string::npos) continue;
+        const std::size_t from = open + std::strlen("<font point-size=\"11\">");
+        labels.push_back(line.substr(from, line.find('<', from) - from));
+    }
+    return labels;
+}
+
+// Each stage: S shaded, the vertex it chose marked apart, the edges from it that shortened a
+// distance drawn thick, and the distance row by vertex letter with ∞ for no path yet.
+TEST(GraphPictures, DijkstraShowsTheChosenVertexAndTheEdgesItRelaxed) {
+    std::vector<PictureText> pictures;
+    capture_output([&] { pictures = pictures_taken_by([&] { jaryo::dijkstra::dijkstra(0, 5); }); });
+    ASSERT_EQ(pictures.size(), 5u);  // stage 0 and one stage per vertex added to S
+    const std::string& start = pictures[0].lines;
+    for (const char* vertex : {"\nA settled\nA.note 0\n", "\nB\nB.note 10\n", "\nD\nD.note ∞\n"})
+        EXPECT_NE(start.find(vertex), std::string::npos) << vertex << start;
+    EXPECT_NE(start.find("distance[A] 0 settled\ndistance[B] 10\ndistance[C] 5\ndistance[D] ∞\n"),
               std::string::npos);
+    EXPECT_TRUE(marked_edge_labels(pictures[0].dot).empty());
+    EXPECT_NE(pictures[0].listed.find("\t0단계: 시작 정점 A만 S에 넣고"), std::string::npos);
+
+    // Stage 1 chooses C (5): through it B becomes 8, D 14 and E 7, along C's edges 3, 9 and 2.
+    const std::string& stage1 = pictures[1].lines;
+    for (const char* vertex : {"\nA settled\nA.note 0\n", "\nB\nB.note 8\n", "\nC found\nC.note 5\n"})
+        EXPECT_NE(stage1.find(vertex), std::string::npos) << vertex << stage1;
+    EXPECT_NE(stage1.find("distance[A] 0 settled\ndistance[B] 8 added\ndistance[C] 5 found\n"
+                          "distance[D] 14 added\ndistance[E] 7 added\n"),
+              std::string::npos);
+    EXPECT_EQ(marked_edge_labels(pictures[1].dot), (std::vector<std::string>{"3", "9", "2"}));
+    EXPECT_NE(pictures[1].listed.find("\t1단계: S 밖에서 거리가 가장 짧은 C를 S에 넣음 (거리 5), "
+                                      "C를 거쳐 가면 B 8, D 14, E 7로 줄어듦"),
+              std::string::npos)
+        << pictures[1].listed;
+    EXPECT_NE(pictures[2].listed.find("E를 거쳐 가면 D 13으로 줄어듦"), std::string::npos);
+    // The last stage shortens nothing: its chosen vertex is marked, no edge is.
+    EXPECT_NE(pictures[4].lines.find("D found\n"), std::string::npos);
+    EXPECT_TRUE(marked_edge_labels(pictures[4].dot).empty());
+    EXPECT_NE(pictures[4].listed.find("줄어든 거리 없음"), std::string::npos);
 }
 
 }  // namespace

@@ -7,28 +7,46 @@ namespace jaryo::weight_matrix {
 
 using namespace jaryo::dot;
 
-void draw_length_cells(Picture* picture, const char* name, const int (&row)[MAX_VERTICES]) {
-    begin_cells(picture, name, 0, Cells::row);
-    for (const int& length : row) {
-        if (length == INF) {
-            draw_cell(picture, &length, "*", Mark::none);
-        } else {
-            draw_int_cell(picture, &length, Mark::none);
-        }
+LengthText length_text(int length) {
+    LengthText shown{};
+    if (length == INF) {
+        std::snprintf(shown.text, sizeof shown.text, "%s", "∞");
+    } else {
+        std::snprintf(shown.text, sizeof shown.text, "%d", length);
     }
+    return shown;
+}
+
+void draw_length_cells(Picture* picture, const char* name, const int (&row)[MAX_VERTICES], Mark state) {
+    begin_cells(picture, name, 0, Cells::row);
+    index_cells_by_letter(picture);
+    for (const int& length : row) draw_cell(picture, &length, length_text(length).text, state);
     end_cells(picture);
 }
 
-void draw_length_matrix(Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES]) {
-    set_caption(picture, "최단 경로 길이 행렬");
+void draw_infinity_note(Picture* picture) {
+    draw_note(picture, "∞: 간선(경로)이 없음, 출력에서는 *");
+}
+
+void draw_length_grid(Picture* picture, const int (*matrix)[MAX_VERTICES], int k) {
     lay_out_top_down(picture);
     keep_rows_in_order(picture);
-    name_mark(picture, Mark::compared, "줄어든 길이");
     for (int i = 0; i < MAX_VERTICES; i++) {
-        char row_name[32];
-        std::snprintf(row_name, sizeof row_name, "%s[%d]", name, i);
-        draw_length_cells(picture, row_name, matrix[i]);
+        const char row_name[2] = {static_cast<char>('A' + i), '\0'};
+        begin_cells(picture, row_name, 0, Cells::row);
+        index_cells_by_letter(picture);
+        for (int j = 0; j < MAX_VERTICES; j++) {
+            const Mark state = i == k || j == k ? Mark::compared : Mark::none;
+            draw_cell(picture, &matrix[i][j], length_text(matrix[i][j]).text, state);
+        }
+        end_cells(picture);
     }
+}
+
+void draw_weight_matrix(Picture* picture) {
+    set_caption(picture, "가중치 인접 행렬: 행의 정점에서 열의 정점으로 가는 간선의 가중치");
+    draw_infinity_note(picture);
+    draw_length_grid(picture, weight, -1);
 }
 
 }  // namespace jaryo::weight_matrix

@@ -188,6 +188,8 @@ struct Arrow {
     const char* port;  // and the field in it (null: the node itself)
     const void* to;
     Line line;
+    char label[16];  // CP949, beside the line of an edge (a weight); empty: none
+    Mark mark;       // an edge drawn thick in the colour of its mark; none: as usual
 };
 
 struct Cell {
@@ -244,6 +246,8 @@ struct Picture {
     bool cell_addresses;       // the current run writes each cell's address under its index
     bool cell_indexes_hidden;  // and a row of it writes no indexes
     bool rows_in_order;        // each run of cells stands below the one before
+    bool cell_letters;         // the current run writes its indexes as vertex letters
+    bool column_top_down;      // the current column stands with its first cell on top
     char last_row_id[32];      // the run before, or empty
     int groups;                // frames begun so far
 };
@@ -335,6 +339,8 @@ void add_arrow(Picture* picture, const char* from, const char* port, const void*
     arrow.port = port;
     arrow.to = to;
     arrow.line = line;
+    arrow.label[0] = '\0';
+    arrow.mark = Mark::none;
 }
 
 // The look of a shape with this mark, noted for the legend.
@@ -499,6 +505,20 @@ void draw_left_out_end(Picture* picture, char* id, std::size_t room) {
                  "  %s [class=\"left-out\" label=<<font color=\"#78909c\">\xe2\x80\xa6</font>>];\n", id);
 }
 
+// The rest of an edge's attributes: its label and, when it is marked, its colour; then the end.
+void write_edge_look(Picture* picture, const Arrow& arrow) {
+    if (arrow.label[0] != '\0') {
+        std::fputs(" label=<<font point-size=\"11\">", picture->dot);
+        write_text(picture->dot, arrow.label);
+        std::fputs("</font>>", picture->dot);
+    }
+    if (arrow.mark != Mark::none) {
+        const Look& look = use_look(picture, arrow.mark);
+        std::fprintf(picture->dot, " color=\"%s\" fontcolor=\"%s\" penwidth=3", look.line, look.text);
+    }
+    std::fputs("];\n", picture->dot);
+}
+
 void draw_arrows(Picture* picture) {
     for (int i = 0; i < picture->arrow_count; i++) {
         const Arrow& arrow = picture->arrows[i];
@@ -543,10 +563,12 @@ void draw_arrows(Picture* picture) {
                 std::fputs(" [];\n", picture->dot);
                 break;
             case Line::branch:
-                std::fputs(" [class=\"branch\" dir=none];\n", picture->dot);
+                std::fputs(" [class=\"branch\" dir=none", picture->dot);
+                write_edge_look(picture, arrow);
                 break;
             case Line::edge:
-                std::fputs(" [class=\"edge\"];\n", picture->dot);
+                std::fputs(" [class=\"edge\"", picture->dot);
+                write_edge_look(picture, arrow);
                 break;
             case Line::thread:
                 // A thread leads back up the tree: it takes no part in placing the levels.
@@ -824,6 +846,14 @@ void gap_if(Picture* picture, const char* id, bool missing) {
     if (missing) add_arrow(picture, id, nullptr, nullptr, Line::gap);
 }
 
+// A row under a shape's data holding `note` in small letters (null: no row).
+void note_row(Picture* picture, const Look& look, const char* note) {
+    if (note == nullptr) return;
+    std::fprintf(picture->dot, "</tr><tr><td port=\"note\"><font point-size=\"9\" color=\"%s\">", look.text);
+    write_text(picture->dot, note);
+    std::fputs("</font></td>", picture->dot);
+}
+
 // A node of a binary tree: left | data | right, with `note` (null: none) in small letters
 // under the data. The right link is a child or, when `right_line` says so, a thread.
 void tree_node(Picture* picture, const void* node, const void* left, const char* data, const char* note,
@@ -843,12 +873,7 @@ void tree_node(Picture* picture, const void* node, const void* left, const char*
     data_field(picture, look, data);
     gap_if(picture, id, gap && right_child == nullptr);
     link_field(picture, id, "right", right, right_line, rows);
-    if (note != nullptr) {
-        std::fprintf(picture->dot, "</tr><tr><td port=\"note\"><font point-size=\"9\" color=\"%s\">",
-                     look.text);
-        write_text(picture->dot, note);
-        std::fputs("</font></td>", picture->dot);
-    }
+    note_row(picture, look, note);
     close_box(picture);
 }
 
@@ -886,17 +911,7 @@ void draw_tree_cell(Picture* picture, const void* element, const char* text, int
 }
 
 void draw_vertex(Picture* picture, const void* vertex, const char* letter, Mark state) {
-    if (!room_for(picture, Kind::vertex, vertex)) return;
-    char id[32];
-    name_shape(picture, 'g', id, sizeof id);
-    add_shape(picture, vertex, id);
-    const Look& look = use_look(picture, state);
-    std::fprintf(picture->dot,
-                 "  %s [class=\"%s\" shape=circle style=\"filled\" fillcolor=\"%s\" color=\"%s\" "
-                 "margin=0.04 label=<<table border=\"0\" cellborder=\"0\"><tr>",
-                 id, look.name, look.fill, look.line);
-    data_field(picture, look, letter);
-    close_box(picture);
+    draw_noted_vertex(picture, vertex, letter, nullptr, state);
 }
 
 void draw_edge(Picture* picture, const void* from, const void* to, bool directed) {
@@ -923,6 +938,8 @@ void begin_cells(Picture* picture, const char* name, int first_index, Cells layo
     picture->cell_count = 0;
     picture->cell_addresses = false;
     picture->cell_indexes_hidden = false;
+    picture->cell_letters = false;
+    picture->column_top_down = false;
     if (layout == Cells::ring) picture->ring = true;
 }
 
@@ -956,8 +973,13 @@ void draw_int_cell(Picture* picture, const int* element, Mark state) {
 namespace {
 
 void write_index(Picture* picture, int i) {
-    std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%d",
-                 picture->row_first_index + i);
+    if (picture->cell_letters) {
+        std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%c",
+                     static_cast<char>('A' + picture->row_first_index + i));
+    } else {
+        std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%d",
+                     picture->row_first_index + i);
+    }
     if (picture->cell_addresses) {
         std::fprintf(
             picture->dot, "<br/><font point-size=\"8\">%ju</font>",
@@ -1032,6 +1054,21 @@ void end_ring(Picture* picture) {
     }
 }
 
+// A column read from the top: its name, then the first cell and on down, each index to its right.
+void end_top_down_column(Picture* picture) {
+    if (picture->row_name[0] != '\0') {
+        std::fputs("<tr>", picture->dot);
+        write_row_name(picture);
+        std::fputs("<td></td></tr>", picture->dot);
+    }
+    for (int i = 0; i < picture->cell_count; i++) {
+        std::fputs("<tr>", picture->dot);
+        write_cell(picture, i, i);
+        write_index(picture, i);
+        std::fputs("</tr>", picture->dot);
+    }
+}
+
 }  // namespace
 
 void end_cells(Picture* picture) {
@@ -1046,7 +1083,10 @@ void end_cells(Picture* picture) {
                  "cellpadding=\"6\">",
                  picture->row_id);
     const bool named = picture->row_name[0] != '\0';
-    if (picture->row_layout == Cells::column) {  // the last cell on top, each with its index to its right
+    if (picture->row_layout == Cells::column && picture->column_top_down) {
+        end_top_down_column(picture);
+    } else if (picture->row_layout ==
+               Cells::column) {  // the last cell on top, each with its index to its right
         for (int i = picture->cell_count - 1; i >= 0; i--) {
             std::fputs("<tr>", dot);
             write_cell(picture, i, i);
@@ -1198,6 +1238,46 @@ void draw_note(Picture* picture, const char* text) {
     std::fprintf(picture->dot, "  %s [class=\"note\" label=<", id);
     write_text(picture->dot, text);
     std::fputs(">];\n", picture->dot);
+}
+
+}  // namespace jaryo::dot
+
+// --- Graphs -----------------------------------------------------------------------------------
+
+namespace jaryo::dot {
+
+void draw_noted_vertex(Picture* picture, const void* vertex, const char* letter, const char* note,
+                       Mark state) {
+    if (!room_for(picture, Kind::vertex, vertex)) return;
+    char id[32];
+    name_shape(picture, 'g', id, sizeof id);
+    add_shape(picture, vertex, id);
+    const Look& look = use_look(picture, state);
+    std::fprintf(picture->dot,
+                 "  %s [class=\"%s\" shape=circle style=\"filled\" fillcolor=\"%s\" color=\"%s\" "
+                 "margin=0.04 label=<<table border=\"0\" cellborder=\"0\"><tr>",
+                 id, look.name, look.fill, look.line);
+    data_field(picture, look, letter);
+    note_row(picture, look, note);
+    close_box(picture);
+}
+
+void draw_marked_edge(Picture* picture, const void* from, const void* to, bool directed, const char* label,
+                      Mark mark) {
+    const int before = picture->arrow_count;
+    draw_edge(picture, from, to, directed);
+    if (picture->arrow_count == before) return;  // an edge from a vertex not drawn, or no room
+    Arrow& arrow = picture->arrows[picture->arrow_count - 1];
+    copy_text(arrow.label, label, sizeof arrow.label);
+    arrow.mark = mark;
+}
+
+void index_cells_by_letter(Picture* picture) {
+    picture->cell_letters = true;
+}
+
+void stand_column_top_down(Picture* picture) {
+    picture->column_top_down = true;
 }
 
 }  // namespace jaryo::dot

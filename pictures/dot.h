@@ -226,3 +226,30 @@ ElementText element_text(int element);
 void draw_note(Picture* picture, const char* text);
 
 }  // namespace jaryo::dot
+
+// --- Graphs -----------------------------------------------------------------------------------
+// Graphs read as a teacher draws them on the board: vertices with their visit numbers or
+// distances, the edges a search took or a stage relaxed, tables indexed by vertex letter.
+
+namespace jaryo::dot {
+
+// A vertex as draw_vertex draws it, with `note` (null: none) in small letters under its letter:
+// the number of its visit, its distance.
+void draw_noted_vertex(Picture* picture, const void* vertex, const char* letter, const char* note,
+                       Mark state);
+
+// An edge as draw_edge draws it, with `label` (null: none) beside its line (a weight) and, unless
+// `mark` is Mark::none, drawn thick in the colour of `mark`: an edge of a search's tree, an edge a
+// stage has just relaxed.
+void draw_marked_edge(Picture* picture, const void* from, const void* to, bool directed, const char* label,
+                      Mark mark);
+
+// Writes the indexes of the current run of cells as the letters of the vertices they stand for:
+// A for index 0, B for 1, ...
+void index_cells_by_letter(Picture* picture);
+
+// Stands the current column of cells from the top down, the first cell on top and its name
+// above it (a graph's head array, read from A down).
+void stand_column_top_down(Picture* picture);
+
+}  // namespace jaryo::dot
