@@ -147,6 +147,42 @@ TEST(CharTreePicture, ShowsTheDeletedNodesAndASearchsPath) {
                            picture_of_char_tree(one)));
 }
 
+// The sample tree a program starts from is no insertion; a node with two children keeps its
+// place and takes its predecessor's key, and the picture says which key went and which came.
+TEST(CharTreePicture, NamesTheKeyDeletedAndTheKeyMovedIntoItsPlace) {
+    BstNode* root = char_tree_of("GDKBE");
+    unmark_tree(root);
+    PictureText sample = picture_of([root](Picture* p) { draw_char_tree(p, root); });
+    EXPECT_EQ(sample.lines.find(" added"), std::string::npos) << sample.lines;
+    EXPECT_NE(sample.listed.find("\t이진 탐색 트리: 중위 순회로 출력하면 키의 오름차순"), std::string::npos);
+
+    capture_output([&root] { delete_bst_node(&root, 'G'); });  // E, the largest on G's left, moves up
+    PictureText deleted = picture_of([root](Picture* p) { draw_char_tree(p, root); });
+    EXPECT_TRUE(same_bytes(
+        "root -> E\n"
+        "E added\nE.left -> D\nE.right -> K\nE.note G를 지우고 E를 옮겨 옴\n"
+        "D\nD.left -> B\nD.right NULL\n"
+        "B\nB.left NULL\nB.right NULL\n"
+        "K\nK.left NULL\nK.right NULL\n"
+        "E: G의 자리로 옮김 removed\nE: G의 자리로 옮김.llink NULL\nE: G의 자리로 옮김.rlink NULL\n"
+        "legend 옮겨 온 키, 삭제\n",
+        deleted.lines));
+    EXPECT_NE(deleted.listed.find("\tG 삭제: 자식이 둘이라 왼쪽 서브트리에서 가장 큰 E를 G의 노드로 옮기고 "
+                                  "E의 노드를 해제"),
+              std::string::npos)
+        << deleted.listed;
+
+    // The next picture is of the next operation only.
+    capture_output([&root] { search_bst(root, 'K'); });
+    PictureText searched = picture_of([root](Picture* p) { draw_char_tree(p, root); });
+    EXPECT_NE(searched.listed.find("\tK 탐색: E → K, 2번 비교"), std::string::npos) << searched.listed;
+    EXPECT_EQ(searched.lines.find(" added"), std::string::npos);
+    capture_output([&root] { search_bst(root, 'A'); });
+    searched = picture_of([root](Picture* p) { draw_char_tree(p, root); });
+    EXPECT_NE(searched.listed.find("\t탐색: E → D → B, 3번 비교해도 찾는 키가 없음"), std::string::npos)
+        << searched.listed;
+}
+
 // Each walk's picture numbers the nodes in the order that walk prints them.
 TEST(WalkPicture, NumbersTheNodesInTheOrderOfTheWalk) {
     BinTreeNode* times =
