@@ -48,12 +48,6 @@ void draw_weighted_graph(Picture* picture, int chosen) {
     end_group(picture);
 }
 
-// The particle that follows `n` read aloud: 으로 after 0, 3 and 6 (영, 삼, 육), else 로.
-const char* toward_particle(int n) {
-    const int last = n % 10;
-    return last == 0 || last == 3 || last == 6 ? "으로" : "로";
-}
-
 // "1단계: S 밖에서 거리가 가장 짧은 C를 S에 넣음 (거리 5), C를 거쳐 가면 B 8, E 7로 줄어듦".
 void write_caption(Picture* picture, int chosen) {
     char caption[256];

@@ -1280,4 +1280,17 @@ void stand_column_top_down(Picture* picture) {
     picture->column_top_down = true;
 }
 
+// A number read aloud ends in its last digit's syllable (일, 이, 삼, ...), or for 0 in 영 or a
+// place (십, 백, 천, 만), all of which end in a consonant.
+const char* subject_particle(int n) {
+    const int last = n < 0 ? -(n % 10) : n % 10;
+    return last == 2 || last == 4 || last == 5 || last == 9 ? "\xb0\xa1" : "\xc0\xcc";  // CP949 가, 이
+}
+
+// 로 after a vowel and after ㄹ (일, 칠, 팔), 으로 after the other consonants (영, 삼, 육, 십, 백, ...).
+const char* toward_particle(int n) {
+    const int last = n < 0 ? -(n % 10) : n % 10;
+    return last == 0 || last == 3 || last == 6 ? "\xc0\xb8\xb7\xce" : "\xb7\xce";  // CP949 으로, 로
+}
+
 }  // namespace jaryo::dot

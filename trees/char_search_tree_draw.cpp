@@ -37,27 +37,16 @@ void add_marked_keys(const BstNode* node, Mark mark, const char* word, char* tex
     add_marked_keys(node->right, mark, word, text, length, room);
 }
 
-// A search's path: the marked nodes from the root down, "H 탐색: G → I → H, 3번 비교", or
-// nothing when no search was made.
+// A search's path: "H 탐색: G → I → H, 3번 비교", or nothing when no search was made.
 void add_search_path(const BstNode* root, char* text, int* length, int room) {
-    char path[160] = "";
-    int path_length = 0;
-    int count = 0;
+    char path[160];
     const BstNode* found = nullptr;
-    for (const BstNode* node = root; node != nullptr;) {
-        const Mark mark = mark_of(node);
-        if (mark != Mark::compared && mark != Mark::found) break;
-        path_length += std::snprintf(path + path_length, sizeof path - path_length, "%s%c",
-                                     count > 0 ? " → " : "", static_cast<char>(node->data));
-        count++;
-        if (mark == Mark::found) {
-            found = node;
-            break;
-        }
-        // The next node of the path is the marked child.
-        const Mark left = node->left == nullptr ? Mark::none : mark_of(node->left);
-        node = left == Mark::compared || left == Mark::found ? node->left : node->right;
-    }
+    const int count = marked_search_path(
+        root,
+        [](const BstNode* node, char* key, int key_room) {
+            std::snprintf(key, key_room, "%c", static_cast<char>(node->data));
+        },
+        path, sizeof path, &found);
     if (count == 0) return;
     char piece[256];
     if (found != nullptr) {

@@ -1,6 +1,8 @@
 // The pictures of the trees: nodes with their two links, the notes under the keys (visit
 // numbers, balance factors), threads, the heap as a tree and as its array, and the marks of
 // the insertions, deletions and searches just done.
+#include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -71,10 +73,95 @@ TEST(SearchTreePicture, ShowsTheNewNodesThenASearchsPathAndWhatItFound) {
         same_bytes("root -> 50\n"
                    "50 compared\n50.left -> 30\n50.right -> 70\n"
                    "30\n30.left NULL\n30.right NULL\n"
-                   "70 compared\n70.left NULL\n70.right NULL\n"
+                   "70 compared\n70.left -> NULL\n70.right NULL\n"
+                   "NULL compared\n"
                    "legend 탐색한 노드\n",
                    picture_taken_by([root] { search_tree(root, 60); })));
     EXPECT_TRUE(same_bytes("root NULL\n", picture_taken_by([] { search_tree(nullptr, 60); })));
+}
+
+// A search's picture passes as many places as its trace counts, the empty link a failed search
+// ends at among them, and its caption names the tree as the trace does.
+TEST(SearchTreePicture, CountsWhatTheTraceCountsAndNamesTheTree) {
+    SearchNode* root = int_tree_of({50, 30, 70, 60, 80, 55});
+    name_search_tree(root, "AVL 트리", "root_AVL");
+    picture_of_int_tree(root);  // the nodes are no longer new
+    const struct {
+        int key;
+        const char* caption;
+    } searches[] = {
+        {55, "AVL 트리에서 55 탐색: 50 → 70 → 60 → 55, 4번 비교로 찾음"},
+        {65, "AVL 트리에서 65 탐색: 50 → 70 → 60 → NULL, 4번째에 빈 링크에 닿아 실패"},
+        {10, "AVL 트리에서 10 탐색: 50 → 30 → NULL, 3번째에 빈 링크에 닿아 실패"},
+    };
+    for (const auto& search : searches) {
+        std::vector<PictureText> pictures;
+        const std::string trace =
+            capture_output([&] { pictures = pictures_taken_by([&] { search_tree(root, search.key); }); });
+        ASSERT_EQ(pictures.size(), 1u);
+        int passed = 0;
+        for (std::size_t at = pictures[0].lines.find(" compared\n"); at != std::string::npos;
+             at = pictures[0].lines.find(" compared\n", at + 1))
+            passed++;
+        const bool found = pictures[0].lines.find(" found\n") != std::string::npos;
+        EXPECT_EQ(passed + (found ? 1 : 0), std::atoi(trace.c_str())) << trace;  // "  4번째에 ..."
+        EXPECT_NE(pictures[0].lines.find("root_AVL -> 50\n"), std::string::npos);
+        EXPECT_NE(pictures[0].listed.find(std::string("\t") + search.caption), std::string::npos)
+            << pictures[0].listed;
+    }
+}
+
+// Tree sort's picture numbers each key by its place in the inorder walk, the sorted output.
+TEST(SearchTreePicture, TreeSortNumbersTheKeysInInorder) {
+    SearchNode* root = int_tree_of({50, 70, 30});
+    EXPECT_TRUE(
+        same_bytes("root -> 50\n"
+                   "50\n50.left -> 30\n50.right -> 70\n50.note 2\n"
+                   "30\n30.left NULL\n30.right NULL\n30.note 1\n"
+                   "70\n70.left NULL\n70.right NULL\n70.note 3\n"
+                   "note 키 아래의 수: 중위 순회의 방문 순서, 곧 정렬된 출력에서의 자리\n",
+                   picture_of([root](Picture* p) { draw_sorted_tree(p, root); }).lines));
+}
+
+// Each insertion into the AVL tree is a picture of its own; one that rotates names the
+// rotation, the node where the balance broke and the node that rose, and marks the nodes turned.
+TEST(AvlPicture, NamesEachRotationAndMarksTheNodesItTurns) {
+    const struct {
+        std::initializer_list<int> keys;
+        const char* caption;
+    } insertions[] = {
+        {{30, 20, 10}, "AVL 트리에 10 삽입: 30에서 균형이 깨져 LL 회전, 20이 올라감"},
+        {{10, 20, 30}, "AVL 트리에 30 삽입: 10에서 균형이 깨져 RR 회전, 20이 올라감"},
+        {{30, 10, 20}, "AVL 트리에 20 삽입: 30에서 균형이 깨져 LR 회전, 20이 올라감"},
+        {{10, 30, 25}, "AVL 트리에 25 삽입: 10에서 균형이 깨져 RL 회전, 25가 올라감"},
+    };
+    for (const auto& insertion : insertions) {
+        SearchNode* avl = nullptr;
+        PictureText last;
+        for (int key : insertion.keys) {
+            insert_avl_node(&avl, key);
+            last = picture_of([avl](Picture* p) { draw_avl_and_bst(p, avl, nullptr); });
+        }
+        EXPECT_NE(last.listed.find(std::string("\t") + insertion.caption), std::string::npos) << last.listed;
+        EXPECT_NE(last.lines.find("legend 삽입, 회전한 노드\n"), std::string::npos) << last.lines;
+    }
+    // 20 rises through 10 and then through 30: the two turned nodes marked, the new one inserted.
+    SearchNode* avl = nullptr;
+    PictureText last;
+    for (int key : {30, 10, 20}) {
+        insert_avl_node(&avl, key);
+        last = picture_of([avl](Picture* p) { draw_avl_and_bst(p, avl, nullptr); });
+    }
+    EXPECT_NE(last.lines.find("root_AVL -> 20\n20 added\n"), std::string::npos) << last.lines;
+    EXPECT_NE(last.lines.find("\n10 compared\n"), std::string::npos);
+    EXPECT_NE(last.lines.find("\n30 compared\n"), std::string::npos);
+    // Without a rotation, the caption says why none was needed.
+    SearchNode* small = nullptr;
+    insert_avl_node(&small, 10);
+    EXPECT_NE(picture_of([small](Picture* p) {
+                  draw_avl_and_bst(p, small, nullptr);
+              }).listed.find("\tAVL 트리에 10 삽입: 균형 인수가 모두 -1, 0, 1이라 회전 없음"),
+              std::string::npos);
 }
 
 // The balanced tree and the plain one side by side, each key with its balance factor.
