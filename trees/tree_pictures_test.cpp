@@ -311,6 +311,19 @@ TEST(FolderPicture, MarksTheFoldersTheLastMeasurementAddedUp) {
                    "5 M settled\n5 M.left NULL\n5 M.right NULL\n"
                    "legend 합산한 폴더\n",
                    measured(ten)));
+
+    // A folder the trace names is drawn by its name, its own size under it, and the caption
+    // names the folder measured as the trace does.
+    name_folder(ten, "D:\\");
+    total_size = 0;
+    postorder_size(ten);
+    PictureText named = picture_of([ten](Picture* p) { draw_folder_tree(p, ten); });
+    EXPECT_NE(
+        named.lines.find("root -> D:\\\nD:\\ settled\nD:\\.left -> 5 M\nD:\\.right NULL\nD:\\.note 10 M\n"),
+        std::string::npos)
+        << named.lines;
+    EXPECT_NE(named.listed.find("\tD:\\의 전체 용량: 후위 순회로 하위 폴더부터 더해 15 M"), std::string::npos)
+        << named.listed;
     total_size = 0;
 }
 
