@@ -10,8 +10,10 @@
 #include "graphs/adjacency_list.h"
 #include "graphs/adjacency_matrix.h"
 #include "graphs/breadth_first_search.h"
+#include "graphs/depth_first_search.h"
 #include "graphs/dijkstra.h"
 #include "graphs/floyd.h"
+#include "graphs/sample_g9.h"
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
 
@@ -24,7 +26,16 @@ using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
 using jaryo::test::same_bytes;
 
-TEST(GraphPictures, BreadthFirstSearchShadesTheVisitedHeadsAndMarksTheOneJustReached) {
+// The number of edges a picture draws thick (marked): a search's tree, a stage's relaxed edges.
+int marked_edge_count(const std::string& dot) {
+    int count = 0;
+    for (std::size_t at = dot.find("penwidth=3"); at != std::string::npos;
+         at = dot.find("penwidth=3", at + 1))
+        count++;
+    return count;
+}
+
+TEST(GraphPictures, BreadthFirstSearchColoursTheVerticesByWhereTheSearchIs) {
     ListGraph* graph = allocate_record<ListGraph>();
     init_graph(graph, 10);
     for (int v = 0; v < 3; v++) insert_vertex(graph, v);
@@ -36,13 +47,52 @@ TEST(GraphPictures, BreadthFirstSearchShadesTheVisitedHeadsAndMarksTheOneJustRea
         pictures = pictures_taken_by([&] { jaryo::breadth_first_search::breadth_first_search(graph, 0); });
     });
     ASSERT_EQ(pictures.size(), 3u);  // A, then C and B from A's list, newest entry first
-    // The column reads from the top; C's number has just joined the queue, A's has left it.
+    // A has left the queue and is done; C, just reached, has joined it; B is not reached yet.
+    // The head column reads from A down, in the colours of the vertices.
     EXPECT_TRUE(
-        same_bytes("adj_list[2] -> A found\nadj_list[1] -> A\nadj_list[0] -> C settled\n"
+        same_bytes("group 그래프 (정점 아래: 방문 순서)\n"
+                   "A settled\nA.note 1\nA -- B\nA -- C\nB\nC found\nC.note 2\n"
+                   "adj_list[A] -> C settled\nadj_list[B] -> A\nadj_list[C] -> A found\n"
                    "C\nC.link -> B\nB\nB.link NULL\nA\nA.link NULL\nA\nA.link NULL\n"
-                   "front -> 2\n2 added\n2.link NULL\nrear -> 2\n0 removed\n0.link NULL\n"
-                   "legend 방금 방문, 삽입, 삭제, 방문함\n",
+                   "front -> C\nC added\nC.link NULL\nrear -> C\nA removed\nA.link NULL\n"
+                   "legend 방금 방문한 정점, 삽입, 삭제, 방문을 마친 정점, 탐색 트리의 간선\n",
                    pictures[1].lines));
+    EXPECT_EQ(marked_edge_count(pictures[1].dot), 1);  // A -- C
+    EXPECT_NE(
+        pictures[1].listed.find("\t큐에서 꺼낸 A의 인접 리스트에서 아직 방문하지 않은 C 방문, 큐에 C 삽입"),
+        std::string::npos);
+    // B waits in the queue behind nothing: it is reached, C waits for its turn.
+    EXPECT_NE(pictures[2].lines.find("B found\nB.note 3\nC compared\nC.note 2\n"), std::string::npos)
+        << pictures[2].lines;
+    EXPECT_EQ(marked_edge_count(pictures[2].dot), 2);
+}
+
+// The depth-first search of G9: the stack holds letters, the vertices on it are told apart from
+// those done with, and the picture after a run of pops says which were popped.
+TEST(GraphPictures, DepthFirstSearchShowsTheStackTheVisitOrderAndTheTreeEdges) {
+    ListGraph* graph = jaryo::sample_g9::new_g9();
+    std::vector<PictureText> pictures;
+    capture_output([&] {
+        pictures = pictures_taken_by([&] { jaryo::depth_first_search::depth_first_search(graph, 0); });
+    });
+    ASSERT_EQ(pictures.size(), 7u);  // A B D G E C F
+    const std::string& last = pictures[6].lines;
+    const char* vertices[] = {"\nA compared\nA.note 1\n", "\nB compared\nB.note 2\n",
+                              "\nC settled\nC.note 6\n",  "\nD compared\nD.note 3\n",
+                              "\nE settled\nE.note 5\n",  "\nF found\nF.note 7\n",
+                              "\nG settled\nG.note 4\n"};
+    for (const char* vertex : vertices) EXPECT_NE(last.find(vertex), std::string::npos) << vertex << last;
+    EXPECT_NE(last.find("top -> F\nF added\nF.link -> D\nD\nD.link -> B\nB\nB.link -> A\nA\nA.link NULL\n"
+                        "C removed\nC.link ..> E\nE removed\nE.link ..> G\nG removed\nG.link ..> D\n"),
+              std::string::npos)
+        << last;
+    EXPECT_EQ(marked_edge_count(pictures[6].dot), 6);  // every vertex but the start hangs from one
+    EXPECT_NE(
+        pictures[6].listed.find("\t스택에서 C, E, G pop, 꺼낸 G의 인접 리스트에서 아직 방문하지 않은 F 방문, "
+                                "스택에 F push"),
+        std::string::npos)
+        << pictures[6].listed;
+    EXPECT_NE(pictures[0].listed.find("\t깊이 우선 탐색 시작: A 방문, 스택에 A push"), std::string::npos);
 }
 
 // Beside the table, the graph itself: an undirected graph (a symmetric matrix) draws each edge

@@ -248,6 +248,7 @@ struct Picture {
     bool rows_in_order;        // each run of cells stands below the one before
     bool cell_letters;         // the current run writes its indexes as vertex letters
     bool column_top_down;      // the current column stands with its first cell on top
+    bool removed_as_letters;   // removed nodes labelled by a vertex number show its letter
     char last_row_id[32];      // the run before, or empty
     int groups;                // frames begun so far
 };
@@ -418,6 +419,24 @@ const void* removed_link_target(int i, const void* link) {
     return link;
 }
 
+// The label a removed node shows: its own, or a vertex number's letter (see
+// letter_removed_vertex_numbers).
+struct Label {
+    char text[kLabelRoom];
+};
+Label removed_label(const Picture* picture, const char* label) {
+    Label shown{};
+    copy_text(shown.text, label, sizeof shown.text);
+    if (!picture->removed_as_letters) return shown;
+    char* end = nullptr;
+    const long number = std::strtol(label, &end, 10);
+    if (end != label && *end == '\0' && number >= 0 && number < 26) {
+        shown.text[0] = static_cast<char>('A' + number);
+        shown.text[1] = '\0';
+    }
+    return shown;
+}
+
 // The removed nodes noted since the last picture, dashed, each linked to its old successor
 // when that is still shown (a live node, or another removed one). A removed node is known by
 // its record here, not by its address, which a new node may have taken since.
@@ -435,7 +454,7 @@ void draw_removed_nodes(Picture* picture) {
         if (removed.links == 2) {
             link_field(picture, ids[i], "llink", removed_link_target(i, removed.llink), Line::removed);
         }
-        data_field(picture, look, removed.label);
+        data_field(picture, look, removed_label(picture, removed.label).text);
         if (removed.links > 0) {
             link_field(picture, ids[i], removed.links == 2 ? "rlink" : "link", next, Line::removed);
         }
@@ -1278,6 +1297,10 @@ void index_cells_by_letter(Picture* picture) {
 
 void stand_column_top_down(Picture* picture) {
     picture->column_top_down = true;
+}
+
+void letter_removed_vertex_numbers(Picture* picture) {
+    picture->removed_as_letters = true;
 }
 
 // A number read aloud ends in its last digit's syllable (일, 이, 삼, ...), or for 0 in 영 or a

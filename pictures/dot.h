@@ -252,6 +252,10 @@ void index_cells_by_letter(Picture* picture);
 // above it (a graph's head array, read from A down).
 void stand_column_top_down(Picture* picture);
 
+// Writes the label of each removed node of this picture that is a vertex's number (0, 1, ...,
+// as a stack or queue of vertex numbers labels what it pops) as the vertex's letter (A, B, ...).
+void letter_removed_vertex_numbers(Picture* picture);
+
 // The particles (CP949) a caption puts after the number `n` read aloud: 이 or 가 ("60이 올라감", "75가
 // 올라감"), and 으로 or 로 ("13으로 줄어듦", "7로 줄어듦").
 const char* subject_particle(int n);
