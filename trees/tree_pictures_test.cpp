@@ -349,25 +349,62 @@ TEST(HeapPicture, ShowsTheTreeAndTheArrayFromEmptyToFull) {
     EXPECT_TRUE(same_bytes("heap[0] unused\nheap_size 0\nlegend 빈 자리\n",
                            picture_taken_by([heap] { print_heap(heap); })));
 
-    for (int key : {10, 30, 20}) insert_heap(heap, key);  // 10 moves down to make room for 30
+    // Each insertion is a picture of its own: 30 climbs to the root and moves 10 down.
+    std::vector<PictureText> inserted;
+    capture_output([&] {
+        inserted = pictures_taken_by([heap] {
+            for (int key : {10, 30, 20}) insert_heap(heap, key);
+        });
+    });
+    ASSERT_EQ(inserted.size(), 3u);
     EXPECT_TRUE(
-        same_bytes("30 added\n30 -- 10\n30 -- 20\n"
-                   "10 added\n"
-                   "20 added\n"
-                   "heap[0] unused\nheap[1] 30 added\nheap[2] 10 added\nheap[3] 20 added\n"
+        same_bytes("30 added\n30 -- 10\n"
+                   "10 compared\n"
+                   "heap[0] unused\nheap[1] 30 added\nheap[2] 10 compared\n"
+                   "heap_size 2 -> heap[2]\n"
+                   "legend 삽입, 한 칸 내려간 부모, 빈 자리\n",
+                   inserted[1].lines));
+    EXPECT_NE(inserted[1].listed.find(
+                  "\t30 삽입: 2번 자리에서 올라가며 더 작은 부모 10이 한 칸 내려가고, 1번 자리에 "
+                  "들어감"),
+              std::string::npos)
+        << inserted[1].listed;
+    EXPECT_NE(inserted[2].listed.find("\t20 삽입: 부모가 더 작지 않아 3번 자리에 그대로 들어감"),
+              std::string::npos);
+    EXPECT_TRUE(
+        same_bytes("30\n30 -- 10\n30 -- 20\n"
+                   "10\n"
+                   "20\n"
+                   "heap[0] unused\nheap[1] 30\nheap[2] 10\nheap[3] 20\n"
                    "heap_size 3 -> heap[3]\n"
-                   "legend 삽입, 빈 자리\n",
+                   "legend 빈 자리\n",
                    picture_taken_by([heap] { print_heap(heap); })));
 
-    delete_heap(heap);  // 20 sinks from the last place to the root's
+    delete_heap(heap);  // 20 comes from the last place to the root's and stays there
+    PictureText deleted = picture_of([heap](Picture* p) { draw_heap(p, heap); });
     EXPECT_TRUE(
-        same_bytes("20\n20 -- 10\n"
+        same_bytes("20 added\n20 -- 10\n"
                    "10\n"
-                   "heap[0] unused\nheap[1] 20\nheap[2] 10\n"
+                   "heap[0] unused\nheap[1] 20 added\nheap[2] 10\n"
                    "heap_size 2 -> heap[2]\n"
                    "30 removed\n"
-                   "legend 삭제, 빈 자리\n",
-                   picture_taken_by([heap] { print_heap(heap); })));
+                   "legend 내려가 자리 잡은 마지막 원소, 삭제, 빈 자리\n",
+                   deleted.lines));
+    EXPECT_NE(deleted.listed.find("\t30 삭제: 마지막 원소 20이 루트 자리에 그대로 들어감"), std::string::npos)
+        << deleted.listed;
+
+    // A deeper one: 40 sinks below 35, which moves up.
+    Heap* deeper = create_heap();
+    for (int key : {50, 35, 30, 40}) insert_heap(deeper, key);  // 50, 40, 30, 35
+    picture_taken_by([deeper] { print_heap(deeper); });         // the insertions are no longer new
+    delete_heap(deeper);
+    deleted = picture_of([deeper](Picture* p) { draw_heap(p, deeper); });
+    EXPECT_NE(deleted.lines.find("heap[1] 40 compared\nheap[2] 35 added\nheap[3] 30\n"), std::string::npos)
+        << deleted.lines;
+    EXPECT_NE(deleted.listed.find("\t50 삭제: 마지막 원소 35가 루트 자리에서 내려가며 더 큰 자식 40이 한 칸 "
+                                  "올라가고, 35가 2번 자리에 들어감"),
+              std::string::npos)
+        << deleted.listed;
 
     // A full heap: every element of the array in the tree, the last at index 99; one more
     // insertion is refused and marks nothing.
