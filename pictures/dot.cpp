@@ -1291,6 +1291,11 @@ void draw_marked_edge(Picture* picture, const void* from, const void* to, bool d
     arrow.mark = mark;
 }
 
+void draw_noted_threaded_node(Picture* picture, const void* node, const void* left, const char* data,
+                              const char* note, const void* right, bool right_is_thread) {
+    tree_node(picture, node, left, data, note, right, right_is_thread ? Line::thread : Line::link);
+}
+
 void index_cells_by_letter(Picture* picture) {
     picture->cell_letters = true;
 }

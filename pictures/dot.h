@@ -244,6 +244,11 @@ void draw_noted_vertex(Picture* picture, const void* vertex, const char* letter,
 void draw_marked_edge(Picture* picture, const void* from, const void* to, bool directed, const char* label,
                       Mark mark);
 
+// A node of a right-threaded binary tree as draw_threaded_node draws it, with `note` (null:
+// none) in small letters under its data: its place in the walk.
+void draw_noted_threaded_node(Picture* picture, const void* node, const void* left, const char* data,
+                              const char* note, const void* right, bool right_is_thread);
+
 // Writes the indexes of the current run of cells as the letters of the vertices they stand for:
 // A for index 0, B for 1, ...
 void index_cells_by_letter(Picture* picture);

@@ -327,19 +327,36 @@ TEST(FolderPicture, MarksTheFoldersTheLastMeasurementAddedUp) {
     total_size = 0;
 }
 
-// The walk draws the tree when it has printed it: the threads dashed, the last node's right
-// link null.
-TEST(ThreadedTreePicture, ShowsTheThreadsAfterTheWalk) {
+// The walk takes a picture at each node it prints, numbering the nodes printed so far and
+// saying how it came to the new one; after the walk, every node is numbered. The threads are
+// dashed, the last node's right link null.
+TEST(ThreadedTreePicture, FollowsTheWalkAlongTheThreads) {
     ThreadedNode* b = make_threaded_node('B', nullptr, nullptr, 0);
     ThreadedNode* a = make_threaded_node('A', nullptr, nullptr, 1);
     ThreadedNode* times = make_threaded_node('*', a, b, 0);
     a->right = times;
-    const std::string note = "note 점선: 중위 후속 노드로 가는 스레드\n";
+    const std::string note = "note 점선: 중위 후속 노드로 가는 스레드, 키 아래의 수: 중위 순회 순서\n";
+    std::vector<PictureText> pictures;
+    capture_output([&] { pictures = pictures_taken_by([times] { threaded_inorder(times); }); });
+    ASSERT_EQ(pictures.size(), 4u);  // A, *, B and the finished walk
     EXPECT_TRUE(same_bytes(note + "root -> *\n"
-                                  "*\n*.left -> A\n*.right -> B\n"
-                                  "A\nA.left NULL\nA.right ~> *\n"
-                                  "B\nB.left NULL\nB.right NULL\n",
-                           picture_taken_by([times] { threaded_inorder(times); })));
+                                  "* found\n*.left -> A\n*.right -> B\n*.note 2\n"
+                                  "A settled\nA.left NULL\nA.right ~> *\nA.note 1\n"
+                                  "B\nB.left NULL\nB.right NULL\n"
+                                  "legend 방금 출력한 노드, 출력한 노드\n",
+                           pictures[1].lines));
+    const char* captions[] = {"\t1번째 A 출력: 루트에서 왼쪽으로만 내려간 가장 왼쪽 노드",
+                              "\t2번째 * 출력: A의 스레드를 따라 옴",
+                              "\t3번째 B 출력: *의 오른쪽 서브트리에서 가장 왼쪽 노드",
+                              "\t스레드 이진 트리의 중위 순회 끝: 스택 없이 후속 노드만 따라감"};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_NE(pictures[i].listed.find(captions[i]), std::string::npos) << pictures[i].listed;
+    }
+    EXPECT_TRUE(same_bytes(note + "root -> *\n"
+                                  "*\n*.left -> A\n*.right -> B\n*.note 2\n"
+                                  "A\nA.left NULL\nA.right ~> *\nA.note 1\n"
+                                  "B\nB.left NULL\nB.right NULL\nB.note 3\n",
+                           pictures[3].lines));
     EXPECT_TRUE(same_bytes(note + "root NULL\n", picture_taken_by([] { threaded_inorder(nullptr); })));
 }
 
