@@ -105,8 +105,8 @@ TEST(GraphPictures, TheMatrixDrawsItsGraphBesideTheTable) {
     const int edges[][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};  // A - B - C
     for (const auto& edge : edges) matrix::insert_edge(graph, edge[0], edge[1]);
     const std::string table =
-        "A[0] 0\nA[1] 1 settled\nA[2] 0\nB[0] 1 settled\nB[1] 0\nB[2] 1 settled\n"
-        "C[0] 0\nC[1] 1 settled\nC[2] 0\nlegend 간선\n";
+        "A[A] 0\nA[B] 1 settled\nA[C] 0\nB[A] 1 settled\nB[B] 0\nB[C] 1 settled\n"
+        "C[A] 0\nC[B] 1 settled\nC[C] 0\nlegend 간선\n";
     std::vector<PictureText> pictures;
     capture_output([&] { pictures = pictures_taken_by([&] { matrix::print_adj_matrix(graph); }); });
     ASSERT_EQ(pictures.size(), 1u);

@@ -1073,17 +1073,17 @@ void end_ring(Picture* picture) {
     }
 }
 
-// A column read from the top: its name, then the first cell and on down, each index to its right.
+// A column read from the top: its name, then the first cell and on down, each index to its left.
 void end_top_down_column(Picture* picture) {
     if (picture->row_name[0] != '\0') {
-        std::fputs("<tr>", picture->dot);
+        std::fputs("<tr><td></td>", picture->dot);
         write_row_name(picture);
-        std::fputs("<td></td></tr>", picture->dot);
+        std::fputs("</tr>", picture->dot);
     }
-    for (int i = 0; i < picture->cell_count; i++) {
+    for (int i = 0; i < picture->cell_count; i++) {  // the index on the left, clear of the arrows
         std::fputs("<tr>", picture->dot);
-        write_cell(picture, i, i);
         write_index(picture, i);
+        write_cell(picture, i, i);
         std::fputs("</tr>", picture->dot);
     }
 }

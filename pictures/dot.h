@@ -253,8 +253,8 @@ void draw_noted_threaded_node(Picture* picture, const void* node, const void* le
 // A for index 0, B for 1, ...
 void index_cells_by_letter(Picture* picture);
 
-// Stands the current column of cells from the top down, the first cell on top and its name
-// above it (a graph's head array, read from A down).
+// Stands the current column of cells from the top down, the first cell on top, its name above
+// it and each index to its left, clear of the arrows (a graph's head array, read from A down).
 void stand_column_top_down(Picture* picture);
 
 // Writes the label of each removed node of this picture that is a vertex's number (0, 1, ...,
