@@ -44,7 +44,9 @@ void draw_floyd_pass(Picture* picture, int k) {
     }
     set_caption(picture, caption);
     draw_infinity_note(picture);
-    draw_length_grid(picture, A, k);
+    char name[16];
+    std::snprintf(name, sizeof name, "A%d", k);
+    draw_length_grid(picture, name, A, k);
 }
 
 }  // namespace jaryo::floyd

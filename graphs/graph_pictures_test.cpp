@@ -119,22 +119,42 @@ TEST(GraphPictures, TheMatrixDrawsItsGraphBesideTheTable) {
     std::free(graph);
 }
 
-// Floyd's A after each pass: one grid named by vertex letters, row k and column k (the
-// lengths the pass adds up) marked compared, the lengths it has just shortened marked added.
+// The cells of the grid named `name` in a picture's lines, row by row, each as "text" or
+// "text mark" (the reader names a grid's cells by the grid alone).
+std::vector<std::string> grid_cells(const std::string& lines, const std::string& name) {
+    std::vector<std::string> cells;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(name, 0) != 0 || line.size() <= name.size()) continue;
+        if (line[name.size()] != ' ' && line[name.size()] != '[') continue;
+        cells.push_back(line.substr(line.find(' ') + 1));
+    }
+    return cells;
+}
+
+// Floyd's A after each pass: one grid named as the trace names it (A-1, A0, ...), row k and
+// column k (the lengths the pass adds up) marked compared, the lengths it has just shortened
+// marked added.
 TEST(GraphPictures, FloydMarksThePassVertexsRowAndColumnAndTheLengthsItShortens) {
     std::vector<PictureText> pictures;
     capture_output([&] { pictures = pictures_taken_by([&] { jaryo::floyd::floyd(5); }); });
     ASSERT_EQ(pictures.size(), 6u);  // A-1 and one matrix per intermediate vertex
-    EXPECT_NE(pictures[0].lines.find("A[C] 5\nA[D] ∞\n"), std::string::npos) << pictures[0].lines;
+    const std::vector<std::string> before = grid_cells(pictures[0].lines, "A-1");
+    ASSERT_EQ(before.size(), 25u) << pictures[0].lines;
+    EXPECT_EQ(std::vector<std::string>(before.begin(), before.begin() + 5),
+              (std::vector<std::string>{"0", "10", "5", "∞", "∞"}));
     EXPECT_EQ(pictures[0].lines.find(" compared"), std::string::npos);
     EXPECT_NE(pictures[0].listed.find("\tA-1: 거쳐 가는 정점 없이, 가중치 그대로"), std::string::npos);
     // Through A, E reaches B in 7 + 10 and C in 7 + 5; row A and column A are what it adds up.
-    const std::string& through_a = pictures[1].lines;
-    EXPECT_NE(through_a.find("A[A] 0 compared\nA[B] 10 compared\n"), std::string::npos) << through_a;
-    EXPECT_NE(through_a.find("B[A] ∞ compared\nB[B] 0\n"), std::string::npos) << through_a;
-    EXPECT_NE(through_a.find("E[A] 7 compared\nE[B] 17 added\nE[C] 12 added\nE[D] 6\n"), std::string::npos)
-        << through_a;
-    EXPECT_NE(through_a.find("legend 줄어든 거리, A의 행과 열 (거쳐 가는 길이)\n"), std::string::npos);
+    const std::vector<std::string> through_a = grid_cells(pictures[1].lines, "A0");
+    ASSERT_EQ(through_a.size(), 25u) << pictures[1].lines;
+    EXPECT_EQ(std::vector<std::string>(through_a.begin(), through_a.begin() + 7),
+              (std::vector<std::string>{"0 compared", "10 compared", "5 compared", "∞ compared", "∞ compared",
+                                        "∞ compared", "0"}));
+    EXPECT_EQ(std::vector<std::string>(through_a.begin() + 20, through_a.end()),
+              (std::vector<std::string>{"7 compared", "17 added", "12 added", "6", "0"}));
+    EXPECT_NE(pictures[1].lines.find("legend 줄어든 거리, A의 행과 열 (거쳐 가는 길이)\n"),
+              std::string::npos);
     EXPECT_NE(pictures[1].listed.find("\tA0: A를 거쳐 가는 경로로 거리 2개가 줄어듦"), std::string::npos);
     EXPECT_NE(pictures[4].listed.find("\tA3: D를 거쳐 가도 줄어드는 거리가 없음"), std::string::npos);
     EXPECT_EQ(pictures[4].lines.find(" added"), std::string::npos);

@@ -28,25 +28,21 @@ void draw_infinity_note(Picture* picture) {
     draw_note(picture, "∞: 간선(경로)이 없음, 출력에서는 *");
 }
 
-void draw_length_grid(Picture* picture, const int (*matrix)[MAX_VERTICES], int k) {
-    lay_out_top_down(picture);
-    keep_rows_in_order(picture);
+void draw_length_grid(Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES], int k) {
+    begin_letter_grid(picture, name, MAX_VERTICES);
     for (int i = 0; i < MAX_VERTICES; i++) {
-        const char row_name[2] = {static_cast<char>('A' + i), '\0'};
-        begin_cells(picture, row_name, 0, Cells::row);
-        index_cells_by_letter(picture);
         for (int j = 0; j < MAX_VERTICES; j++) {
             const Mark state = i == k || j == k ? Mark::compared : Mark::none;
             draw_cell(picture, &matrix[i][j], length_text(matrix[i][j]).text, state);
         }
-        end_cells(picture);
     }
+    end_cells(picture);
 }
 
 void draw_weight_matrix(Picture* picture) {
     set_caption(picture, "가중치 인접 행렬: 행의 정점에서 열의 정점으로 가는 간선의 가중치");
     draw_infinity_note(picture);
-    draw_length_grid(picture, weight, -1);
+    draw_length_grid(picture, "weight", weight, -1);
 }
 
 }  // namespace jaryo::weight_matrix

@@ -18,10 +18,9 @@ LengthText length_text(int length);
 void draw_length_cells(dot::Picture* picture, const char* name, const int (&row)[MAX_VERTICES],
                        dot::Mark state = dot::Mark::none);
 
-// Draws a matrix of lengths as one grid: a row of cells a vertex, named by its letter, the
-// letters of the columns under each row. Row `k` and column `k` (-1: none) are marked
-// compared, the other cells by their marks.
-void draw_length_grid(dot::Picture* picture, const int (*matrix)[MAX_VERTICES], int k);
+// Draws a matrix of lengths as one grid named `name`, its rows and columns named by vertex
+// letter. Row `k` and column `k` (-1: none) are marked compared, the other cells by their marks.
+void draw_length_grid(dot::Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES], int k);
 
 // Draws the weight matrix as draw_length_grid does, with a note on what ∞ means.
 void draw_weight_matrix(dot::Picture* picture);

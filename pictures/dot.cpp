@@ -249,6 +249,7 @@ struct Picture {
     bool cell_letters;         // the current run writes its indexes as vertex letters
     bool column_top_down;      // the current column stands with its first cell on top
     bool removed_as_letters;   // removed nodes labelled by a vertex number show its letter
+    int grid_columns;          // the current run is a table of this many columns; 0: not
     char last_row_id[32];      // the run before, or empty
     int groups;                // frames begun so far
 };
@@ -959,6 +960,7 @@ void begin_cells(Picture* picture, const char* name, int first_index, Cells layo
     picture->cell_indexes_hidden = false;
     picture->cell_letters = false;
     picture->column_top_down = false;
+    picture->grid_columns = 0;
     if (layout == Cells::ring) picture->ring = true;
 }
 
@@ -1073,6 +1075,29 @@ void end_ring(Picture* picture) {
     }
 }
 
+// A vertex letter heading a row or a column of a grid, in the grey of the indexes.
+void write_grid_letter(Picture* picture, int i) {
+    std::fprintf(picture->dot, "<td><font point-size=\"11\" color=\"#78909c\">%c</font></td>",
+                 static_cast<char>('A' + i));
+}
+
+// A grid: its name in the corner and the column letters on top, then each row after its letter.
+void end_letter_grid(Picture* picture) {
+    const int columns = picture->grid_columns;
+    std::fputs("<tr>", picture->dot);
+    write_row_name(picture);
+    for (int j = 0; j < columns; j++) write_grid_letter(picture, j);
+    std::fputs("</tr>", picture->dot);
+    for (int i = 0; i < picture->cell_count; i++) {
+        if (i % columns == 0) {
+            std::fputs(i == 0 ? "<tr>" : "</tr><tr>", picture->dot);
+            write_grid_letter(picture, i / columns);
+        }
+        write_cell(picture, i, i);
+    }
+    if (picture->cell_count > 0) std::fputs("</tr>", picture->dot);
+}
+
 // A column read from the top: its name, then the first cell and on down, each index to its left.
 void end_top_down_column(Picture* picture) {
     if (picture->row_name[0] != '\0') {
@@ -1102,7 +1127,9 @@ void end_cells(Picture* picture) {
                  "cellpadding=\"6\">",
                  picture->row_id);
     const bool named = picture->row_name[0] != '\0';
-    if (picture->row_layout == Cells::column && picture->column_top_down) {
+    if (picture->grid_columns > 0) {
+        end_letter_grid(picture);
+    } else if (picture->row_layout == Cells::column && picture->column_top_down) {
         end_top_down_column(picture);
     } else if (picture->row_layout ==
                Cells::column) {  // the last cell on top, each with its index to its right
@@ -1294,6 +1321,11 @@ void draw_marked_edge(Picture* picture, const void* from, const void* to, bool d
 void draw_noted_threaded_node(Picture* picture, const void* node, const void* left, const char* data,
                               const char* note, const void* right, bool right_is_thread) {
     tree_node(picture, node, left, data, note, right, right_is_thread ? Line::thread : Line::link);
+}
+
+void begin_letter_grid(Picture* picture, const char* name, int columns) {
+    begin_cells(picture, name, 0, Cells::row);
+    picture->grid_columns = columns;
 }
 
 void index_cells_by_letter(Picture* picture) {

@@ -249,6 +249,11 @@ void draw_marked_edge(Picture* picture, const void* from, const void* to, bool d
 void draw_noted_threaded_node(Picture* picture, const void* node, const void* left, const char* data,
                               const char* note, const void* right, bool right_is_thread);
 
+// Begins a run of cells laid out as one table of `columns` cells a row (a matrix), named `name`
+// in its corner, each row named by a vertex letter on its left and each column by one above
+// it. Cells are added with draw_cell row by row; end_cells closes the table.
+void begin_letter_grid(Picture* picture, const char* name, int columns);
+
 // Writes the indexes of the current run of cells as the letters of the vertices they stand for:
 // A for index 0, B for 1, ...
 void index_cells_by_letter(Picture* picture);
