@@ -101,6 +101,8 @@ void draw_stage(Picture* picture) {
         draw_cell(picture, &distance[v], length_text(distance[v]).text, vertex_state(v, chosen));
     }
     end_cells(picture);
+    for (int v = 0; v < MAX_VERTICES; v++)
+        stand_below(picture, weight[v], &distance[0]);  // the row under the graph
 }
 
 }  // namespace jaryo::dijkstra

@@ -1336,6 +1336,13 @@ void stand_column_top_down(Picture* picture) {
     picture->column_top_down = true;
 }
 
+void stand_below(Picture* picture, const void* above, const void* below) {
+    const Shape* upper = shape_at(picture, above);
+    const Shape* lower = shape_at(picture, below);
+    if (upper == nullptr || lower == nullptr) return;
+    std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", upper->id, lower->id);
+}
+
 void letter_removed_vertex_numbers(Picture* picture) {
     picture->removed_as_letters = true;
 }

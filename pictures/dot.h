@@ -262,6 +262,11 @@ void index_cells_by_letter(Picture* picture);
 // it and each index to its left, clear of the arrows (a graph's head array, read from A down).
 void stand_column_top_down(Picture* picture);
 
+// Stands the shape of `below` under that of `above` (in a picture laid out from the top), both
+// drawn already: a node, a vertex, or a cell of a run (its whole run moves). Either missing:
+// nothing.
+void stand_below(Picture* picture, const void* above, const void* below);
+
 // Writes the label of each removed node of this picture that is a vertex's number (0, 1, ...,
 // as a stack or queue of vertex numbers labels what it pops) as the vertex's letter (A, B, ...).
 void letter_removed_vertex_numbers(Picture* picture);
