@@ -21,7 +21,9 @@ namespace {
 
 using jaryo::allocate_record;
 using namespace jaryo::adjacency_list;
+using jaryo::dot::Picture;
 using jaryo::test::capture_output;
+using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
 using jaryo::test::same_bytes;
@@ -65,6 +67,7 @@ TEST(GraphPictures, BreadthFirstSearchColoursTheVerticesByWhereTheSearchIs) {
     EXPECT_NE(pictures[2].lines.find("B found\nB.note 3\nC compared\nC.note 2\n"), std::string::npos)
         << pictures[2].lines;
     EXPECT_EQ(marked_edge_count(pictures[2].dot), 2);
+    picture_of([](Picture*) {});  // the removals after the last visit are no part of the next picture
 }
 
 // The depth-first search of G9: the stack holds letters, the vertices on it are told apart from
@@ -93,6 +96,7 @@ TEST(GraphPictures, DepthFirstSearchShowsTheStackTheVisitOrderAndTheTreeEdges) {
         std::string::npos)
         << pictures[6].listed;
     EXPECT_NE(pictures[0].listed.find("\t깊이 우선 탐색 시작: A 방문, 스택에 A push"), std::string::npos);
+    picture_of([](Picture*) {});  // the pops after the last visit are no part of the next picture
 }
 
 // Beside the table, the graph itself: an undirected graph (a symmetric matrix) draws each edge
