@@ -17,13 +17,6 @@ LengthText length_text(int length) {
     return shown;
 }
 
-void draw_length_cells(Picture* picture, const char* name, const int (&row)[MAX_VERTICES], Mark state) {
-    begin_cells(picture, name, 0, Cells::row);
-    index_cells_by_letter(picture);
-    for (const int& length : row) draw_cell(picture, &length, length_text(length).text, state);
-    end_cells(picture);
-}
-
 void draw_infinity_note(Picture* picture) {
     draw_note(picture, "∞: 간선(경로)이 없음, 출력에서는 *");
 }

@@ -13,11 +13,6 @@ struct LengthText {
 };
 LengthText length_text(int length);
 
-// Draws the lengths of `row` as a row of cells named `name`, indexed by vertex letter, each a
-// number or ∞, coloured by its mark or else by `state`.
-void draw_length_cells(dot::Picture* picture, const char* name, const int (&row)[MAX_VERTICES],
-                       dot::Mark state = dot::Mark::none);
-
 // Draws a matrix of lengths as one grid named `name`, its rows and columns named by vertex
 // letter. Row `k` and column `k` (-1: none) are marked compared, the other cells by their marks.
 void draw_length_grid(dot::Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES], int k);
