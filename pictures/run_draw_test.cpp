@@ -302,4 +302,25 @@ TEST_F(RunDraw, CtrlCWhilePicturesRenderStopsAtOnceAndLeavesNothing) {
     }
 }
 
+TEST_F(RunDraw, AFullTemporaryDiskIsAFailureWithTheProgramsOwnMessageInUtf8) {
+    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    // A disk of 12 KiB, 8 of them taken: the drawing run's trace does not fit.
+    const std::string disk = folder_ + "/tmp";
+    mkdir(disk.c_str(), 0755);
+    if (std::system(("mount -t tmpfs -o size=12k tmpfs '" + disk + "' 2> /dev/null").c_str()) != 0)
+        GTEST_SKIP() << "needs to mount a small tmpfs (root)";
+    std::system(("head -c 8192 /dev/zero > '" + disk + "/taken'").c_str());
+    for (const char* mode : {"--page list_build out.html", "--draw list_build P"}) {
+        Ran ran = run_here(std::string(kRun) + " " + mode);
+        EXPECT_EQ(ran.status, 1) << mode;
+        // The program's own message, CP949 from the program, reaches the terminal in UTF-8.
+        EXPECT_EQ(ran.err.rfind("\xed\x91\x9c\xec\xa4\x80 \xec\xb6\x9c\xeb\xa0\xa5\xec\x97\x90", 0), 0u)
+            << ran.err;
+        EXPECT_EQ(ran.err.find("Wrote"), std::string::npos) << ran.err;
+        EXPECT_EQ(names_in(""), "") << mode;
+        EXPECT_EQ(names_in("tmp"), "taken") << mode;
+    }
+    std::system(("umount '" + disk + "'").c_str());
+}
+
 }  // namespace
