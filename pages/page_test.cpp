@@ -246,7 +246,7 @@ TEST(MessageText, FillsEachNumberedPlaceInEitherLanguage) {
     EXPECT_EQ(message_text(Language::english, Message::not_rendered, {"03", "list_edit"}),
               "./run: could not render picture 03 of list_edit.");
     EXPECT_EQ(message_text(Language::korean, Message::not_rendered, {"03", "list_edit"}),
-              "./run: list_edit의 03번 그림을 그리지 못했습니다.");
+              "./run: list_edit 프로그램의 03번 그림을 그리지 못했습니다.");
     // Every message in both tables, its places filled: no {N} is left over, none is Korean in English.
     for (int k = 0; k < static_cast<int>(Message::count); ++k) {
         for (Language language : {Language::english, Language::korean}) {

@@ -210,16 +210,14 @@ TEST_F(RunDraw, EachInputAndFolderHasItsStatusMessageAndFiles) {
     // bytes are spelled out).
     Ran korean = run_here("printf '\\377\\n' | " + run + " --draw bst_menu D", "ko_KR.UTF-8");
     EXPECT_EQ(korean.status, 1);
-    EXPECT_NE(
-        korean.err.find(
-            "./run: bst_menu\xec\x9d\x98 \xec\x9e\x85\xeb\xa0\xa5\xec\x9d\xb4 CP949\xeb\xa1\x9c "
-            "\xeb\xb0\x94\xea\xbf\x80 \xec\x88\x98 \xec\x9e\x88\xeb\x8a\x94 UTF-8 "
-            "\xed\x85\x8d\xec\x8a\xa4\xed\x8a\xb8\xea\xb0\x80 "
-            "\xec\x95\x84\xeb\x8b\x99\xeb\x8b\x88\xeb\x8b\xa4(1\xeb\xb2\x88\xec\xa7\xb8 \xec\xa4\x84).\n"
-            "./run: bst_menu\xec\x9d\x98 \xea\xb7\xb8\xeb\xa6\xbc\xec\x9d\x84 \xec\x93\xb0\xec\xa7\x80 "
-            "\xec\x95\x8a\xec\x95\x98\xec\x8a\xb5\xeb\x8b\x88\xeb\x8b\xa4.\n"),
-        std::string::npos)
-        << korean.err;
+    EXPECT_EQ(korean.err.substr(korean.err.find("./run: ")),
+              "./run: bst_menu \xed\x94\x84\xeb\xa1\x9c\xea\xb7\xb8\xeb\x9e\xa8\xec\x97\x90 \xec\xa4\x84 "
+              "\xec\x9e\x85\xeb\xa0\xa5\xec\x9d\xb4 CP949\xeb\xa1\x9c \xeb\xb0\x94\xea\xbf\x80 \xec\x88\x98 "
+              "\xec\x9e\x88\xeb\x8a\x94 UTF-8 \xea\xb8\x80\xec\x9d\xb4 "
+              "\xec\x95\x84\xeb\x8b\x99\xeb\x8b\x88\xeb\x8b\xa4(1\xeb\xb2\x88\xec\xa7\xb8 \xec\xa4\x84).\n"
+              "./run: bst_menu \xed\x94\x84\xeb\xa1\x9c\xea\xb7\xb8\xeb\x9e\xa8\xec\x9d\x98 "
+              "\xea\xb7\xb8\xeb\xa6\xbc\xec\x9d\x80 \xec\x93\xb0\xec\xa7\x80 "
+              "\xec\x95\x8a\xec\x95\x98\xec\x8a\xb5\xeb\x8b\x88\xeb\x8b\xa4.\n");
 }
 
 TEST_F(RunDraw, TwoRunsIntoOneFolderEachLeaveAWholeSetOfPictures) {
@@ -259,12 +257,23 @@ TEST_F(RunDraw, TwoRunsIntoOneFolderEachLeaveAWholeSetOfPictures) {
     }
 }
 
-TEST_F(RunDraw, CtrlCWhilePicturesRenderStopsAtOnceAndLeavesNothing) {
+TEST_F(RunDraw, CtrlCTermOrHupWhilePicturesRenderStopsAtOnceAndLeavesNothing) {
     if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
     std::ofstream(folder_ + "/keys.txt") << bst_keys(3000);
     mkdir((folder_ + "/tmp").c_str(), 0755);
-    for (const char* mode : {"--draw bst_menu D", "--page bst_menu D.html"}) {
-        SCOPED_TRACE(mode);
+    struct Case {
+        const char* mode;
+        int signal_number;
+        const char* err;
+    } cases[] = {
+        {"--draw bst_menu D", SIGINT, "./run: stopped by Ctrl-C; nothing more was written.\n"},
+        {"--page bst_menu D.html", SIGINT, "./run: stopped by Ctrl-C; nothing more was written.\n"},
+        {"--draw bst_menu D", SIGTERM, "./run: stopped by SIGTERM; nothing more was written.\n"},
+        {"--page bst_menu D.html", SIGHUP, "./run: stopped by SIGHUP; nothing more was written.\n"},
+    };
+    for (const Case& c : cases) {
+        const char* mode = c.mode;
+        SCOPED_TRACE(std::string(mode) + " " + strsignal(c.signal_number));
         pid_t child = fork();
         if (child == 0) {
             setpgid(0, 0);  // a process group of its own, as a terminal's job has
@@ -285,7 +294,7 @@ TEST_F(RunDraw, CtrlCWhilePicturesRenderStopsAtOnceAndLeavesNothing) {
             usleep(50000);
         }
         usleep(300000);
-        kill(-child, SIGINT);
+        kill(-child, c.signal_number);
         timespec sent{}, ended{};
         clock_gettime(CLOCK_MONOTONIC, &sent);
         int status = 0;
@@ -293,16 +302,16 @@ TEST_F(RunDraw, CtrlCWhilePicturesRenderStopsAtOnceAndLeavesNothing) {
         clock_gettime(CLOCK_MONOTONIC, &ended);
         const long waited = ended.tv_sec - sent.tv_sec;
         ASSERT_TRUE(WIFSIGNALED(status)) << file_bytes(folder_ + "/err");
-        EXPECT_EQ(WTERMSIG(status), SIGINT);
+        EXPECT_EQ(WTERMSIG(status), c.signal_number);
         EXPECT_LT(waited, 5);  // a guard: rendering all would take a minute
-        EXPECT_EQ(file_bytes(folder_ + "/err"), "./run: stopped by Ctrl-C; nothing more was written.\n");
+        EXPECT_EQ(file_bytes(folder_ + "/err"), c.err);
         EXPECT_EQ(names_in("tmp"), "");
         EXPECT_EQ(names_in("D"), "-");
         EXPECT_EQ(access((folder_ + "/D.html").c_str(), F_OK), -1);
     }
 }
 
-TEST_F(RunDraw, AFullTemporaryDiskIsAFailureWithTheProgramsOwnMessageInUtf8) {
+TEST_F(RunDraw, AFullDiskIsAFailureWithTheProgramsOwnMessageInUtf8) {
     if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
     // A disk of 12 KiB, 8 of them taken: the drawing run's trace does not fit.
     const std::string disk = folder_ + "/tmp";
@@ -319,6 +328,16 @@ TEST_F(RunDraw, AFullTemporaryDiskIsAFailureWithTheProgramsOwnMessageInUtf8) {
         EXPECT_EQ(ran.err.find("Wrote"), std::string::npos) << ran.err;
         EXPECT_EQ(names_in(""), "") << mode;
         EXPECT_EQ(names_in("tmp"), "taken") << mode;
+    }
+    // The disk full to the last byte, as the pictures' folder: nothing half written lands there.
+    std::system(("cat /dev/zero > '" + disk + "/rest' 2> /dev/null").c_str());
+    mkdir((disk + "/P").c_str(), 0755);
+    for (const char* mode : {"--draw list_build tmp/P", "--page list_build tmp/P/x.html"}) {
+        Ran ran = run_here("TMPDIR=" + folder_ + " " + std::string(kRun) + " " + mode);
+        EXPECT_EQ(ran.status, 1) << mode;
+        EXPECT_NE(ran.err.find("No space left on device"), std::string::npos) << ran.err;
+        EXPECT_EQ(ran.err.find("rote"), std::string::npos) << ran.err;
+        EXPECT_EQ(names_in("tmp/P"), "") << mode;
     }
     std::system(("umount '" + disk + "'").c_str());
 }
