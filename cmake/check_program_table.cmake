@@ -1,9 +1,8 @@
 # Checks that the table of programs in README.md (cmake -P, with README and REGISTRY set) lists
 # the programs of the registry (programs.tsv of the build folder) in the same order, each with
 # its folder and the same summary. With -DSUMMARIES=OFF (a translated README, whose summaries
-# are its own) the names and folders alone are compared, and a program the translation does not
-# list yet is allowed: a new program needs only README.md's row, and the translation follows
-# when its translator gets to it. Every row it has must still name a program, in course order.
+# are its own) the names and folders alone are compared: the translation lists every program
+# too, in the same order, so that a reader of either README finds the same programs.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(readme_name "${README}" NAME)
 if(NOT DEFINED SUMMARIES)
@@ -48,26 +47,10 @@ function(report_rows_missing rows other what report_var)
   set(${report_var} "${report}" PARENT_SCOPE)
 endfunction()
 
-if(NOT SUMMARIES)
-  # The translated table must be the registry with some rows left out, never with others.
-  set(position 0)
-  foreach(row IN LISTS readme)
-    list(FIND registry "${row}" found)
-    if(found LESS position)
-      string(REPLACE "\t" " | " shown "${row}")
-      message(FATAL_ERROR "${readme_name}'s program table has a row that is not in the registry, "
-        "or not in course order: ${shown} (${REGISTRY})")
-    endif()
-    math(EXPR position "${found} + 1")
-  endforeach()
-  message(STATUS "${readme_name} lists ${readme_count} of the ${registry_count} programs of the registry")
-  return()
-endif()
-
 if(NOT readme STREQUAL registry)
   set(report "")
-  report_rows_missing(registry readme "missing from README.md or different there" report)
-  report_rows_missing(readme registry "in README.md but not in the registry" report)
+  report_rows_missing(registry readme "missing from ${readme_name} or different there" report)
+  report_rows_missing(readme registry "in ${readme_name} but not in the registry" report)
   if(report STREQUAL "")
     set(report "  the same rows, in another order\n")
   endif()
