@@ -39,18 +39,20 @@ exit /b %status%
 if "%arg1%"=="-h" goto help
 if "%arg1%"=="--help" goto help
 if defined arg2 (
-  call :tell_quoted too_many "%arg2%"
+  set "quoted=%arg2%"
+  call :tell_quoted too_many
   goto usage
 )
 if "%arg1%"=="--tour" goto main_tour
 if defined arg1 if "%arg1:~0,1%"=="-" (
-  call :tell_quoted unknown_option "%arg1%"
+  set "quoted=%arg1%"
+  call :tell_quoted unknown_option
   goto usage
 )
 call :configure
 if errorlevel 1 exit /b 1
 if not defined arg1 goto list
-call :is_program "%arg1%"
+call :is_program
 if errorlevel 1 goto unknown
 call :build %arg1%
 if errorlevel 1 exit /b 1
@@ -80,14 +82,15 @@ exit /b 0
 
 :widest
 rem Makes width at least the length of the name %1.
-call :length "%~1"
+set "rest=%~1"
+call :length
 if %length% gtr %width% set "width=%length%"
 exit /b 0
 
 :length
-rem The number of characters of %1 (at most 80) in length. (Loops here are for /l over a call
-rem of the label just below: a goto back to a label reads the whole file again, each time.)
-set "rest=%~1"
+rem The number of characters in rest (at most 80) in length; rest is left empty. (Loops here are
+rem for /l over a call of the label just below: a goto back to a label reads the whole file
+rem again, each time.)
 set "length=0"
 for /l %%i in (1,1,80) do if defined rest call :length_step
 exit /b 0
@@ -135,7 +138,8 @@ exit /b 0
 
 :blanks
 rem Sets indent to as many blanks as %1 has characters.
-call :length "%~1"
+set "rest=%~1"
+call :length
 set "indent=                                                                                "
 call set "indent=%%indent:~0,%length%%%"
 exit /b 0
@@ -256,7 +260,8 @@ if not "%configure_status%"=="0" (
 )
 :configured
 if exist "%programs%" exit /b 0
-call :tell_quoted no_list "%programs%"
+set "quoted=%programs%"
+call :tell_quoted no_list
 exit /b 1
 
 :build
@@ -272,13 +277,15 @@ type "%log%" 1>&2
 exit /b 1
 
 :is_program
+rem Whether arg1 names a program.
 set "known="
-for /f "usebackq tokens=1 delims=	" %%a in ("%programs%") do if "%%a"=="%~1" set "known=1"
+for /f "usebackq tokens=1 delims=	" %%a in ("%programs%") do if "%%a"=="%arg1%" set "known=1"
 if defined known exit /b 0
 exit /b 1
 
 :unknown
-call :tell_quoted no_program "%arg1%"
+set "quoted=%arg1%"
+call :tell_quoted no_program
 call :closest_names
 if defined suggestions call :tell did_you_mean "%suggestions%"
 call :tell list_them
@@ -292,7 +299,8 @@ rem letter dropped, added or mistyped counts one.
 set "suggestions="
 set "typed=%arg1%"
 if not defined typed exit /b 0
-call :length "%typed%"
+set "rest=%typed%"
+call :length
 set "typed_length=%length%"
 for /l %%s in (0,1,22) do set "close_%%s="
 for /f "usebackq tokens=1 delims=	" %%a in ("%programs%") do call :closeness %%a
@@ -321,7 +329,8 @@ set "differ="
 for /l %%i in (1,1,64) do if not defined differ call :same_start
 set "differ="
 for /l %%i in (1,1,64) do if not defined differ call :same_end
-call :length "%~1"
+set "rest=%~1"
+call :length
 set "name_length=%length%"
 set /a "score=name_length-same"
 if %typed_length% gtr %name_length% set /a "score=typed_length-same"
@@ -364,10 +373,10 @@ call set "after=%%m_%key%_after%%"
 exit /b 0
 
 :tell_quoted
-rem Writes the message %1 on standard error with the text %2 (the user's, perhaps) between
-rem quotes of its own, where no character of it is more than text.
+rem Writes the message %1 on standard error with the text in quoted (the user's, perhaps)
+rem between quotes of its own, where no character of it is more than text. (The user's text is
+rem never an argument of call, which would expand the % in it once more.)
 set "key=%1"
-set "quoted=%~2"
 call set "before=%%m_%key%%%"
 call set "after=%%m_%key%_after%%"
 >&2 echo %before%"%quoted%"%after%

@@ -126,35 +126,34 @@ foreach(keyboard factorial_trace string_length student_input bst_menu word_dicti
   endif()
 endforeach()
 
-# Each odd command line: its status and the whole of what it says on standard error (or, after
-# ~, how that begins: Wine passes a quote inside an argument on as \"). The text after a quote
-# or in one is the user's, and never runs as a command.
+# Each odd command line, typed as it stands (a line of a batch file that cmd /c runs: Wine would
+# quote an argument of its own with backslashes), with its status and the whole of what it says
+# on standard error. The text after a quote or in one is the user's, and never runs as a command.
 set(no_program_end "run.cmd with no name lists them all.\n")
 set(usage "usage: run.cmd [NAME], run.cmd --tour, run.cmd -h or run.cmd --help\n")
+windows_path("${WORK}/typed.cmd" typed)
 foreach(case
-    "list_bild|There is no program called \"list_bild\".\nDid you mean: list_build, list_edit?\n${no_program_end}"
-    "list_edt|There is no program called \"list_edt\".\nDid you mean: list_edit?\n${no_program_end}"
-    "edit|There is no program called \"edit\".\nDid you mean: list_edit?\n${no_program_end}"
-    "zzzzzzzz|There is no program called \"zzzzzzzz\".\n${no_program_end}"
-    "\"a&echo INJECTED\"|~There is no program called \""
-    "a\"&echo INJECTED&\"|~There is no program called \""
-    "\"^\"|~There is no program called \""
-    "-x|run.cmd: unknown option \"-x\"\n${usage}"
-    "list_edit list_build|run.cmd: \"list_build\" is one argument too many\n${usage}")
-  string(FIND "${case}" "|" bar)
+    "list_bild\tThere is no program called \"list_bild\".\nDid you mean: list_build, list_edit?\n${no_program_end}"
+    "list_edt\tThere is no program called \"list_edt\".\nDid you mean: list_edit?\n${no_program_end}"
+    "edit\tThere is no program called \"edit\".\nDid you mean: list_edit?\n${no_program_end}"
+    "zzzzzzzz\tThere is no program called \"zzzzzzzz\".\n${no_program_end}"
+    "\"a&echo INJECTED\"\tThere is no program called \"a&echo INJECTED\".\n${no_program_end}"
+    "a\"&echo INJECTED&\"\tThere is no program called \"a&echo INJECTED&\".\n${no_program_end}"
+    "'a\"&echo INJECTED&\"'\tThere is no program called \"'a&echo INJECTED&'\".\n${no_program_end}"
+    "\"a|echo INJECTED>x\"\tThere is no program called \"a|echo INJECTED>x\".\n${no_program_end}"
+    "\"^\"\tThere is no program called \"^\".\n${no_program_end}"
+    "-x\trun.cmd: unknown option \"-x\"\n${usage}"
+    "list_edit list_build\trun.cmd: \"list_build\" is one argument too many\n${usage}")
+  string(FIND "${case}" "\t" bar)
   string(SUBSTRING "${case}" 0 ${bar} arguments)
   math(EXPR bar "${bar} + 1")
   string(SUBSTRING "${case}" ${bar} -1 expected)
-  run_cmd("${bin}" "run.cmd ${arguments}")
-  set(said "${errors}")
-  if(expected MATCHES "^~")
-    string(SUBSTRING "${expected}" 1 -1 expected)
-    string(LENGTH "${expected}" length)
-    string(SUBSTRING "${errors}" 0 ${length} said)
-  endif()
-  if(NOT status EQUAL 2 OR NOT said STREQUAL expected OR output MATCHES "INJECTED" OR errors MATCHES "INJECTED\n")
+  file(WRITE "${WORK}/typed.cmd" "@run.cmd ${arguments}\r\n")
+  run_cmd("${bin}" "${typed}")
+  if(NOT status EQUAL 2 OR NOT errors STREQUAL expected OR output MATCHES "INJECTED" OR EXISTS "${SOURCE}/x")
     fail("run.cmd ${arguments}: status ${status}, said [${errors}], printed [${output}]; expected 2 and [${expected}]")
   endif()
+  file(REMOVE "${SOURCE}/x")
 endforeach()
 
 # The list marks the keyboard programs and wraps what each shows at 80 columns, as ./run does.
