@@ -170,7 +170,7 @@ function(_jaryo_use_cp949_copies)
     target_compile_definitions(cp949_convert_test PRIVATE
       "JARYO_CONVERT_TOOL=\"$<TARGET_FILE:jaryo_cp949_convert>\"")
     add_dependencies(cp949_convert_test jaryo_cp949_convert)
-    gtest_discover_tests(cp949_convert_test DISCOVERY_MODE PRE_TEST PROPERTIES LABELS cmake TIMEOUT 120)
+    gtest_discover_tests(cp949_convert_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS cmake TIMEOUT 120)
   endif()
 
   # Every header of every folder (the layout is one flat folder a subsystem).

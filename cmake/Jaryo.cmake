@@ -287,7 +287,7 @@ function(jaryo_add_test name)
     add_dependencies(${name} ${programs})
   endif()
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 30  # under Wine, the first program starts Wine's background programs
     PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT})
 endfunction()

@@ -11,22 +11,11 @@
 
 #include "pages/devtools.h"
 #include "pages/page.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
-// A fresh folder, removed again at the end of the test.
-struct Folder {
-    std::string path;
-    Folder() {
-        char pattern[] = "/tmp/jaryo-pages-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~Folder() {
-        std::string command = "rm -rf '" + path + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
+using jaryo::test::TempFolder;
 
 void write_text(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -113,7 +102,7 @@ std::string outside_references(Session& session, const std::string& siblings) {
 // break and holds markup characters, Hangul and a carriage return; a second with a tab and a
 // byte that is no CP949; a final step after the last picture. Typed: 2, 수, 5.
 struct SampleSite {
-    Folder folder;
+    const TempFolder folder{"jaryo-pages"};
     std::string page = folder / "sample.html";
     SampleSite(bool with_input = true) {
         mkdir((folder / "work").c_str(), 0755);
@@ -211,7 +200,7 @@ bool run_script(const std::string& arguments, const std::string& input = "/dev/n
 }
 
 TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
-    Folder folder;
+    const TempFolder folder("jaryo-pages");
     ASSERT_TRUE(run_script("--page list_edit '" + (folder / "list_edit.html") + "'"));
     Session session;
     session.load(folder / "list_edit.html");
@@ -257,8 +246,8 @@ TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
 }
 
 TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
-    Folder folder;
-    ASSERT_TRUE(run_script("--page --all '" + folder.path + "'"));
+    const TempFolder folder("jaryo-pages");
+    ASSERT_TRUE(run_script("--page --all '" + folder.path().string() + "'"));
     Session session;
     session.load(folder / "index.html");
     std::string links = session.eval(

@@ -1,6 +1,5 @@
 // Every program's drawing build (bin/draw/NAME) beside the program itself (bin/NAME): the same
 // standard output and status, byte for byte, and pictures that render as well-formed SVG.
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ using jaryo::test::PictureText;
 using jaryo::test::RegisteredProgram;
 using jaryo::test::run_program;
 using jaryo::test::same_bytes;
+using jaryo::test::TempFolder;
 
 // What a program that reads the keyboard is given: a short session that reaches its pictures.
 // Every other program has its waits answered.
@@ -42,14 +43,8 @@ const Session kSessions[] = {
      "2\nbanana\n바나나\n2\napple\n사과\n2\ncherry\n체리\n1\n3\napple\n4\nbanana\n1\n5\n\n"},
 };
 
-// The programs that take no picture: type_sizes shows no structure, and the others are not
-// drawn yet (a program comes off this list when its modules draw it).
-// One name a line, so that each program drawn takes its own line off.
-// clang-format off
-const std::set<std::string> kWithoutPictures = {
-    "type_sizes",
-};
-// clang-format on
+// The programs that take no picture: type_sizes shows no structure to draw.
+const std::set<std::string> kWithoutPictures = {"type_sizes"};
 
 std::string input_of(const RegisteredProgram& program) {
     for (const Session& session : kSessions) {
@@ -81,33 +76,26 @@ bool have(const char* command) {
 
 // Renders `dot` with Graphviz as a user's ./run --draw does and checks the SVG with xmllint.
 ::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot) {
-    char folder[] = "/tmp/jaryo-svg-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return ::testing::AssertionFailure() << "no temporary folder";
-    std::string dot_path = std::string(folder) + "/picture.dot";
-    std::string svg_path = std::string(folder) + "/picture.svg";
+    const TempFolder folder("jaryo-svg");
+    const std::string dot_path = folder / "picture.dot";
+    const std::string svg_path = folder / "picture.svg";
     std::ofstream(dot_path, std::ios::binary) << dot;
-    std::string render = "dot -Tsvg '" + dot_path + "' -o '" + svg_path + "' 2> '" + folder + "/dot.err'";
-    std::string check = "xmllint --noout '" + svg_path + "' 2> '" + folder + "/xmllint.err'";
-    ::testing::AssertionResult result = ::testing::AssertionSuccess();
-    if (std::system(render.c_str()) != 0) {
-        result = ::testing::AssertionFailure()
-                 << "dot failed: " << file_bytes(std::string(folder) + "/dot.err");
-    } else if (file_bytes(std::string(folder) + "/dot.err") != "") {
-        result = ::testing::AssertionFailure()
-                 << "dot warned: " << file_bytes(std::string(folder) + "/dot.err");
-    } else if (std::system(check.c_str()) != 0) {
-        result = ::testing::AssertionFailure()
-                 << "not well-formed: " << file_bytes(std::string(folder) + "/xmllint.err");
-    } else if (file_bytes(svg_path).find("<svg") == std::string::npos) {
-        result = ::testing::AssertionFailure() << "no <svg> element";
-    }
-    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
-    return result;
+    std::string render = "dot -Tsvg '" + dot_path + "' -o '" + svg_path + "' 2> '" + folder / "dot.err" + "'";
+    std::string check = "xmllint --noout '" + svg_path + "' 2> '" + folder / "xmllint.err" + "'";
+    if (std::system(render.c_str()) != 0)
+        return ::testing::AssertionFailure() << "dot failed: " << file_bytes(folder / "dot.err");
+    if (file_bytes(folder / "dot.err") != "")
+        return ::testing::AssertionFailure() << "dot warned: " << file_bytes(folder / "dot.err");
+    if (std::system(check.c_str()) != 0)
+        return ::testing::AssertionFailure() << "not well-formed: " << file_bytes(folder / "xmllint.err");
+    if (file_bytes(svg_path).find("<svg") == std::string::npos)
+        return ::testing::AssertionFailure() << "no <svg> element";
+    return ::testing::AssertionSuccess();
 }
 
 class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};
 
-TEST_P(DrawingBuild, PrintsWhatTheProgramPrintsAndTakesPicturesThatRender) {
+TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
     const RegisteredProgram& program = GetParam();
     const std::string input = input_of(program);
     Outcome own = run_program(program.path, input);

@@ -18,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using jaryo::test::TempFolder;
 
 // --- Running ./run ------------------------------------------------------------------------------
 
@@ -47,38 +50,18 @@ void write_file(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A folder of its own for one test, removed (made writable first) when the test ends.
-struct Scratch {
-    fs::path path;
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "jaryo-run-test.XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-        fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
-    }
-    ~Scratch() {
-        std::system(
-            ("chmod -R u+w " + quoted(path.string()) + " && rm -rf " + quoted(path.string())).c_str());
-    }
-};
-
 // Runs the shell command `command` in `folder` with input from /dev/null, and returns what it
 // wrote and its status. A run past two minutes is ended (status 124): a guard, not a timing.
 Ran shell(const fs::path& folder, const std::string& command) {
-    static int count = 0;
-    const fs::path out = fs::temp_directory_path() /
-                         ("jaryo-run-test-" + std::to_string(getpid()) + "-" + std::to_string(++count));
+    const TempFolder output("jaryo-run-output");
     const std::string line = "cd " + quoted(folder.string()) + " && timeout 120 sh -c " + quoted(command) +
-                             " > " + quoted(out.string() + ".out") + " 2> " + quoted(out.string() + ".err") +
+                             " > " + quoted(output / "out") + " 2> " + quoted(output / "err") +
                              " < /dev/null";
     Ran run;
     const int status = std::system(line.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = read_file(out.string() + ".out");
-    run.err = read_file(out.string() + ".err");
-    fs::remove(out.string() + ".out");
-    fs::remove(out.string() + ".err");
+    run.out = read_file(output / "out");
+    run.err = read_file(output / "err");
     return run;
 }
 
@@ -93,9 +76,12 @@ Ran run_script(const std::vector<std::string>& arguments, const std::string& red
     return shell(JARYO_SOURCE_DIR, command + redirect);
 }
 
-// A copy of the source tree as a fresh clone has it: no build folders, no repository.
-fs::path fresh_copy(const Scratch& scratch) {
-    const fs::path copy = scratch.path / "jaryo";
+// A copy of the source tree as a fresh clone has it: no build folders, no repository. Everyone
+// may read it, as a clone in a home folder.
+fs::path fresh_copy(const TempFolder& scratch) {
+    fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    const fs::path copy = scratch.path() / "jaryo";
     fs::create_directory(copy);
     const Ran tar = shell(JARYO_SOURCE_DIR,
                           "tar --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C " +
@@ -295,13 +281,13 @@ TEST(RunCommandLine, TourOfOneFolderSaysWhichProgramsItLeftOut) {
 }
 
 TEST(RunCommandLine, ASymbolicLinkToTheScriptWorksFromAnyFolder) {
-    Scratch scratch;
-    fs::create_directory(scratch.path / "bin");
-    fs::create_symlink(fs::path(JARYO_SOURCE_DIR) / "run", scratch.path / "bin" / "jaryo");
-    fs::create_symlink("bin/jaryo", scratch.path / "again");  // a relative link to the link
+    const TempFolder scratch("jaryo-run-test");
+    fs::create_directory(scratch.path() / "bin");
+    fs::create_symlink(fs::path(JARYO_SOURCE_DIR) / "run", scratch.path() / "bin" / "jaryo");
+    fs::create_symlink("bin/jaryo", scratch.path() / "again");  // a relative link to the link
     for (const char* link : {"bin/jaryo", "./again", "again"}) {
         const std::string call = std::string(link) == "again" ? "PATH=.:$PATH again" : link;
-        const Ran run = shell(scratch.path, kThisBuild + call + " --utf8 list_edit");
+        const Ran run = shell(scratch.path(), kThisBuild + call + " --utf8 list_edit");
         EXPECT_EQ(run.status, 0) << link << ": " << run.err;
         EXPECT_EQ(run.out, kListEditTrace) << link;
     }
@@ -310,13 +296,13 @@ TEST(RunCommandLine, ASymbolicLinkToTheScriptWorksFromAnyFolder) {
 // --- First runs in a fresh copy ---------------------------------------------------------------------
 
 TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     const std::vector<std::string> commands = {"./run --utf8 list_edit", "./run list_edit",
                                                "./run --utf8 list_build", "./run --tour lists"};
     std::string together;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const std::string name = quoted((scratch.path / std::to_string(i)).string());
+        const std::string name = quoted((scratch.path() / std::to_string(i)).string());
         together += "{ " + commands[i] + " > " + name + ".out 2> " + name + ".err; echo $? > " + name +
                     ".status; } &\n";
     }
@@ -324,7 +310,7 @@ TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
     ASSERT_EQ(all.status, 0) << all.err;
     std::vector<Ran> runs;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const fs::path name = scratch.path / std::to_string(i);
+        const fs::path name = scratch.path() / std::to_string(i);
         runs.push_back({read_file(name.string() + ".out"), read_file(name.string() + ".err"),
                         std::stoi(read_file(name.string() + ".status"))});
         EXPECT_EQ(runs[i].status, 0) << commands[i] << ": " << runs[i].err;
@@ -350,7 +336,7 @@ TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
 // A build that fails, that cannot be made, or whose folder goes away never starts the program
 // an earlier build left behind.
 TEST(RunFirstRuns, NoBuildNoProgram) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     ASSERT_EQ(shell(copy, "./run --utf8 list_build").out, kListBuildTrace);
 
@@ -391,11 +377,11 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
 
     // A build tool that removes the build folder and fails, as `rm -rf build` during a build does.
     write_file(source, program);
-    fs::create_directory(scratch.path / "tools");
-    write_file(scratch.path / "tools" / "ninja",
+    fs::create_directory(scratch.path() / "tools");
+    write_file(scratch.path() / "tools" / "ninja",
                "#!/bin/sh\nrm -rf \"$2\"\nexit 1\n");  // ninja -C FOLDER ...
-    fs::permissions(scratch.path / "tools" / "ninja", fs::perms::owner_all);
-    const std::string tools = "PATH=" + quoted((scratch.path / "tools").string()) + ":$PATH ";
+    fs::permissions(scratch.path() / "tools" / "ninja", fs::perms::owner_all);
+    const std::string tools = "PATH=" + quoted((scratch.path() / "tools").string()) + ":$PATH ";
     const Ran removed = shell(copy, tools + "./run --utf8 list_build");
     EXPECT_EQ(removed.status, 1);
     EXPECT_EQ(removed.out, "");
@@ -405,9 +391,9 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
 
 // Without Ninja the build is make's; once Ninja is there, the build folder is made anew for it.
 TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
-    const fs::path tools = scratch.path / "tools";  // every command of the system but ninja
+    const fs::path tools = scratch.path() / "tools";  // every command of the system but ninja
     fs::create_directory(tools);
     for (const char* folder : {"/usr/bin", "/bin"}) {
         if (fs::is_symlink(folder)) continue;  // /bin is /usr/bin on merged systems
@@ -432,10 +418,10 @@ TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
 }
 
 TEST(RunFirstRuns, AMissingToolIsNamedInOneLine) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     // A PATH of the usual tools, without cmake and without any compiler.
-    const fs::path tools = scratch.path / "tools";
+    const fs::path tools = scratch.path() / "tools";
     fs::create_directory(tools);
     const auto link_tool = [&](const std::string& tool) {
         const std::string where = shell(".", "command -v " + tool).out;
@@ -544,7 +530,7 @@ TEST(RunOnATerminal, OneLineSaysHowToGoOnBeforeTheProgramStarts) {
 }
 
 TEST(RunOnATerminal, AFirstRunShowsWhichTargetItBuildsAndAtWhichStep) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     const Screen first = on_terminal(copy, "./run --tour lists > /dev/null", "", "");
     EXPECT_EQ(first.status, 0) << first.shown;

@@ -78,6 +78,9 @@ std::string as_printed(std::string_view text);
 // current test and gives a path where no program is.
 const char* program_path(std::string_view name);
 
+// Shows a registered program in a failure message by its name.
+void PrintTo(const RegisteredProgram& program, std::ostream* out);
+
 // The names of the registered programs that read the keyboard (not only their waits), in
 // course order.
 std::vector<std::string> keyboard_programs();
