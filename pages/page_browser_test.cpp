@@ -12,10 +12,17 @@
 #include "pages/devtools.h"
 #include "pages/page.h"
 #include "testing/temp_folder.h"
+#include "testing/tools.h"
 
 namespace {
 
+using jaryo::test::on_path;
 using jaryo::test::TempFolder;
+
+// What the tests need beside the build: a browser for every page, Graphviz for the pages that
+// ./run --page draws.
+const char kChromium[] = "chromium to load the pages (Debian: apt-get install chromium)";
+const char kGraphviz[] = "dot to draw the pictures of ./run --page (Debian: apt-get install graphviz)";
 
 void write_text(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -138,6 +145,7 @@ struct SampleSite {
 };
 
 TEST(SamplePage, ShowsTheWholeTraceTheKeysOfEachStepAndThePictures) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
     SampleSite site;
     Session session;
     session.load(site.page);
@@ -168,6 +176,7 @@ TEST(SamplePage, ShowsTheWholeTraceTheKeysOfEachStepAndThePictures) {
 }
 
 TEST(SamplePage, WithoutScriptShowsEveryStepOneAfterAnother) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
     SampleSite site;
     Session session;
     std::string error;
@@ -180,6 +189,7 @@ TEST(SamplePage, WithoutScriptShowsEveryStepOneAfterAnother) {
 }
 
 TEST(SamplePage, MadeWithNoInputSaysSo) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
     SampleSite site(false);
     Session session;
     session.load(site.page);
@@ -200,6 +210,8 @@ bool run_script(const std::string& arguments, const std::string& input = "/dev/n
 }
 
 TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
     const TempFolder folder("jaryo-pages");
     ASSERT_TRUE(run_script("--page list_edit '" + (folder / "list_edit.html") + "'"));
     Session session;
@@ -246,6 +258,8 @@ TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
 }
 
 TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
     const TempFolder folder("jaryo-pages");
     ASSERT_TRUE(run_script("--page --all '" + folder.path().string() + "'"));
     Session session;

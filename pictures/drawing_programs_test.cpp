@@ -12,6 +12,7 @@
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
 #include "testing/temp_folder.h"
+#include "testing/tools.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ using jaryo::test::drawing_build;
 using jaryo::test::file_bytes;
 using jaryo::test::kRegisteredPrograms;
 using jaryo::test::newlines;
+using jaryo::test::on_path;
 using jaryo::test::Outcome;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
@@ -70,10 +72,6 @@ std::string addresses_hidden(const std::string& out) {
     return hidden;
 }
 
-bool have(const char* command) {
-    return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0;
-}
-
 // Renders `dot` with Graphviz as a user's ./run --draw does and checks the SVG with xmllint.
 ::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot) {
     const TempFolder folder("jaryo-svg");
@@ -111,8 +109,9 @@ TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
     } else {
         EXPECT_GE(pictures.size(), 1u);
     }
-    if (!have("dot") || !have("xmllint"))
-        GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render the pictures";
+    JARYO_SKIP_WITHOUT(
+        on_path("dot") && on_path("xmllint"),
+        "dot and xmllint to render the pictures (Debian: apt-get install graphviz libxml2-utils)");
     for (const PictureText& picture : pictures) {
         EXPECT_TRUE(renders_as_well_formed_svg(picture.dot)) << picture.listed;
     }

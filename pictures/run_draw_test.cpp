@@ -13,6 +13,7 @@
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
 #include "testing/temp_folder.h"
+#include "testing/tools.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class RunDraw : public ::testing::Test {
 };
 
 TEST_F(RunDraw, PrintsTheTraceInUtf8AndWritesOneSvgPerPicture) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     std::string pictures = folder_ / "pictures";
     Ran ran = run("'" JARYO_RUN_SCRIPT "' --draw list_edit '" + pictures + "'");
     EXPECT_EQ(ran.status, 0) << ran.err;

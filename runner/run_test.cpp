@@ -69,9 +69,11 @@ Ran shell(const fs::path& folder, const std::string& command) {
 const std::string kThisBuild =
     "JARYO_BIN=" + quoted(JARYO_BIN_DIR) + " JARYO_CONSOLE=" + quoted(JARYO_CONSOLE_PATH) + " ";
 
-// Runs ./run of the source tree with `arguments` (each one word) on this build's programs.
-Ran run_script(const std::vector<std::string>& arguments, const std::string& redirect = "") {
-    std::string command = kThisBuild + "./run";
+// Runs ./run of the source tree with `arguments` (each one word) on this build's programs,
+// with `environment` (NAME=value words) before it.
+Ran run_script(const std::vector<std::string>& arguments, const std::string& redirect = "",
+               const std::string& environment = "") {
+    std::string command = environment + kThisBuild + "./run";
     for (const std::string& argument : arguments) command.append(" ").append(quoted(argument));
     return shell(JARYO_SOURCE_DIR, command + redirect);
 }
@@ -193,8 +195,14 @@ TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
          "There is no program called '" + long_name.substr(0, 64) +
              "...'.\n./run with no name lists them all.\n"},
     };
+    // The drawing modes look for Graphviz before anything else: a stand-in lets their cases
+    // reach the argument checks on a machine without it.
+    const TempFolder tools("jaryo-run-tools");
+    write_file(tools / "dot", "#!/bin/sh\nexit 0\n");
+    fs::permissions(tools / "dot", fs::perms::owner_all);
+    const std::string with_dot = "PATH=" + quoted(tools.path().string()) + ":$PATH ";
     for (const Case& c : cases) {
-        const Ran run = run_script(c.arguments);
+        const Ran run = run_script(c.arguments, "", with_dot);
         const std::string shown = c.arguments.empty() ? "" : c.arguments[0].substr(0, 20);
         EXPECT_EQ(run.status, c.status) << shown;
         EXPECT_EQ(run.err, c.err) << shown;
