@@ -72,22 +72,34 @@ std::string addresses_hidden(const std::string& out) {
     return hidden;
 }
 
-// Renders `dot` with Graphviz as a user's ./run --draw does and checks the SVG with xmllint.
-::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot) {
+// Renders the DOT texts `dots` with Graphviz as a user's ./run --draw does and checks every SVG
+// with xmllint: one run of dot for them all and one of xmllint, since starting each costs more
+// than the pictures themselves.
+::testing::AssertionResult render_as_well_formed_svg(const std::vector<std::string>& dots) {
+    if (dots.empty()) return ::testing::AssertionSuccess();  // dot would read standard input
     const TempFolder folder("jaryo-svg");
-    const std::string dot_path = folder / "picture.dot";
-    const std::string svg_path = folder / "picture.svg";
-    std::ofstream(dot_path, std::ios::binary) << dot;
-    std::string render = "dot -Tsvg '" + dot_path + "' -o '" + svg_path + "' 2> '" + folder / "dot.err" + "'";
-    std::string check = "xmllint --noout '" + svg_path + "' 2> '" + folder / "xmllint.err" + "'";
+    std::vector<std::string> svgs;
+    std::string dot_files;
+    std::string svg_files;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const std::string dot_path = folder / ("picture-" + std::to_string(i) + ".dot");
+        std::ofstream(dot_path, std::ios::binary) << dots[i];
+        svgs.push_back(dot_path + ".svg");  // dot -O names it so
+        dot_files += " '" + dot_path + "'";
+        svg_files += " '" + svgs.back() + "'";
+    }
+    const std::string render = "dot -Tsvg -O" + dot_files + " 2> '" + folder / "dot.err" + "'";
+    const std::string check = "xmllint --noout" + svg_files + " 2> '" + folder / "xmllint.err" + "'";
     if (std::system(render.c_str()) != 0)
         return ::testing::AssertionFailure() << "dot failed: " << file_bytes(folder / "dot.err");
     if (file_bytes(folder / "dot.err") != "")
         return ::testing::AssertionFailure() << "dot warned: " << file_bytes(folder / "dot.err");
     if (std::system(check.c_str()) != 0)
         return ::testing::AssertionFailure() << "not well-formed: " << file_bytes(folder / "xmllint.err");
-    if (file_bytes(svg_path).find("<svg") == std::string::npos)
-        return ::testing::AssertionFailure() << "no <svg> element";
+    for (const std::string& svg : svgs) {
+        if (file_bytes(svg).find("<svg") == std::string::npos)
+            return ::testing::AssertionFailure() << "no <svg> element in " << svg;
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -112,8 +124,13 @@ TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
     JARYO_SKIP_WITHOUT(
         on_path("dot") && on_path("xmllint"),
         "dot and xmllint to render the pictures (Debian: apt-get install graphviz libxml2-utils)");
-    for (const PictureText& picture : pictures) {
-        EXPECT_TRUE(renders_as_well_formed_svg(picture.dot)) << picture.listed;
+    std::vector<std::string> dots;
+    for (const PictureText& picture : pictures) dots.push_back(picture.dot);
+    const ::testing::AssertionResult rendered = render_as_well_formed_svg(dots);
+    EXPECT_TRUE(rendered);
+    if (!rendered) {  // one picture at a time, to name the ones that fail
+        for (const PictureText& picture : pictures)
+            EXPECT_TRUE(render_as_well_formed_svg({picture.dot})) << picture.listed;
     }
 }
 
