@@ -70,7 +70,7 @@ function(_jaryo_cp949_copy source asked_by copy_var owner_var)
 endfunction()
 
 # Sets RESULT_VAR to TRUE when TARGET links jaryo_cp949_literals, itself or through what it links.
-function(_jaryo_links_options target result_var)
+function(_jaryo_links_cp949_literals target result_var)
   set(${result_var} FALSE PARENT_SCOPE)
   list(APPEND _jaryo_seen ${target})  # seen by the nested calls: a cycle of modules ends here
   get_target_property(libraries ${target} INTERFACE_LINK_LIBRARIES)
@@ -88,7 +88,7 @@ function(_jaryo_links_options target result_var)
     if(TARGET "${library}" AND NOT library IN_LIST _jaryo_seen)
       get_target_property(imported "${library}" IMPORTED)
       if(NOT imported)
-        _jaryo_links_options("${library}" links)
+        _jaryo_links_cp949_literals("${library}" links)
         if(links)
           set(${result_var} TRUE PARENT_SCOPE)
           return()
@@ -170,7 +170,8 @@ function(_jaryo_use_cp949_copies)
     target_compile_definitions(cp949_convert_test PRIVATE
       "JARYO_CONVERT_TOOL=\"$<TARGET_FILE:jaryo_cp949_convert>\"")
     add_dependencies(cp949_convert_test jaryo_cp949_convert)
-    gtest_discover_tests(cp949_convert_test DISCOVERY_MODE PRE_TEST PROPERTIES LABELS cmake TIMEOUT 120)
+    gtest_discover_tests(cp949_convert_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+      PROPERTIES LABELS cmake TIMEOUT 120)
   endif()
 
   # Every header of every folder (the layout is one flat folder a subsystem).
@@ -186,7 +187,7 @@ function(_jaryo_use_cp949_copies)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
-      _jaryo_links_options(${target} links)
+      _jaryo_links_cp949_literals(${target} links)
       if(links)
         _jaryo_compile_copies(${target})
       endif()

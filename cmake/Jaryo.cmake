@@ -391,10 +391,12 @@ endfunction()
 
 # --- Tests --------------------------------------------------------------------------------------
 # jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...|ALL] [LINKS module...] [TIMEOUT s]
-#                [DRAWING])
+#                [COST c] [DRAWING])
 # A GoogleTest executable. It is built after the programs of its own folder and those named in
 # PROGRAMS (ALL: every program); PROGRAM(name) of testing/program_test.h is the path of any
-# program. Each test case may run for TIMEOUT seconds (120 unless given). DRAWING makes a test
+# program. Each test case may run for TIMEOUT seconds (120 unless given). COST (CTest's) makes
+# its cases start before those of less cost, for cases that take seconds: on a machine of few
+# cores a long case started last keeps the others waiting for it. DRAWING makes a test
 # of pictures: compiled as the drawing build is, it links the drawing twins of its LINKS and
 # the picture test support (pictures/picture_test.h), and is built after the drawing builds of
 # those programs too; without JARYO_DRAWINGS there is no such test.
@@ -402,9 +404,12 @@ function(jaryo_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWING" "LABEL;TIMEOUT" "PROGRAMS;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWING" "LABEL;TIMEOUT;COST" "PROGRAMS;LINKS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
+  endif()
+  if(NOT arg_COST)
+    set(arg_COST 0)
   endif()
   if(arg_DRAWING)
     if(NOT JARYO_DRAWINGS)
@@ -430,9 +435,9 @@ function(jaryo_add_test name)
     add_dependencies(${name} ${programs})
   endif()
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 30  # under Wine, the first program starts Wine's background programs
-    PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT})
+    PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT} COST ${arg_COST})
 endfunction()
 
 # --- Every module with every other -----------------------------------------------------------------

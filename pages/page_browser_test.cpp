@@ -11,22 +11,18 @@
 
 #include "pages/devtools.h"
 #include "pages/page.h"
+#include "testing/temp_folder.h"
+#include "testing/tools.h"
 
 namespace {
 
-// A fresh folder, removed again at the end of the test.
-struct Folder {
-    std::string path;
-    Folder() {
-        char pattern[] = "/tmp/jaryo-pages-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~Folder() {
-        std::string command = "rm -rf '" + path + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
+using jaryo::test::on_path;
+using jaryo::test::TempFolder;
+
+// What the tests need beside the build: a browser for every page, Graphviz for the pages that
+// ./run --page draws.
+const char kChromium[] = "chromium to load the pages (Debian: apt-get install chromium)";
+const char kGraphviz[] = "dot to draw the pictures of ./run --page (Debian: apt-get install graphviz)";
 
 void write_text(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -113,7 +109,7 @@ std::string outside_references(Session& session, const std::string& siblings) {
 // break and holds markup characters, Hangul and a carriage return; a second with a tab and a
 // byte that is no CP949; a final step after the last picture. Typed: 2, 수, 5.
 struct SampleSite {
-    Folder folder;
+    const TempFolder folder{"jaryo-pages"};
     std::string page = folder / "sample.html";
     SampleSite(bool with_input = true) {
         mkdir((folder / "work").c_str(), 0755);
@@ -151,6 +147,7 @@ struct SampleSite {
 };
 
 TEST(SamplePage, ShowsTheWholeTraceTheKeysOfEachStepAndThePictures) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
     SampleSite site;
     Session session;
     session.load(site.page);
@@ -182,6 +179,7 @@ TEST(SamplePage, ShowsTheWholeTraceTheKeysOfEachStepAndThePictures) {
 }
 
 TEST(SamplePage, WithoutScriptShowsEveryStepOneAfterAnother) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
     SampleSite site;
     Session session;
     std::string error;
@@ -194,6 +192,7 @@ TEST(SamplePage, WithoutScriptShowsEveryStepOneAfterAnother) {
 }
 
 TEST(SamplePage, MadeWithNoInputSaysSo) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
     SampleSite site(false);
     Session session;
     session.load(site.page);
@@ -214,7 +213,9 @@ bool run_script(const std::string& arguments, const std::string& input = "/dev/n
 }
 
 TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
-    Folder folder;
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
+    const TempFolder folder("jaryo-pages");
     ASSERT_TRUE(run_script("--page list_edit '" + (folder / "list_edit.html") + "'"));
     Session session;
     session.load(folder / "list_edit.html");
@@ -260,8 +261,10 @@ TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
 }
 
 TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
-    Folder folder;
-    ASSERT_TRUE(run_script("--page --all '" + folder.path + "'"));
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
+    const TempFolder folder("jaryo-pages");
+    ASSERT_TRUE(run_script("--page --all '" + folder.path().string() + "'"));
     Session session;
     session.load(folder / "index.html");
     std::string links = session.eval(

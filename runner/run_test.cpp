@@ -18,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using jaryo::test::TempFolder;
 
 // --- Running ./run ------------------------------------------------------------------------------
 
@@ -47,44 +50,24 @@ void write_file(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A folder of its own for one test, removed (made writable first) when the test ends.
-struct Scratch {
-    fs::path path;
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "jaryo-run-test.XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-        fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
-    }
-    ~Scratch() {
-        std::system(
-            ("chmod -R u+w " + quoted(path.string()) + " && rm -rf " + quoted(path.string())).c_str());
-    }
-};
-
 // The locales of the two languages ./run speaks: a user's in UTF-8, English or Korean (the
 // Korean locale need not be installed: the language is read from its name).
 const std::string kEnglish = "LC_ALL= LC_MESSAGES= LANG=C.UTF-8 ";
 const std::string kKorean = "LC_ALL= LC_MESSAGES= LANG=ko_KR.UTF-8 ";
 
 // Runs the shell command `command` in `folder` with input from /dev/null, in the English locale
-// unless the command sets another, and returns what it wrote and its status. A run past two minutes is ended
-// (status 124): a guard, not a timing.
+// unless the command sets another, and returns what it wrote and its status. A run past two
+// minutes is ended (status 124): a guard, not a timing.
 Ran shell(const fs::path& folder, const std::string& command) {
-    static int count = 0;
-    const fs::path out = fs::temp_directory_path() /
-                         ("jaryo-run-test-" + std::to_string(getpid()) + "-" + std::to_string(++count));
+    const TempFolder output("jaryo-run-output");
     const std::string line = "cd " + quoted(folder.string()) + " && " + kEnglish + "timeout 120 sh -c " +
-                             quoted(command) + " > " + quoted(out.string() + ".out") + " 2> " +
-                             quoted(out.string() + ".err") + " < /dev/null";
+                             quoted(command) + " > " + quoted(output / "out") + " 2> " + quoted(output / "err") +
+                             " < /dev/null";
     Ran run;
     const int status = std::system(line.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = read_file(out.string() + ".out");
-    run.err = read_file(out.string() + ".err");
-    fs::remove(out.string() + ".out");
-    fs::remove(out.string() + ".err");
+    run.out = read_file(output / "out");
+    run.err = read_file(output / "err");
     return run;
 }
 
@@ -101,9 +84,12 @@ Ran run_script(const std::vector<std::string>& arguments, const std::string& red
     return shell(JARYO_SOURCE_DIR, command + redirect);
 }
 
-// A copy of the source tree as a fresh clone has it: no build folders, no repository.
-fs::path fresh_copy(const Scratch& scratch) {
-    const fs::path copy = scratch.path / "jaryo";
+// A copy of the source tree as a fresh clone has it: no build folders, no repository. Everyone
+// may read it, as a clone in a home folder.
+fs::path fresh_copy(const TempFolder& scratch) {
+    fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    const fs::path copy = scratch.path() / "jaryo";
     fs::create_directory(copy);
     const Ran tar = shell(JARYO_SOURCE_DIR,
                           "tar --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C " +
@@ -294,10 +280,16 @@ TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessageInBothLanguages) {
          "./run: JARYO_BIN이 가리키는 폴더 " + missing_bin + "가 없습니다.\n",
          "JARYO_BIN=" + quoted(missing_bin) + " "},
     };
+    // The drawing modes look for Graphviz before anything else: a stand-in lets their cases
+    // reach the argument checks on a machine without it.
+    const TempFolder tools("jaryo-run-tools");
+    write_file(tools / "dot", "#!/bin/sh\nexit 0\n");
+    fs::permissions(tools / "dot", fs::perms::owner_all);
+    const std::string with_dot = "PATH=" + quoted(tools.path().string()) + ":$PATH ";
     for (const Case& c : cases) {
         const std::string shown = c.arguments.empty() ? "" : c.arguments[0].substr(0, 20);
         for (const auto& [locale, err] : {std::pair{kEnglish, c.err}, std::pair{kKorean, c.err_ko}}) {
-            const Ran run = run_script(c.arguments, "", locale + c.environment);
+            const Ran run = run_script(c.arguments, "", locale + c.environment + with_dot);
             EXPECT_EQ(run.status, c.status) << locale << shown;
             EXPECT_EQ(run.err, err) << locale << shown;
             EXPECT_EQ(run.out, "") << locale << shown;
@@ -445,14 +437,14 @@ TEST(RunCommandLine, TheListMarksTheKeyboardProgramsAndFitsEightyColumnsInBothLa
 // A Korean summary (the list's fifth column) is shown under a Korean locale, wrapped by the
 // columns it takes; the English one elsewhere, and where the Korean one is missing.
 TEST(RunCommandLine, KoreanSummariesAreShownAndWrappedByTheirColumns) {
-    Scratch scratch;
-    fs::create_directory(scratch.path / "bin");
+    const TempFolder scratch("jaryo-run-test");
+    fs::create_directory(scratch.path() / "bin");
     const std::string korean =
         "가나다라마 바사아자차 카타파하가 나다라마바 사아자차카 타파하가나 다라마바사 아자차카타";
-    write_file(scratch.path / "programs.tsv", "one\tlists\twaits\tan English summary\t" + korean +
+    write_file(scratch.path() / "programs.tsv", "one\tlists\twaits\tan English summary\t" + korean +
                                                   "\n"
                                                   "two\tlists\tkeyboard\tno Korean one\t\n");
-    const std::string bin = "JARYO_BIN=" + quoted((scratch.path / "bin").string()) + " ";
+    const std::string bin = "JARYO_BIN=" + quoted((scratch.path() / "bin").string()) + " ";
     const Ran english = shell(JARYO_SOURCE_DIR, kEnglish + bin + "./run");
     EXPECT_NE(english.out.find("\n  one   an English summary\n  two * no Korean one\n"), std::string::npos)
         << english.out;
@@ -488,13 +480,13 @@ TEST(RunCommandLine, TourOfOneFolderSaysWhichProgramsItLeftOut) {
 }
 
 TEST(RunCommandLine, ASymbolicLinkToTheScriptWorksFromAnyFolder) {
-    Scratch scratch;
-    fs::create_directory(scratch.path / "bin");
-    fs::create_symlink(fs::path(JARYO_SOURCE_DIR) / "run", scratch.path / "bin" / "jaryo");
-    fs::create_symlink("bin/jaryo", scratch.path / "again");  // a relative link to the link
+    const TempFolder scratch("jaryo-run-test");
+    fs::create_directory(scratch.path() / "bin");
+    fs::create_symlink(fs::path(JARYO_SOURCE_DIR) / "run", scratch.path() / "bin" / "jaryo");
+    fs::create_symlink("bin/jaryo", scratch.path() / "again");  // a relative link to the link
     for (const char* link : {"bin/jaryo", "./again", "again"}) {
         const std::string call = std::string(link) == "again" ? "PATH=.:$PATH again" : link;
-        const Ran run = shell(scratch.path, kThisBuild + call + " --utf8 list_edit");
+        const Ran run = shell(scratch.path(), kThisBuild + call + " --utf8 list_edit");
         EXPECT_EQ(run.status, 0) << link << ": " << run.err;
         EXPECT_EQ(run.out, kListEditTrace) << link;
     }
@@ -503,13 +495,13 @@ TEST(RunCommandLine, ASymbolicLinkToTheScriptWorksFromAnyFolder) {
 // --- First runs in a fresh copy ---------------------------------------------------------------------
 
 TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     const std::vector<std::string> commands = {"./run --utf8 list_edit", "./run list_edit",
                                                "./run --cp949 list_build", "./run --tour lists"};
     std::string together;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const std::string name = quoted((scratch.path / std::to_string(i)).string());
+        const std::string name = quoted((scratch.path() / std::to_string(i)).string());
         together += "{ " + commands[i] + " > " + name + ".out 2> " + name + ".err; echo $? > " + name +
                     ".status; } &\n";
     }
@@ -517,7 +509,7 @@ TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
     ASSERT_EQ(all.status, 0) << all.err;
     std::vector<Ran> runs;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const fs::path name = scratch.path / std::to_string(i);
+        const fs::path name = scratch.path() / std::to_string(i);
         runs.push_back({read_file(name.string() + ".out"), read_file(name.string() + ".err"),
                         std::stoi(read_file(name.string() + ".status"))});
         EXPECT_EQ(runs[i].status, 0) << commands[i] << ": " << runs[i].err;
@@ -543,7 +535,7 @@ TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
 // A build that fails, that cannot be made, or whose folder goes away never starts the program
 // an earlier build left behind.
 TEST(RunFirstRuns, NoBuildNoProgram) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     ASSERT_EQ(shell(copy, "./run --utf8 list_build").out, kListBuildTrace);
 
@@ -584,11 +576,11 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
 
     // A build tool that removes the build folder and fails, as `rm -rf build` during a build does.
     write_file(source, program);
-    fs::create_directory(scratch.path / "tools");
-    write_file(scratch.path / "tools" / "ninja",
+    fs::create_directory(scratch.path() / "tools");
+    write_file(scratch.path() / "tools" / "ninja",
                "#!/bin/sh\nrm -rf \"$2\"\nexit 1\n");  // ninja -C FOLDER ...
-    fs::permissions(scratch.path / "tools" / "ninja", fs::perms::owner_all);
-    const std::string tools = "PATH=" + quoted((scratch.path / "tools").string()) + ":$PATH ";
+    fs::permissions(scratch.path() / "tools" / "ninja", fs::perms::owner_all);
+    const std::string tools = "PATH=" + quoted((scratch.path() / "tools").string()) + ":$PATH ";
     const Ran removed = shell(copy, tools + "./run --utf8 list_build");
     EXPECT_EQ(removed.status, 1);
     EXPECT_EQ(removed.out, "");
@@ -598,9 +590,9 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
 
 // Without Ninja the build is make's; once Ninja is there, the build folder is made anew for it.
 TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
-    const fs::path tools = scratch.path / "tools";  // every command of the system but ninja
+    const fs::path tools = scratch.path() / "tools";  // every command of the system but ninja
     fs::create_directory(tools);
     for (const char* folder : {"/usr/bin", "/bin"}) {
         if (fs::is_symlink(folder)) continue;  // /bin is /usr/bin on merged systems
@@ -625,10 +617,10 @@ TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
 }
 
 TEST(RunFirstRuns, AMissingToolIsNamedInOneLine) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     // A PATH of the usual tools, without cmake and without any compiler.
-    const fs::path tools = scratch.path / "tools";
+    const fs::path tools = scratch.path() / "tools";
     fs::create_directory(tools);
     const auto link_tool = [&](const std::string& tool) {
         const std::string where = shell(".", "command -v " + tool).out;
@@ -751,7 +743,7 @@ TEST(RunOnATerminal, OneLineSaysHowToGoOnBeforeTheProgramStarts) {
 TEST(RunOnATerminal, DrawAndPageOfAKeyboardProgramRunItLiveAndDrawThatSession) {
     if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
     if (access(JARYO_BIN_DIR "/draw/word_dictionary", X_OK) != 0) GTEST_SKIP() << "needs the drawing builds";
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     struct Case {
         std::string mode;
         std::string made;  // what the session leaves in the scratch folder
@@ -761,20 +753,20 @@ TEST(RunOnATerminal, DrawAndPageOfAKeyboardProgramRunItLiveAndDrawThatSession) {
         SCOPED_TRACE(c.mode);
         // The menu shows before anything is typed; the keys answer it as they would ./run word_dictionary.
         const Screen screen =
-            on_terminal(scratch.path, kThisBuild + quoted(JARYO_SOURCE_DIR "/run") + " " + c.mode, "5 : 종료",
+            on_terminal(scratch.path(), kThisBuild + quoted(JARYO_SOURCE_DIR "/run") + " " + c.mode, "5 : 종료",
                         "2\rapple\r사과\r1\r5\r\r");
         EXPECT_EQ(screen.status, 0) << screen.shown;
         EXPECT_NE(screen.shown.find("(word_dictionary starts now: type what it reads"), std::string::npos)
             << screen.shown;
         EXPECT_NE(screen.shown.find("apple : 사과"), std::string::npos) << screen.shown;
-        const std::string made = read_file(scratch.path / c.made);
+        const std::string made = read_file(scratch.path() / c.made);
         EXPECT_NE(made.find("apple"), std::string::npos) << c.made;
         EXPECT_NE(made.find("사과"), std::string::npos) << c.made;
     }
 }
 
 TEST(RunOnATerminal, AFirstRunShowsWhichTargetItBuildsAndAtWhichStep) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     const Screen first = on_terminal(copy, "./run --tour lists > /dev/null", "", "");
     EXPECT_EQ(first.status, 0) << first.shown;

@@ -45,6 +45,13 @@ inline constexpr std::string_view kClosedInput{};
 // times as long: Windows starts a process more slowly.
 Outcome run_program(const char* path, std::string_view input = kClosedInput, int timeout_ms = 5000);
 
+// run_program with the program's stack limited to kSmallStack, for the tests of walks that
+// must not recurse once per level of a deep structure: ten thousand levels of any recursion
+// (a return address of 8 bytes each, at the least) cannot fit in it. Through a program wrapper
+// the stack is the wrapper's affair, and a Windows program keeps the stack it is linked with.
+inline constexpr long kSmallStack = 64 * 1024;
+Outcome run_program_on_a_small_stack(const char* path, std::string_view input, int timeout_ms);
+
 // Calls `fn` in this process with `input` as standard input and returns what it printed to
 // standard output, byte for byte as `fn` handed it to the C library (on Windows too: no "\r").
 std::string capture_output(const std::function<void()>& fn, std::string_view input = kClosedInput);
@@ -77,6 +84,9 @@ std::string as_printed(std::string_view text);
 // The path of the registered program `name` (kRegisteredPrograms); an unknown name fails the
 // current test and gives a path where no program is.
 const char* program_path(std::string_view name);
+
+// Shows a registered program in a failure message by its name.
+void PrintTo(const RegisteredProgram& program, std::ostream* out);
 
 // The names of the registered programs that read the keyboard (not only their waits), in
 // course order.
