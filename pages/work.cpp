@@ -683,8 +683,7 @@ int site_of_programs(const Tools& tools, const std::string& site) {
         DrawingRun run;
         bool shown = false;
         std::string html;
-        std::string session =
-            program.keyboard ? tools.sources + "/" + program.session : std::string();
+        std::string session = program.keyboard ? tools.sources + "/" + program.session : std::string();
         bool ok = draw_in_work(tools, program, session, run, shown) &&
                   page_html_from_work(program, run.work, tools.sources, html) &&
                   write_whole(folder, program.name + ".html", html);

@@ -138,8 +138,8 @@ TEST_F(RunDraw, WithoutGraphvizSaysWhatToInstallAndEndsWithStatusTwo) {
             "p=$(command -v " + std::string(tool) + ") && ln -s \"$p\" '" + tools + "/" + tool + "'";
         std::system(link.c_str());
     }
-    Ran ran = run("PATH='" + tools + "' bash '" JARYO_RUN_SCRIPT "' --draw list_edit '" +
-                  temp_ / "pictures" + "'");
+    Ran ran =
+        run("PATH='" + tools + "' bash '" JARYO_RUN_SCRIPT "' --draw list_edit '" + temp_ / "pictures" + "'");
     EXPECT_EQ(ran.status, 2);
     EXPECT_EQ(ran.out, "");
     EXPECT_NE(ran.err.find("graphviz"), std::string::npos) << ran.err;

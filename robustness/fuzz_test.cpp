@@ -22,8 +22,8 @@ using jaryo::test::Outcome;
 using jaryo::test::program_path;
 using jaryo::test::RegisteredProgram;
 using jaryo::test::run_program;
-using jaryo::test::sample_session;
 using jaryo::test::run_program_on_a_small_stack;
+using jaryo::test::sample_session;
 
 using Random = std::mt19937;
 

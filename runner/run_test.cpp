@@ -61,8 +61,8 @@ const std::string kKorean = "LC_ALL= LC_MESSAGES= LANG=ko_KR.UTF-8 ";
 Ran shell(const fs::path& folder, const std::string& command) {
     const TempFolder output("jaryo-run-output");
     const std::string line = "cd " + quoted(folder.string()) + " && " + kEnglish + "timeout 120 sh -c " +
-                             quoted(command) + " > " + quoted(output / "out") + " 2> " + quoted(output / "err") +
-                             " < /dev/null";
+                             quoted(command) + " > " + quoted(output / "out") + " 2> " +
+                             quoted(output / "err") + " < /dev/null";
     Ran run;
     const int status = std::system(line.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -442,8 +442,8 @@ TEST(RunCommandLine, KoreanSummariesAreShownAndWrappedByTheirColumns) {
     const std::string korean =
         "가나다라마 바사아자차 카타파하가 나다라마바 사아자차카 타파하가나 다라마바사 아자차카타";
     write_file(scratch.path() / "programs.tsv", "one\tlists\twaits\tan English summary\t" + korean +
-                                                  "\n"
-                                                  "two\tlists\tkeyboard\tno Korean one\t\n");
+                                                    "\n"
+                                                    "two\tlists\tkeyboard\tno Korean one\t\n");
     const std::string bin = "JARYO_BIN=" + quoted((scratch.path() / "bin").string()) + " ";
     const Ran english = shell(JARYO_SOURCE_DIR, kEnglish + bin + "./run");
     EXPECT_NE(english.out.find("\n  one   an English summary\n  two * no Korean one\n"), std::string::npos)
@@ -753,8 +753,8 @@ TEST(RunOnATerminal, DrawAndPageOfAKeyboardProgramRunItLiveAndDrawThatSession) {
         SCOPED_TRACE(c.mode);
         // The menu shows before anything is typed; the keys answer it as they would ./run word_dictionary.
         const Screen screen =
-            on_terminal(scratch.path(), kThisBuild + quoted(JARYO_SOURCE_DIR "/run") + " " + c.mode, "5 : 종료",
-                        "2\rapple\r사과\r1\r5\r\r");
+            on_terminal(scratch.path(), kThisBuild + quoted(JARYO_SOURCE_DIR "/run") + " " + c.mode,
+                        "5 : 종료", "2\rapple\r사과\r1\r5\r\r");
         EXPECT_EQ(screen.status, 0) << screen.shown;
         EXPECT_NE(screen.shown.find("(word_dictionary starts now: type what it reads"), std::string::npos)
             << screen.shown;
