@@ -21,10 +21,8 @@ set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")  # Platform/WASI.cmake
 # libc++ for wasm32 is built without exceptions, which the programs never use anyway.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
-# A module exports fflush besides its start, so that the lesson page, which stops a program at
-# a read of input it does not have yet, can first take everything the program has printed. The
-# names and debugging sections are left out: a page carries the module.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--export=fflush -Wl,--strip-all")
+# The names and debugging sections are left out: a lesson page carries the module.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${JARYO_NODE}" "${CMAKE_CURRENT_LIST_DIR}/wasi_run.mjs")
