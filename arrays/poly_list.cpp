@@ -5,6 +5,7 @@
 
 #include "arrays/poly_term.h"
 #include "common/allocate.h"
+#include "pictures/picture.h"
 
 namespace jaryo::poly_list {
 
@@ -59,23 +60,5 @@ void print_poly(PolyList* list) {
     }
     JARYO_PICTURE(take_picture(draw_poly_list, list));
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_poly_list(Picture* picture, PolyList* list) {
-    set_caption(picture, "다항식의 항 연결 리스트");
-    draw_pointer(picture, "head", list->head);
-    for (PolyNode* term = list->head; term != nullptr; term = term->link) {
-        char coef[32];
-        char expo[16];
-        std::snprintf(coef, sizeof coef, "%.0f", static_cast<double>(term->coef));  // as the trace rounds it
-        std::snprintf(expo, sizeof expo, "%d", term->expo);
-        const char* names[2] = {"coef", "expo"};
-        const char* fields[2] = {coef, expo};
-        draw_fields_node(picture, term, names, fields, 2, term->link);
-    }
-}
-#endif
 
 }  // namespace jaryo::poly_list

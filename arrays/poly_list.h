@@ -1,8 +1,6 @@
 // A polynomial as a singly linked list of its terms, in decreasing order of exponent.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::poly_list {
 
 // One term: its coefficient, its exponent and the link to the next term (null in the last).
@@ -32,11 +30,5 @@ void add_poly(PolyList* A, PolyList* B, PolyList* C);
 // Prints the stored terms joined by " +" and no line break after the last: "  4x^3 +  3x^2".
 // A polynomial without terms prints nothing.
 void print_poly(PolyList* list);
-
-#ifdef JARYO_DRAWING
-// Draws the polynomial: head pointing at the first term, each term a box of its coefficient,
-// its exponent and its link, the last link NULL; the terms just appended are marked.
-void draw_poly_list(dot::Picture* picture, PolyList* list);
-#endif
 
 }  // namespace jaryo::poly_list

@@ -2,8 +2,6 @@
 // highest power down, always handled by value.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::polynomial {
 
 // How many coefficients a Polynomial holds: degrees 0 to 49.
@@ -24,11 +22,5 @@ Polynomial add_poly(Polynomial A, Polynomial B);
 // Prints every term from the leading one to the constant term, zero coefficients included,
 // joined by " +", then a line break: "  4x^3 +  3x^2 +  5x^1 +  0x^0\n".
 void print_poly(Polynomial P);
-
-#ifdef JARYO_DRAWING
-// Draws the polynomial as its row of coefficients coef[0] to coef[degree], with degree
-// pointing at the constant term.
-void draw_polynomial(dot::Picture* picture, const Polynomial* P);
-#endif
 
 }  // namespace jaryo::polynomial

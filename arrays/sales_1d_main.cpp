@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "arrays/sales_picture.h"
+#include "pictures/picture.h"
 
 int main() {
     int sale[4] = {157, 209, 251, 312};

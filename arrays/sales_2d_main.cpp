@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "arrays/sales_picture.h"
+#include "pictures/picture.h"
 
 int main() {
     int sale[2][4] = {{63, 84, 140, 130}, {157, 209, 251, 312}};

@@ -171,18 +171,50 @@ function(jaryo_add_module name)
 endfunction()
 
 # --- Programs ---------------------------------------------------------------------------------
-# jaryo_add_program(NAME [KEYBOARD] SUMMARY text [LINKS module...])
+# jaryo_add_program(NAME [KEYBOARD] SUMMARY text SUMMARY_KO text [QUIT choice] [FUZZ description]
+#                   [LINKS module...])
 # One program, built from NAME_main.cpp in the current folder: its executable is bin/NAME in
-# the build folder, whatever the generator. KEYBOARD marks a program that reads the keyboard
-# (not only its waits). SUMMARY says in one line what it shows, as the README's table does.
-# Each program becomes a line of the program registry (below).
+# the build folder, whatever the generator. Everything else known about the program is said
+# here, once, and written into the program registry (below):
+#   KEYBOARD    it reads the keyboard, not only its waits. Such a program has its sample
+#               session beside it, NAME_session.txt (UTF-8 text: the keys a student types),
+#               and a FUZZ description; a program that only waits has neither.
+#   SUMMARY     in one line what it shows, in English, as README.md's table says it;
+#   SUMMARY_KO  the same in Korean, as README.ko.md's table and the lesson pages say it.
+#   QUIT        the menu choice that ends a program driven from a menu.
+#   FUZZ        what its input is made of, for the fuzz test's well-formed sessions
+#               (robustness/fuzz_test.cpp says how the words read):
+#                 a sequence of reads, each `number`, `line`, `key` or `word`: "line line";
+#                 or a menu, `key-menu` (each choice a character, blanks between reads) or
+#                 `line-menu` (each choice a line), then its choices, each with the reads that
+#                 follow it: "line-menu 1 2:word:line 3:word 5".
 function(jaryo_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "KEYBOARD" "SUMMARY" "LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "KEYBOARD" "SUMMARY;SUMMARY_KO;QUIT;FUZZ" "LINKS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "jaryo_add_program(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
-  if(NOT arg_SUMMARY OR arg_SUMMARY MATCHES "[\t\n]")
-    message(FATAL_ERROR "jaryo_add_program(${name}) needs a SUMMARY of one line without tabs")
+  foreach(summary SUMMARY SUMMARY_KO)
+    if(NOT arg_${summary} OR arg_${summary} MATCHES "[\t\n]")
+      message(FATAL_ERROR "jaryo_add_program(${name}) needs a ${summary} of one line without tabs")
+    endif()
+  endforeach()
+  set(session "${CMAKE_CURRENT_SOURCE_DIR}/${name}_session.txt")
+  if(arg_KEYBOARD AND (NOT EXISTS "${session}" OR NOT arg_FUZZ))
+    message(FATAL_ERROR "jaryo_add_program(${name}): a program that reads the keyboard needs its "
+      "sample session ${name}_session.txt beside it and a FUZZ description")
+  endif()
+  if(arg_KEYBOARD)  # configured again when it changes or goes away
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${session}")
+  endif()
+  if(NOT arg_KEYBOARD AND (EXISTS "${session}" OR arg_FUZZ))
+    message(FATAL_ERROR "jaryo_add_program(${name}): a program that reads only its waits has no "
+      "sample session (${name}_session.txt) and no FUZZ description; is it KEYBOARD?")
+  endif()
+  if(DEFINED arg_QUIT AND NOT arg_QUIT MATCHES "^[0-9]$")
+    message(FATAL_ERROR "jaryo_add_program(${name}): QUIT is the menu choice that quits, one digit")
+  endif()
+  if(arg_FUZZ MATCHES "[\t\n]")
+    message(FATAL_ERROR "jaryo_add_program(${name}): the FUZZ description is one line without tabs")
   endif()
   add_executable(${name} ${name}_main.cpp)
   # jaryo_stream_check (common/): lost output and failed reads end every program as failures.
@@ -192,10 +224,13 @@ function(jaryo_add_program name)
   if(JARYO_DRAWINGS)  # its drawing build, bin/draw/NAME
     set(links ${arg_LINKS})
     list(TRANSFORM links APPEND _draw)
-    add_executable(draw_${name} ${name}_main.cpp)
+    # NAME_draw.cpp comes first: its string literals then lie before the main's, where they lay
+    # when the draw functions stood above main, so the addresses a trace prints stay the same.
+    set(sources ${name}_main.cpp)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}_draw.cpp")
-      target_sources(draw_${name} PRIVATE ${name}_draw.cpp)
+      list(PREPEND sources ${name}_draw.cpp)
     endif()
+    add_executable(draw_${name} ${sources})
     _jaryo_include_drawing_header(draw_${name} ${name} PRIVATE)
     target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_stream_check jaryo_drawing ${links})
     set_target_properties(draw_${name} PROPERTIES
@@ -203,27 +238,51 @@ function(jaryo_add_program name)
   endif()
 
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  # "-" stands for a fact a program does not have, so that no field of the registry is empty.
   if(arg_KEYBOARD)
     set(reads keyboard)
+    set(session_path "${folder}/${name}_session.txt")
   else()
     set(reads waits)
+    set(session_path -)
+  endif()
+  if(NOT DEFINED arg_QUIT)
+    set(arg_QUIT -)
+  endif()
+  if(NOT arg_FUZZ)
+    set(arg_FUZZ -)
   endif()
   set_property(GLOBAL APPEND PROPERTY JARYO_PROGRAMS ${name})  # every program, in course order
   set_property(GLOBAL PROPERTY JARYO_PROGRAM_FOLDER_${name} "${folder}")
   set_property(GLOBAL PROPERTY JARYO_PROGRAM_READS_${name} ${reads})
   set_property(GLOBAL PROPERTY JARYO_PROGRAM_SUMMARY_${name} "${arg_SUMMARY}")
+  set_property(GLOBAL PROPERTY JARYO_PROGRAM_SUMMARY_KO_${name} "${arg_SUMMARY_KO}")
+  set_property(GLOBAL PROPERTY JARYO_PROGRAM_SESSION_${name} "${session_path}")
+  set_property(GLOBAL PROPERTY JARYO_PROGRAM_QUIT_${name} "${arg_QUIT}")
+  set_property(GLOBAL PROPERTY JARYO_PROGRAM_FUZZ_${name} "${arg_FUZZ}")
   set_property(DIRECTORY APPEND PROPERTY JARYO_FOLDER_PROGRAMS ${name})  # for the folder's tests
 endfunction()
 
 # --- The program registry -----------------------------------------------------------------------
 # jaryo_write_program_registry(), called once every folder has been read, writes:
 #   <build>/programs.tsv     one line per program in course order (folders in the order of the
-#                            top-level list, programs in the order of their declarations):
-#                            name <TAB> folder <TAB> keyboard|waits <TAB> summary
+#                            top-level list, programs in the order of their declarations), eight
+#                            fields separated by tabs, none of them empty ("-": the program has
+#                            no such fact), so that `IFS=$'\t' read -r` and a split on tabs
+#                            read the same fields:
+#                              1 name        list_edit
+#                              2 folder      lists
+#                              3 reads       keyboard | waits
+#                              4 summary     English, README.md's words
+#                              5 summary_ko  Korean, README.ko.md's words
+#                              6 session     the sample session, relative to the source
+#                                            folder (trees/bst_menu_session.txt), or -
+#                              7 quit        the menu choice that quits (5), or -
+#                              8 fuzz        what its fuzz sessions are made of, or -
 #   <build>/registry/program_registry.h
-#                            the same table for C++ tests, with each program's path, and
-#                            JARYO_PATH_<name> for each program (PROGRAM(name) of
-#                            testing/program_test.h).
+#                            the same table for C++ tests, with each program's path and its
+#                            session's full path, and JARYO_PATH_<name> for each program
+#                            (PROGRAM(name) of testing/program_test.h).
 # A file is rewritten only when its content changes, so configuring again rebuilds nothing.
 set(JARYO_PROGRAM_REGISTRY "${CMAKE_BINARY_DIR}/programs.tsv")
 set(JARYO_REGISTRY_INCLUDE_DIR "${CMAKE_BINARY_DIR}/registry")
@@ -234,26 +293,70 @@ function(_jaryo_write_if_changed path content)
   file(REMOVE "${path}.new")
 endfunction()
 
+# `text` as a C string literal ("-", no such fact, as the empty string). Bytes past ASCII are
+# written as \x escapes, so that they reach the program as they are (UTF-8) whatever execution
+# character set compiles it (the tests compile in CP949): "\xEB\xA9\x94" "abc".
+function(_jaryo_c_string text out_var)
+  if(text STREQUAL "-")
+    set(text "")
+  endif()
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(HEX "${text}" hex)
+  if(hex MATCHES "^(..)*[89a-f]")  # a byte past ASCII
+    string(LENGTH "${hex}" length)
+    set(text "")
+    set(escaped FALSE)
+    foreach(at RANGE 0 ${length} 2)
+      if(at EQUAL length)
+        break()
+      endif()
+      string(SUBSTRING "${hex}" ${at} 2 byte)
+      if(byte MATCHES "^[89a-f]")
+        string(TOUPPER "${byte}" byte)
+        string(APPEND text "\\x${byte}")
+        set(escaped TRUE)
+      else()
+        if(escaped)
+          string(APPEND text "\" \"")  # so that a hex digit after an escape stays a character
+          set(escaped FALSE)
+        endif()
+        string(SUBSTRING "${hex}" ${at} 2 ascii)
+        math(EXPR code "0x${ascii}")
+        string(ASCII ${code} character)
+        string(APPEND text "${character}")
+      endif()
+    endforeach()
+  endif()
+  set(${out_var} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
 function(jaryo_write_program_registry)
   get_property(programs GLOBAL PROPERTY JARYO_PROGRAMS)
   set(tsv "")
   set(paths "")
   set(rows "")
   foreach(name IN LISTS programs)
-    get_property(folder GLOBAL PROPERTY JARYO_PROGRAM_FOLDER_${name})
-    get_property(reads GLOBAL PROPERTY JARYO_PROGRAM_READS_${name})
-    get_property(summary GLOBAL PROPERTY JARYO_PROGRAM_SUMMARY_${name})
-    string(APPEND tsv "${name}\t${folder}\t${reads}\t${summary}\n")
+    set(fields "")
+    foreach(fact FOLDER READS SUMMARY SUMMARY_KO SESSION QUIT FUZZ)
+      get_property(${fact} GLOBAL PROPERTY JARYO_PROGRAM_${fact}_${name})
+      string(APPEND fields "\t${${fact}}")
+    endforeach()
+    string(APPEND tsv "${name}${fields}\n")
     set(path "${CMAKE_BINARY_DIR}/bin/${name}${CMAKE_EXECUTABLE_SUFFIX}")
-    string(REPLACE "\\" "\\\\" c_summary "${summary}")
-    string(REPLACE "\"" "\\\"" c_summary "${c_summary}")
-    if(reads STREQUAL "keyboard")
+    if(READS STREQUAL "keyboard")
       set(keyboard true)
+      set(SESSION "${PROJECT_SOURCE_DIR}/${SESSION}")
     else()
       set(keyboard false)
     endif()
-    string(APPEND paths "#define JARYO_PATH_${name} \"${path}\"\n")
-    string(APPEND rows "    {\"${name}\", \"${folder}\", ${keyboard}, \"${c_summary}\", \"${path}\"},\n")
+    foreach(fact SUMMARY SUMMARY_KO SESSION QUIT FUZZ)
+      _jaryo_c_string("${${fact}}" c_${fact})
+    endforeach()
+    _jaryo_c_string("${path}" c_path)
+    string(APPEND paths "#define JARYO_PATH_${name} ${c_path}\n")
+    string(APPEND rows "    {\"${name}\", \"${FOLDER}\", ${keyboard}, ${c_SUMMARY}, ${c_SUMMARY_KO}, ${c_path},\n"
+      "     ${c_SESSION}, ${c_QUIT}, ${c_FUZZ}},\n")
   endforeach()
   _jaryo_write_if_changed("${JARYO_PROGRAM_REGISTRY}" "${tsv}")
   _jaryo_write_if_changed("${JARYO_REGISTRY_INCLUDE_DIR}/program_registry.h"
@@ -266,12 +369,17 @@ function(jaryo_write_program_registry)
 ${paths}
 namespace jaryo::test {
 
+// A fact a program does not have is the empty string.
 struct RegisteredProgram {
     const char* name;
     const char* folder;
     bool keyboard;  // reads the keyboard, not only its waits
     const char* summary;
-    const char* path;  // of the built program
+    const char* summary_ko;  // UTF-8 bytes
+    const char* path;        // of the built program
+    const char* session;     // the full path of its sample session (UTF-8 keys)
+    const char* quit;        // the menu choice that quits
+    const char* fuzz;        // what its fuzz sessions are made of (robustness/fuzz_test.cpp)
 };
 
 inline constexpr RegisteredProgram kRegisteredPrograms[] = {

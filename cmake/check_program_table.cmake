@@ -1,13 +1,18 @@
-# Checks that the table of programs in README.md (cmake -P, with README and REGISTRY set) lists
+# Checks that the table of programs in a README (cmake -P, with README and REGISTRY set) lists
 # the programs of the registry (programs.tsv of the build folder) in the same order, each with
-# its folder and the same summary. With -DSUMMARIES=OFF (a translated README, whose summaries
-# are its own) the names and folders alone are compared, and a program the translation does not
-# list yet is allowed: a new program needs only README.md's row, and the translation follows
-# when its translator gets to it. Every row it has must still name a program, in course order.
+# its folder and the same summary: the English one (field 4 of the registry) unless
+# -DSUMMARY=summary_ko asks for the Korean one (field 5), which README.ko.md's table holds.
+# With -DPARTIAL=ON (the translated README) a program the table does not list yet is allowed,
+# so that a new program needs only README.md's row; every row the table has must still be the
+# registry's, in course order.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(readme_name "${README}" NAME)
-if(NOT DEFINED SUMMARIES)
-  set(SUMMARIES ON)
+if(NOT DEFINED SUMMARY OR SUMMARY STREQUAL "summary")
+  set(summary_field 4)
+elseif(SUMMARY STREQUAL "summary_ko")
+  set(summary_field 5)
+else()
+  message(FATAL_ERROR "SUMMARY is summary or summary_ko, not ${SUMMARY}")
 endif()
 file(STRINGS "${README}" readme_lines ENCODING UTF-8 REGEX "^\\| `[a-z0-9_]+` \\|")
 set(readme "")
@@ -15,22 +20,19 @@ foreach(line IN LISTS readme_lines)
   if(NOT line MATCHES "^\\| `([a-z0-9_]+)` \\| ([a-z]+) \\| (.*) \\|$")
     message(FATAL_ERROR "${readme_name}: a row of the program table is not `name` | folder | summary:\n${line}")
   endif()
-  if(SUMMARIES)
-    list(APPEND readme "${CMAKE_MATCH_1}\t${CMAKE_MATCH_2}\t${CMAKE_MATCH_3}")
-  else()
-    list(APPEND readme "${CMAKE_MATCH_1}\t${CMAKE_MATCH_2}")
-  endif()
+  list(APPEND readme "${CMAKE_MATCH_1}\t${CMAKE_MATCH_2}\t${CMAKE_MATCH_3}")
 endforeach()
 
-file(STRINGS "${REGISTRY}" registry_lines)
+# Each line of the registry as name, folder and the summary asked for.
+file(STRINGS "${REGISTRY}" registry_lines ENCODING UTF-8)
 set(registry "")
 foreach(line IN LISTS registry_lines)
-  if(SUMMARIES)
-    string(REGEX REPLACE "^([^\t]*)\t([^\t]*)\t[^\t]*\t(.*)$" "\\1\t\\2\t\\3" row "${line}")
-  else()
-    string(REGEX REPLACE "^([^\t]*)\t([^\t]*)\t.*$" "\\1\t\\2" row "${line}")
-  endif()
-  list(APPEND registry "${row}")
+  string(REPLACE "\t" ";" fields "${line}")
+  list(GET fields 0 name)
+  list(GET fields 1 folder)
+  math(EXPR index "${summary_field} - 1")
+  list(GET fields ${index} summary)
+  list(APPEND registry "${name}\t${folder}\t${summary}")
 endforeach()
 
 list(LENGTH readme readme_count)
@@ -48,15 +50,14 @@ function(report_rows_missing rows other what report_var)
   set(${report_var} "${report}" PARENT_SCOPE)
 endfunction()
 
-if(NOT SUMMARIES)
-  # The translated table must be the registry with some rows left out, never with others.
+if(PARTIAL)
   set(position 0)
   foreach(row IN LISTS readme)
     list(FIND registry "${row}" found)
     if(found LESS position)
       string(REPLACE "\t" " | " shown "${row}")
-      message(FATAL_ERROR "${readme_name}'s program table has a row that is not in the registry, "
-        "or not in course order: ${shown} (${REGISTRY})")
+      message(FATAL_ERROR "${readme_name}'s program table has a row that is not the registry's, or not "
+        "in course order: ${shown} (${REGISTRY}, from the jaryo_add_program() lines)")
     endif()
     math(EXPR position "${found} + 1")
   endforeach()
@@ -66,8 +67,8 @@ endif()
 
 if(NOT readme STREQUAL registry)
   set(report "")
-  report_rows_missing(registry readme "missing from README.md or different there" report)
-  report_rows_missing(readme registry "in README.md but not in the registry" report)
+  report_rows_missing(registry readme "missing from ${readme_name} or different there" report)
+  report_rows_missing(readme registry "in ${readme_name} but not in the registry" report)
   if(report STREQUAL "")
     set(report "  the same rows, in another order\n")
   endif()

@@ -77,7 +77,7 @@ endif()
 # --- The console is on code page 949 for the run, and on its own again after it ---------------
 # The probe is chcp itself, started by run.cmd as the program "list_build".
 file(COPY_FILE "${PREFIX}/drive_c/windows/system32/chcp.com" "${WORK}/bin/list_build.exe")
-file(WRITE "${WORK}/programs.tsv" "list_build\tlists\twaits\tthe code page it runs on\n")
+file(WRITE "${WORK}/programs.tsv" "list_build\tlists\twaits\tthe code page it runs on\t코드 페이지\t-\t-\t-\n")
 windows_path("${WORK}/bin" probe_bin)
 run_cmd("${probe_bin}" "chcp 437 >nul & run.cmd list_build & chcp" TERMINAL)
 if(NOT output MATCHES "^Active code page: 949\nActive code page: 437\n*$")
@@ -118,7 +118,13 @@ foreach(heading "========== list_build (lists/): a singly linked list grown"
     fail("run.cmd --tour does not print [${heading}]")
   endif()
 endforeach()
-foreach(keyboard factorial_trace string_length student_input bst_menu word_dictionary)
+# The programs that read the keyboard, from the registry (programs.tsv: name, folder, kind, ...).
+file(STRINGS "${BIN}/../programs.tsv" keyboard_lines REGEX "^[^\t]+\t[^\t]+\tkeyboard\t")
+list(TRANSFORM keyboard_lines REPLACE "\t.*" "" OUTPUT_VARIABLE keyboard_programs)
+if(NOT keyboard_programs)
+  fail("the registry ${BIN}/../programs.tsv names no program that reads the keyboard")
+endif()
+foreach(keyboard IN LISTS keyboard_programs)
   string(FIND "${output}" "========== ${keyboard} " at)
   if(NOT at EQUAL -1)
     fail("run.cmd --tour runs ${keyboard}, which reads the keyboard")

@@ -2,6 +2,7 @@
 // lines and menu choices. A line may end with LF or with CR LF, as on a Windows console.
 #pragma once
 
+#include <cctype>
 #include <cstddef>
 #include <cstdio>
 
@@ -45,6 +46,18 @@ inline bool read_line(char* buffer, std::size_t size) {
 template <std::size_t N>
 bool read_line(char (&buffer)[N]) {
     return read_line(buffer, N);
+}
+
+// Reads one key as scanf(" %c") does: blanks and line breaks are skipped (a CR is one of
+// them), and the first other byte is stored in `key`; the byte after it is left unread.
+// Returns false, leaving `key` unchanged, when input ends first. A failed read, or output
+// already lost, ends the program as read_byte (common/streams.h) says.
+inline bool read_key(char* key) {
+    int c = read_byte();
+    while (c != EOF && std::isspace(c)) c = read_byte();
+    if (c == EOF) return false;
+    *key = static_cast<char>(c);
+    return true;
 }
 
 }  // namespace jaryo

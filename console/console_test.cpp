@@ -65,6 +65,7 @@ TEST(Converter, GivesTheSameTextWhereverTheStreamIsSplit) {
 }
 
 TEST(Converter, ReplacesWhatItCannotConvert) {
+    using namespace std::string_literals;
     struct Case {
         const char* what;
         const char* from;
@@ -84,6 +85,9 @@ TEST(Converter, ReplacesWhatItCannotConvert) {
         {"characters CP949 lacks, piped", "UTF-8", "CP949", kFromPipe, "aé😀b", "a??b", 2},
         {"characters CP949 lacks, typed", "UTF-8", "CP949", kFromTerminal, "aé😀b", "ab", 2},
         {"a character cut off at the end", "UTF-8", "CP949", kFromPipe, "ab\xED\x95", "ab", 0},
+        // A replacement goes out in the target's encoding.
+        {"a byte that is no CP949 and a character cut off, into UTF-32", "CP949", "UTF-32LE", kToUtf8,
+         "a\xFF\xBF", "a\0\0\0\xFD\xFF\0\0\xFD\xFF\0\0"s, 1},
         {"bytes that are no UTF-8", "UTF-8", "CP949", kFromPipe,
          "a\xC7\xD1"
          "b",
@@ -275,9 +279,9 @@ void type(Terminal& terminal, const std::string& keys) {
 }
 
 // Waits for the run to end; returns its status as waitpid gives it, or -1 when it had to be
-// killed.
-int status_of(Terminal& terminal) {
-    for (int tries = 0; tries < 1000; ++tries) {
+// killed after `seconds`.
+int status_of(Terminal& terminal, int seconds = 10) {
+    for (int tries = 0; tries < seconds * 100; ++tries) {
         shows(terminal, "\x01never\x01", 10);  // keeps draining what the terminal shows
         int status = 0;
         if (waitpid(terminal.child, &status, WNOHANG) == terminal.child) return status;
@@ -378,34 +382,151 @@ TEST(Console, AProgramStoppedFromOutsideStopsTheBridge) {
     EXPECT_EQ(exit_code_of(terminal), 0);
 }
 
-TEST(Console, TypedHangulReachesTheProgramAsCp949) {
-    Terminal terminal = start({"./run", "string_length"});
-    ASSERT_TRUE(shows(terminal, "문자열을 입력하세요 : ")) << "the prompt must show before the program reads";
-    type(terminal, "안녕\r");
-    EXPECT_TRUE(shows(terminal, " \"안녕\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n"))
-        << terminal.seen;
-    type(terminal, "\r");
-    EXPECT_EQ(exit_code_of(terminal), 0);
+// A session on the user's terminal: a script run by bash from the source folder, the keys
+// typed as the terminal shows what they answer, and what the session shows and ends with.
+struct Session {
+    std::string what;
+    std::string script;  // "$OUT" names a file of its own that the script may write
+    std::vector<std::pair<std::string, std::string>> steps;  // once the terminal shows first, second is typed
+    std::vector<std::string> shown;                          // texts the terminal shows by the end
+    int status;
+    std::string written;  // what "$OUT" holds at the end; "" where the session writes no file
+};
+
+// Where two long texts part, for a message that does not print them whole.
+std::string where_they_differ(const std::string& got, const std::string& expected) {
+    std::size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+    return std::to_string(got.size()) + " bytes instead of " + std::to_string(expected.size()) +
+           ", the first difference at byte " + std::to_string(at) + ": \"" + got.substr(at, 60) + "\"";
 }
 
-TEST(Console, BackspaceTakesBackAWholeSyllable) {
-    Terminal terminal = start({"./run", "string_length"});
-    ASSERT_TRUE(shows(terminal, "문자열을 입력하세요 : "));
-    type(terminal, "안녕\x7f하\r");
-    EXPECT_TRUE(shows(terminal, " \"안하\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n"))
-        << terminal.seen;
-    type(terminal, "\r");
-    EXPECT_EQ(exit_code_of(terminal), 0);
+std::string file_text(const std::string& path) {
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return text;
+    char chunk[65536];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+    std::fclose(file);
+    return text;
 }
 
-TEST(Console, RefusesATypedCharacterThatCp949LacksWithABell) {
-    Terminal terminal = start({"./run", "string_length"});
-    ASSERT_TRUE(shows(terminal, "문자열을 입력하세요 : "));
-    type(terminal, "aé😀b\r");
-    EXPECT_TRUE(shows(terminal, " \"ab\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 2 \r\n")) << terminal.seen;
-    EXPECT_NE(terminal.seen.find('\a'), std::string::npos) << "no bell";
-    type(terminal, "\r");
-    EXPECT_EQ(exit_code_of(terminal), 0);
+void run_session(const Session& session) {
+    SCOPED_TRACE(session.what);
+    char folder[] = "/tmp/console_test_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string out = std::string(folder) + "/out";
+    Terminal terminal =
+        start({"/bin/bash", "--norc", "--noprofile", "-c", "OUT='" + out + "'\n" + session.script});
+    for (const auto& [awaited, keys] : session.steps) {
+        ASSERT_TRUE(shows(terminal, awaited, 120000))
+            << terminal.seen.substr(terminal.seen.size() > 300 ? terminal.seen.size() - 300 : 0);
+        type(terminal, keys);
+    }
+    for (const std::string& text : session.shown) EXPECT_TRUE(shows(terminal, text)) << terminal.seen;
+    EXPECT_EQ(exit_code(status_of(terminal, 120)), session.status);
+    if (!session.written.empty()) {
+        const std::string written = file_text(out);
+        EXPECT_TRUE(written == session.written) << where_they_differ(written, session.written);
+    }
+    unlink(out.c_str());
+    rmdir(folder);
+}
+
+// string_length's answer to a line of `length` bytes that reads `line`.
+std::string string_length_answer(const std::string& line, int length) {
+    return " \"" + line + "\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = " + std::to_string(length) + " \r\n";
+}
+
+// A line typed into string_length, which `script` starts, and the key that ends the program.
+Session string_length_session(const char* what, const char* script, const std::string& keys,
+                              std::vector<std::string> shown) {
+    return {what, script, {{"문자열을 입력하세요 : ", keys}, {"길이 = ", "\r"}}, shown, 0, ""};
+}
+
+TEST(Console, TypedLinesReachTheProgramAsCp949) {
+    const Session sessions[] = {
+        string_length_session("Hangul", "./run string_length", "안녕\r", {string_length_answer("안녕", 4)}),
+        string_length_session("Backspace takes back a whole syllable", "./run string_length", "안녕\x7f하\r",
+                              {string_length_answer("안하", 4)}),
+        string_length_session("a character that CP949 lacks is refused with a bell", "./run string_length",
+                              "aé😀b\r", {"\a", string_length_answer("ab", 2)}),
+        // Into a pipe the keyboard works in lines, and the prompt still shows before the read.
+        string_length_session("UTF-8 into a pipe", "./run --utf8 string_length | cat", "안녕\r",
+                              {string_length_answer("안녕", 4)}),
+    };
+    for (const Session& session : sessions) run_session(session);
+}
+
+// bst_menu's trace for `times` choices of 1 and its menu once more, where the input ends.
+std::string bst_menu_printing(int times) {
+    const std::string menu =
+        "\n*---------------------------*\n\t1 : 트리 출력\n\t2 : 문자 삽입\n\t3 : 문자 삭제\n\t4 : 문자 검색"
+        "\n\t5 : 종료\n*---------------------------*\n메뉴입력 >> ";
+    std::string trace;
+    for (int i = 0; i < times; ++i) trace += menu + "\t[이진 트리 출력]  A_B_D_E_G_H_I_J_M_N_Q_\n";
+    return trace + menu;
+}
+
+// word_dictionary's menu `times` over: a line that is no choice brings it back once for every
+// two bytes, its choice and the byte after it.
+std::string word_dictionary_menus(int times) {
+    const std::string menu =
+        "\n*---------------------------*\n\t1 : 출력\n\t2 : 입력\n\t3 : 삭제\n\t4 : 검색\n\t5 : 종료"
+        "\n*---------------------------*\n  ";
+    std::string trace;
+    for (int i = 0; i < times; ++i) trace += menu;
+    return trace;
+}
+
+// A paste of `lines` lines of 가나다라 into word_dictionary, the keyboard a terminal and the
+// output a file, and the Ctrl-D after it: each line is nine bytes in CP949, so the menu comes
+// back 4.5 times a line and once more at the end of the input.
+Session hangul_paste(int lines) {
+    std::string paste;
+    for (int i = 0; i < lines; ++i) paste += "가나다라\r";
+    return {"a paste of Hangul faster than the program reads, in lines",
+            "\"$JARYO_CONSOLE\" \"$JARYO_BIN/word_dictionary\" > \"$OUT\"",
+            {{"", paste + "\x04"}},
+            {},
+            0,
+            word_dictionary_menus(lines * 9 / 2 + 1)};
+}
+
+// The bridge's faults that a session showed, each with what it must do instead.
+TEST(Console, HoldsItsGroundWhereItOnceFailed) {
+    std::vector<Session> sessions = {
+        string_length_session("a word erase, then two Backspaces: the second takes back a whole syllable",
+                              "./run string_length",
+                              "가 ab\x17\x7f\x7f"
+                              "b\r",
+                              {string_length_answer("b", 1)}),
+        {"./run string_length & while the shell's line editor keeps the terminal, then fg",
+         "set -m\n"
+         "stty -icanon -echo -icrnl\n"
+         "./run string_length &\n"
+         "until jobs -l | grep -q Stopped; do sleep 0.1; done\n"
+         "stty icanon echo icrnl\n"
+         "fg\n",
+         {{"문자열을 입력하세요 : ", "ab\r"}, {"길이 = ", "\r"}},
+         {"입력하세요 : ab\r\n", string_length_answer("ab", 2)},
+         0,
+         ""},
+        hangul_paste(50000),
+    };
+    // Encodings of four bytes a character, both ways, through pipes that encode and decode.
+    for (const std::string encoding : {"UTF-32", "UCS-4", "WCHAR_T"}) {
+        sessions.push_back({"bst_menu's output in " + encoding + ", four bytes a character",
+                            "set -o pipefail; printf '1\\n%.0s' $(seq 10000) | iconv -t " + encoding +
+                                " | \"$JARYO_CONSOLE\" --to " + encoding +
+                                " \"$JARYO_BIN/bst_menu\" | iconv -f " + encoding + " -t UTF-8 > \"$OUT\"",
+                            {},
+                            {},
+                            0,
+                            bst_menu_printing(10000)});
+    }
+    for (const Session& session : sessions) run_session(session);
 }
 
 TEST(Console, AMegabyteTypedGoesThrough) {
@@ -431,16 +552,6 @@ TEST(Console, APasteGoesThroughAndNoneOfItReachesTheShellAfterwards) {
     EXPECT_TRUE(shows(terminal, "]LEFT", 60000)) << terminal.seen.substr(terminal.seen.size() - 200);
     EXPECT_NE(terminal.seen.find("LEFT[]LEFT"), std::string::npos)
         << terminal.seen.substr(terminal.seen.size() - 200);
-    EXPECT_EQ(exit_code_of(terminal), 0);
-}
-
-TEST(Console, Utf8IntoAPipeShowsThePromptBeforeTheProgramReads) {
-    Terminal terminal = start({"/bin/sh", "-c", "./run --utf8 string_length | cat"});
-    ASSERT_TRUE(shows(terminal, "문자열을 입력하세요 : ")) << terminal.seen;
-    type(terminal, "안녕\r");
-    EXPECT_TRUE(shows(terminal, " \"안녕\" \r\n입니다.\r\n\r\n입력된 문자열의 길이 = 4 \r\n"))
-        << terminal.seen;
-    type(terminal, "\r");
     EXPECT_EQ(exit_code_of(terminal), 0);
 }
 

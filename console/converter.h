@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <string>
 
-// What a converter writes where it cannot convert; "" drops the bytes.
+// What a converter writes where it cannot convert; "" drops the bytes. From CP949 they are
+// UTF-8 and go out in the target's encoding as the text does (in UTF-32 a ? takes four bytes);
+// from another encoding they go out as they are, ASCII being the same in CP949.
 struct Replacements {
     const char* not_a_character;  // for a byte that starts no character of the source encoding
     const char* missing;          // for a whole character that the target encoding lacks
@@ -16,9 +18,12 @@ struct Replacements {
 // Converts a byte stream piece by piece. A character split across two pieces is held back
 // until its last byte arrives, so it comes out whole; what cannot be converted becomes what
 // the replacements say, so the target never holds a stray byte.
+// From CP949 the converter decodes with jaryo_encoding into UTF-8 first, and iconv takes the
+// UTF-8 on to the target.
 struct Converter {
-    iconv_t cd;
-    iconv_t reader;  // source to UTF-32: tells where a character the target lacks ends
+    bool decodes_cp949;  // the source is CP949
+    iconv_t cd;          // the source (UTF-8 for CP949) to the target
+    iconv_t reader;      // the same source to UTF-32: tells where a character the target lacks ends
     Replacements replacements;
     long replaced_count;  // bytes that were no character and characters the target lacked, so far
     std::string held;     // the start of a character whose remaining bytes have not arrived yet

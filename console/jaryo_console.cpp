@@ -36,6 +36,7 @@
 #include <pty.h>
 #endif
 
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -116,41 +117,58 @@ void catch_signals() {
 
 // --- Bytes on their way ----------------------------------------------------------------------
 
-// A fixed-size buffer of bytes waiting for their reader.
+// A fixed-size buffer of bytes waiting for their reader. A read is sized so that what it
+// becomes usually fits (readable), but no size fits every encoding: UTF-32 writes four bytes
+// for each ASCII byte, and a byte order mark or a stateful encoding's escapes come on top. What
+// does not fit waits in `overflow`, and the buffer has no room for more until it is empty.
 struct Pending {
     char bytes[kBufferSize];
     std::size_t start = 0;
     std::size_t end = 0;
+    std::string overflow;  // at most what one read became
 };
 
 std::size_t waiting(const Pending& pending) {
-    return pending.end - pending.start;
+    return pending.end - pending.start + pending.overflow.size();
 }
 
 std::size_t room(const Pending& pending) {
-    return kBufferSize - waiting(pending);
+    return pending.overflow.empty() ? kBufferSize - (pending.end - pending.start) : 0;
 }
 
-// Appends `text`, which the caller has made sure fits.
+// Appends `text`: into the buffer as far as it fits, the rest into the overflow.
 void add(Pending& pending, const std::string& text) {
-    if (pending.end + text.size() > kBufferSize) {
-        std::memmove(pending.bytes, pending.bytes + pending.start, waiting(pending));
+    if (pending.start > 0 && pending.end + text.size() > kBufferSize) {
+        std::memmove(pending.bytes, pending.bytes + pending.start, pending.end - pending.start);
         pending.end -= pending.start;
         pending.start = 0;
     }
-    std::memcpy(pending.bytes + pending.end, text.data(), text.size());
-    pending.end += text.size();
+    std::size_t fits = pending.overflow.empty() ? kBufferSize - pending.end : 0;
+    if (fits > text.size()) fits = text.size();
+    std::memcpy(pending.bytes + pending.end, text.data(), fits);
+    pending.end += fits;
+    pending.overflow.append(text, fits, std::string::npos);
 }
 
 void take(Pending& pending, std::size_t count) {
     pending.start += count;
     if (pending.start == pending.end) pending.start = pending.end = 0;
+    if (pending.overflow.empty()) return;
+    std::string overflow;
+    overflow.swap(pending.overflow);
+    add(pending, overflow);
+}
+
+void discard(Pending& pending) {
+    pending.start = pending.end = 0;
+    pending.overflow.clear();
 }
 
 // Writes what is waiting to `fd` as far as it takes it now. Returns false with errno set when
 // the write failed for another reason than a full or interrupted reader.
 bool send(Pending& pending, int fd) {
-    std::size_t count = waiting(pending) < kChunkSize ? waiting(pending) : kChunkSize;
+    const std::size_t buffered = pending.end - pending.start;
+    std::size_t count = buffered < kChunkSize ? buffered : kChunkSize;
     ssize_t n = write(fd, pending.bytes + pending.start, count);
     if (n >= 0) {
         take(pending, static_cast<std::size_t>(n));
@@ -159,8 +177,8 @@ bool send(Pending& pending, int fd) {
     return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
-// How many bytes may be read now so that their conversion, at most `growth` times as long
-// plus a held-back character, still fits; 0 when there is no room for a useful read.
+// How many bytes may be read now so that their conversion, when it is at most `growth` times
+// as long plus a held-back character, fits; 0 when there is no room for a useful read.
 std::size_t readable(const Pending& pending, std::size_t growth) {
     const std::size_t slack = 16;
     if (room(pending) < slack + growth) return 0;
@@ -172,33 +190,61 @@ std::size_t readable(const Pending& pending, std::size_t growth) {
 
 // What the user typed, already in CP949, goes to the program's terminal. The program's line
 // editing counts bytes, so one erase for a two-byte Hangul syllable would leave half of it:
-// an erase takes back as many bytes as the character typed last.
-struct TypedLine {
-    std::vector<int> lengths;  // the byte length of each character typed on the current line
+// an erase takes back as many bytes as the character typed last, and a word erase becomes the
+// erases of the characters of the last word, which the bridge knows whole (the terminal would
+// take a Hangul byte for a Latin-1 letter or sign and could stop inside a syllable).
+struct TypedCharacter {
+    int length;  // in bytes: 1 or 2
+    bool word;   // a letter or digit of a word: ASCII ones, '_' and every Hangul syllable
 };
+
+struct TypedLine {
+    std::vector<TypedCharacter> characters;  // those typed on the current line
+};
+
+// The bytes of the last word and the blanks and signs after it, as a terminal's word erase
+// takes them back, and forgets those characters.
+std::size_t last_word_length(TypedLine& line) {
+    std::size_t length = 0;
+    bool seen_word = false;
+    while (!line.characters.empty()) {
+        const TypedCharacter last = line.characters.back();
+        if (last.word) {
+            seen_word = true;
+        } else if (seen_word) {
+            break;
+        }
+        length += static_cast<std::size_t>(last.length);
+        line.characters.pop_back();
+    }
+    return length;
+}
 
 std::string with_whole_erases(TypedLine& line, const std::string& typed, const termios& modes) {
     std::string sent;
     const unsigned char erase = modes.c_cc[VERASE];
+    const bool erases = (modes.c_lflag & ICANON) != 0 && erase != _POSIX_VDISABLE;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(typed[i]);
-        if (c == erase) {
-            int length = 1;
-            if (!line.lengths.empty()) {
-                length = line.lengths.back();
-                line.lengths.pop_back();
+        if (erases && c == erase) {
+            std::size_t length = 1;
+            if (!line.characters.empty()) {
+                length = static_cast<std::size_t>(line.characters.back().length);
+                line.characters.pop_back();
             }
-            sent.append(static_cast<std::size_t>(length), static_cast<char>(erase));
+            sent.append(length, static_cast<char>(erase));
+        } else if (erases && c == modes.c_cc[VWERASE] && c != _POSIX_VDISABLE && !line.characters.empty()) {
+            sent.append(last_word_length(line), static_cast<char>(erase));
         } else if (c == '\n' || c == '\r' || c == modes.c_cc[VEOF] || c == modes.c_cc[VKILL] ||
                    c == modes.c_cc[VWERASE]) {
-            line.lengths.clear();
+            line.characters.clear();
             sent.push_back(static_cast<char>(c));
         } else if (c >= 0x81 && i + 1 < typed.size()) {  // a lead byte and its trail byte
-            line.lengths.push_back(2);
+            line.characters.push_back({2, true});
             sent.append(typed, i, 2);
             ++i;
         } else {
-            line.lengths.push_back(1);
+            line.characters.push_back({1, std::isalnum(c) != 0 || c == '_'});
             sent.push_back(static_cast<char>(c));
         }
     }
@@ -257,6 +303,16 @@ void hold_closed_streams() {
             close(held);
         }
     }
+}
+
+// Until the shell brings a bridge started in the background (./run NAME &) to the foreground,
+// the terminal's settings are the shell's own, as its line editor keeps them (no echo, no
+// lines): the bridge waits, stopped, before it takes them. tcdrain stops it there as a change
+// of the settings would, and returns at once where no shell could continue it (SIGTTOU
+// ignored, an orphaned process group).
+void wait_for_the_foreground() {
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground > 0 && foreground != getpgrp()) tcdrain(STDIN_FILENO);
 }
 
 void set_flags(int fd, int fd_flags, int status_flags) {
@@ -410,7 +466,7 @@ void fail_output(Bridge& bridge) {
         std::fprintf(stderr, "jaryo_console: cannot write the output: %s\n", std::strerror(errno));
         bridge.output_failed = true;
     }
-    bridge.output.start = bridge.output.end = 0;
+    discard(bridge.output);
     kill(bridge.program, SIGTERM);  // its output has nowhere to go
 }
 
@@ -434,14 +490,15 @@ void act_on_signals(Bridge& bridge) {
     check_program(bridge);
 }
 
-// Converts bytes the user sent and queues them for the program.
-void queue_typed(Bridge& bridge, const char* bytes, std::size_t size) {
+// Converts bytes the user sent and queues them for the program; returns how many bytes that
+// queued.
+std::size_t queue_typed(Bridge& bridge, const char* bytes, std::size_t size) {
     const long replaced_before = bridge.to_program.replaced_count;
     std::string converted = convert(bridge.to_program, bytes, size);
     if (bridge.keyboard == Keyboard::raw)
         converted = with_whole_erases(bridge.line, converted, bridge.program_modes);
     add(bridge.typed, converted);
-    if (bridge.to_program.replaced_count == replaced_before) return;
+    if (bridge.to_program.replaced_count == replaced_before) return converted.size();
     if (bridge.keyboard == Keyboard::raw) {
         if (room(bridge.output) > 0) add(bridge.output, "\a");
     } else if (bridge.keyboard == Keyboard::lines) {
@@ -454,6 +511,7 @@ void queue_typed(Bridge& bridge, const char* bytes, std::size_t size) {
             "jaryo_console: the input holds characters that CP949 lacks; the program reads ? for each\n");
         bridge.warned_missing = true;
     }
+    return converted.size();
 }
 
 // The key that makes the user's terminal send `signal`, when it sends one.
@@ -491,9 +549,14 @@ void read_user(Bridge& bridge, std::size_t count) {
             return;
         }
     }
-    queue_typed(bridge, chunk, size);
-    // A line the user ended with Ctrl-D instead of Enter goes on at once, as on a terminal.
-    if (bridge.keyboard == Keyboard::lines && chunk[size - 1] != '\n') add(bridge.typed, "\x04");
+    const std::size_t queued = queue_typed(bridge, chunk, size);
+    // A line the user ended with Ctrl-D instead of Enter goes on at once, as on a terminal. That
+    // is a read that ends before its count without a line break. An end-of-file key at the start
+    // of the program's line would end its input, so it goes only after what this read queued,
+    // and never while a character is still cut short (a paste arrives in pieces of any size).
+    if (bridge.keyboard == Keyboard::lines && chunk[size - 1] != '\n' && size < count && queued > 0 &&
+        bridge.to_program.held.empty())
+        add(bridge.typed, "\x04");
 }
 
 // Reads what the program wrote to `fd` and queues it converted, unless it has nowhere to go.
@@ -513,7 +576,7 @@ bool read_program(int fd, Converter& converter, Pending& pending, std::size_t co
 // Hands the program what waits for it; at the end of the user's input, ends the program's.
 void feed_program(Bridge& bridge) {
     if (waiting(bridge.typed) > 0 && !send(bridge.typed, bridge.input)) {
-        bridge.typed.start = bridge.typed.end = 0;  // the program reads no more
+        discard(bridge.typed);  // the program reads no more
         bridge.reading = false;
         bridge.input_ended = true;
     }
@@ -577,7 +640,7 @@ void relay(Bridge& bridge) {
         if ((fds[kUserOutput].revents & (POLLOUT | gone)) && !send(bridge.output, STDOUT_FILENO))
             fail_output(bridge);
         if ((fds[kUserErrors].revents & (POLLOUT | gone)) && !send(bridge.error_output, STDERR_FILENO))
-            bridge.error_output.start = bridge.error_output.end = 0;  // errors with nowhere to go
+            discard(bridge.error_output);  // errors with nowhere to go
         if (bridge.program_ended && bridge.input >= 0 && bridge.input != bridge.terminal) {
             close(bridge.input);  // nobody reads it any more
             bridge.input = -1;
@@ -649,7 +712,10 @@ int main(int argc, char** argv) {
     bridge.keyboard = !isatty(STDIN_FILENO)   ? Keyboard::stream
                       : isatty(STDOUT_FILENO) ? Keyboard::raw
                                               : Keyboard::lines;
-    if (bridge.keyboard != Keyboard::stream) tcgetattr(STDIN_FILENO, &bridge.user_modes);
+    if (bridge.keyboard != Keyboard::stream) {
+        wait_for_the_foreground();
+        tcgetattr(STDIN_FILENO, &bridge.user_modes);
+    }
     saved_terminal = bridge.user_modes;
     // Typed, a character CP949 lacks (or a byte that is no character) is refused; piped, it
     // stands as ?. A character cut off by the end of the input is dropped.

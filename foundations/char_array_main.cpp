@@ -8,19 +8,6 @@
 
 #include "pictures/picture.h"
 
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-// Draws the 20 bytes of str as a row of cells: the characters printed, and the NUL at `end`
-// where printing stopped.
-void draw_str(Picture* picture, const char* str, int end) {
-    set_caption(picture, "문자 배열 str");
-    name_mark(picture, Mark::settled, "출력한 문자");
-    name_mark(picture, Mark::compared, "멈춘 자리: NUL");
-    draw_char_cells(picture, "str", str, 20, end);
-}
-#endif
-
 int main() {
     char str[20] = "Data Structure!";  // 15 characters; the other 5 bytes are NUL
 

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "pictures/picture.h"
-
 namespace jaryo::factorial {
 
 // The largest number whose factorial is traced. The recursion goes that many calls deep, and
@@ -18,11 +16,5 @@ inline constexpr int kLargestFactorialArgument = 1000;
 // "fact(k) 값 ... 반환!!" as it returns. Every k up to 1, negative ones included, prints the
 // two fixed fact(1) lines and returns 1. The caller keeps `k` at most kLargestFactorialArgument.
 std::int32_t fact(int k);
-
-#ifdef JARYO_DRAWING
-// Draws the calls of fact still active as a column of frames, the first call at the bottom:
-// the call just begun marked, or the call about to return `value` shown as leaving.
-void draw_call_stack(dot::Picture* picture, bool returning, std::int32_t value);
-#endif
 
 }  // namespace jaryo::factorial

@@ -12,27 +12,6 @@
 
 #include "pictures/picture.h"
 
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-// Draws the two parallel arrays one below the other; the year `shown` (its index) is the one
-// just printed, in both.
-void draw_arrays(Picture* picture, const int* score, const char* grade, int shown) {
-    set_caption(picture, "나란한 두 배열 score와 grade");
-    lay_out_top_down(picture);
-    keep_rows_in_order(picture);
-    name_mark(picture, Mark::found, "지금 출력한 학년");
-    begin_cells(picture, "score", 0, Cells::row);
-    for (int i = 0; i < 3; i++) draw_int_cell(picture, &score[i], i == shown ? Mark::found : Mark::none);
-    end_cells(picture);
-    begin_cells(picture, "grade", 0, Cells::row);
-    for (int i = 0; i < 3; i++) {
-        draw_cell(picture, &grade[i], element_text(grade[i]).text, i == shown ? Mark::found : Mark::none);
-    }
-    end_cells(picture);
-}
-#endif
-
 int main() {
     int score[3] = {91, 86, 97};
     char grade[3] = {'A', 'B', 'A'};  // three letters and no terminator: never printed as a string

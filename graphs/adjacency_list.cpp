@@ -5,6 +5,7 @@
 
 #include "common/allocate.h"
 #include "graphs/vertices.h"
+#include "pictures/picture.h"
 
 namespace jaryo::adjacency_list {
 
@@ -45,26 +46,5 @@ void print_adj_lists(const ListGraph* graph, Heading heading) {
     }
     JARYO_PICTURE(if (graph->n > 0) take_picture(draw_adj_lists, graph));
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_adj_lists(Picture* picture, const ListGraph* graph) {
-    set_caption(picture, "인접 리스트");
-    name_mark(picture, Mark::settled, "방문함");
-    name_mark(picture, Mark::found, "방금 방문");
-    begin_cells(picture, "adj_list", 0, Cells::column);
-    for (int i = 0; i < graph->n; i++) {
-        draw_pointer_cell(picture, &graph->adj_list[i], graph->adj_list[i],
-                          graph->visited[i] == 1 ? Mark::settled : Mark::none);
-    }
-    end_cells(picture);
-    for (int i = 0; i < graph->n; i++) {
-        for (const GraphNode* p = graph->adj_list[i]; p != nullptr; p = p->link) {
-            draw_node(picture, p, element_text(vertex_letter(p->vertex)).text, p->link);
-        }
-    }
-}
-#endif
 
 }  // namespace jaryo::adjacency_list

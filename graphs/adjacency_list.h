@@ -3,8 +3,6 @@
 // the headings are spaced when it prints the lists.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::adjacency_list {
 
 // The room of every ListGraph: the largest vertex limit a program gives (graph_list's 30).
@@ -46,12 +44,5 @@ enum class Heading {
 // Prints each vertex's heading after "\n\t\t" and then its list, " -> B" an entry, from the
 // first entry. A graph without vertices prints nothing.
 void print_adj_lists(const ListGraph* graph, Heading heading);
-
-#ifdef JARYO_DRAWING
-// Draws the heads of the n vertices' lists as a column of pointer cells, each with its chain
-// of entries, the letter of the neighbour in each; the heads of the vertices a search has
-// visited are shaded, the one it has just reached marked.
-void draw_adj_lists(dot::Picture* picture, const ListGraph* graph);
-#endif
 
 }  // namespace jaryo::adjacency_list

@@ -1,8 +1,6 @@
 // A graph held as an adjacency matrix: entry [u][v] is 1 when there is an edge from u to v.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::adjacency_matrix {
 
 // The vertex limit of a MatrixGraph.
@@ -30,12 +28,5 @@ void insert_edge(MatrixGraph* graph, int u, int v);
 // Prints the top-left n by n block, each row as "\n\t\t" and its entries with "%2d".
 // A graph without vertices prints nothing.
 void print_adj_matrix(MatrixGraph* graph);
-
-#ifdef JARYO_DRAWING
-// Draws the graph as vertices and edges (arrows, or lines when the matrix is symmetric) beside
-// the top-left n by n block of the matrix as a table, one row of cells per vertex named by its
-// letter, the entries 1 marking its edges.
-void draw_adj_matrix(dot::Picture* picture, const MatrixGraph* graph);
-#endif
 
 }  // namespace jaryo::adjacency_matrix

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "graphs/vertices.h"
+#include "pictures/picture.h"
 #include "queues/linked_queue.h"
 
 namespace jaryo::breadth_first_search {
@@ -32,15 +33,5 @@ void breadth_first_search(ListGraph* graph, int v) {
         }
     }
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_search(Picture* picture, const ListGraph* graph, const LinkedQueue<int>* Q) {
-    draw_adj_lists(picture, graph);
-    set_caption(picture, "너비 우선 탐색: 인접 리스트와 큐");
-    draw_queue_nodes(picture, Q);
-}
-#endif
 
 }  // namespace jaryo::breadth_first_search

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "graphs/adjacency_list.h"
-#include "pictures/picture.h"
 #include "queues/linked_queue.h"
 
 namespace jaryo::breadth_first_search {
@@ -15,12 +14,5 @@ namespace jaryo::breadth_first_search {
 // beforehand; every vertex reached is left marked 1. Every queued node is dequeued and
 // freed; the queue header is never freed.
 void breadth_first_search(adjacency_list::ListGraph* graph, int v);
-
-#ifdef JARYO_DRAWING
-// Draws the adjacency lists with the vertices visited so far, and the queue of the vertices
-// reached whose lists are still to be read, the entries just put in and taken out marked.
-void draw_search(dot::Picture* picture, const adjacency_list::ListGraph* graph,
-                 const linked_queue::LinkedQueue<int>* Q);
-#endif
 
 }  // namespace jaryo::breadth_first_search

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "graphs/vertices.h"
+#include "pictures/picture.h"
 #include "stacks/linked_stack.h"
 
 namespace jaryo::depth_first_search {
@@ -37,15 +38,5 @@ void depth_first_search(ListGraph* graph, int v) {
         v = Stack::pop();  // back to the vertex on top: the one just reached, or the one below it
     }
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_search(Picture* picture, const ListGraph* graph) {
-    draw_adj_lists(picture, graph);
-    set_caption(picture, "깊이 우선 탐색: 인접 리스트와 스택");
-    LinkedStack<int>::draw_stack(picture);
-}
-#endif
 
 }  // namespace jaryo::depth_first_search

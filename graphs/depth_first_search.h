@@ -3,7 +3,6 @@
 #pragma once
 
 #include "graphs/adjacency_list.h"
-#include "pictures/picture.h"
 
 namespace jaryo::depth_first_search {
 
@@ -15,11 +14,5 @@ namespace jaryo::depth_first_search {
 // all be 0 beforehand; every vertex reached is left marked 1. Every node pushed is popped
 // and freed.
 void depth_first_search(adjacency_list::ListGraph* graph, int v);
-
-#ifdef JARYO_DRAWING
-// Draws the adjacency lists with the vertices visited so far, and the stack of the vertices
-// still to come back to, the entries just pushed and popped marked.
-void draw_search(dot::Picture* picture, const adjacency_list::ListGraph* graph);
-#endif
 
 }  // namespace jaryo::depth_first_search

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "graphs/vertices.h"
+#include "pictures/picture.h"
 
 namespace jaryo::dijkstra {
 
@@ -71,19 +72,5 @@ int print_stage(int stage) {
     JARYO_PICTURE(take_picture(draw_stage));
     return stage + 1;
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_stage(Picture* picture) {
-    set_caption(picture, "다익스트라 최단 경로: 거리");
-    name_mark(picture, Mark::settled, "S에 든 정점");
-    name_mark(picture, Mark::compared, "줄어든 거리");
-    for (int i = 0; i < MAX_VERTICES; i++) {
-        if (settled[i] == 1 && mark_of(&distance[i]) == Mark::none) mark_element(&distance[i], Mark::settled);
-    }
-    draw_length_cells(picture, "distance", distance);
-}
-#endif
 
 }  // namespace jaryo::dijkstra

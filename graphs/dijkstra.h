@@ -27,10 +27,4 @@ int next_vertex(int n);
 // MAX_VERTICES vertices. Returns stage + 1, the number of the next stage.
 int print_stage(int stage);
 
-#ifdef JARYO_DRAWING
-// Draws the distances of the stage just printed, those of the vertices in S shaded and those
-// the stage has just shortened marked.
-void draw_stage(dot::Picture* picture);
-#endif
-
 }  // namespace jaryo::dijkstra

@@ -1,5 +1,6 @@
 // Floyd's shortest paths, pass by pass (see floyd.h).
 #include "graphs/floyd.h"
+#include "pictures/picture.h"
 
 #include <cstdio>
 

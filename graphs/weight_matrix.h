@@ -2,8 +2,6 @@
 // work, and the way they print a length: a number in four columns, or '*' for no path.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::weight_matrix {
 
 // The number of vertices, and so the size of every length table of the two programs.
@@ -26,15 +24,5 @@ void print_lengths(const int (&row)[MAX_VERTICES]);
 // Prints the heading "가중치 인접 행렬" between two rules of asterisks and then the weight
 // matrix, each row followed by two line breaks.
 void print_weight_matrix();
-
-#ifdef JARYO_DRAWING
-// Draws the lengths of `row` as a row of cells named `name`, each a number or '*' for no
-// path, coloured by its mark.
-void draw_length_cells(dot::Picture* picture, const char* name, const int (&row)[MAX_VERTICES]);
-
-// Draws a matrix of lengths (the weights, Floyd's A) as a table, a row of cells a vertex, the
-// rows named name[0], name[1], ...
-void draw_length_matrix(dot::Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES]);
-#endif
 
 }  // namespace jaryo::weight_matrix

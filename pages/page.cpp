@@ -1,11 +1,12 @@
 // The lesson page of one program and the index of a site (see page.h).
 #include "pages/page.h"
 
-#include <iconv.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "encoding/cp949.h"
 
 namespace {
 
@@ -53,52 +54,22 @@ bool parse_offset(const std::string& field, std::size_t& value) {
 
 const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
-// Decodes the CP949 character at `bytes[at]` onto `out` and returns how many bytes it took:
-// 1 for ASCII and for a byte that starts no character (written as U+FFFD), 2 for a pair.
-std::size_t decode_character(iconv_t cd, const std::string& bytes, std::size_t at, std::string& out) {
-    unsigned char lead = static_cast<unsigned char>(bytes[at]);
-    if (lead < 0x80) {
-        out.push_back(static_cast<char>(lead));
-        return 1;
-    }
-    if (lead >= 0x81 && lead <= 0xFE && at + 1 < bytes.size()) {
-        char pair[2] = {bytes[at], bytes[at + 1]};
-        char utf8[8];
-        char* in = pair;
-        std::size_t in_left = 2;
-        char* to = utf8;
-        std::size_t to_left = sizeof utf8;
-        std::size_t result = iconv(cd, &in, &in_left, &to, &to_left);
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (result != static_cast<std::size_t>(-1) && in_left == 0) {
-            out.append(utf8, static_cast<std::size_t>(to - utf8));
-            return 2;
-        }
-    }
-    out += kReplacement;
-    return 1;
-}
-
-// The converter from CP949 to UTF-8, opened once. Every C library this builds with has CP949;
-// one that had not could make no page at all, so it says so and ends.
-iconv_t cp949_decoder() {
-    static iconv_t cd = reinterpret_cast<iconv_t>(-1);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        cd = iconv_open("UTF-8", "CP949");
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
-            std::fprintf(stderr, "jaryo_page: this system's iconv cannot convert CP949 to UTF-8\n");
-            std::exit(1);
-        }
-    }
-    return cd;
-}
-
 // Decodes the characters that start in bytes[from, to) (the last one may reach past `to`) and
-// returns where the next character starts.
+// returns where the next character starts. A byte that starts no character shows as U+FFFD.
+// Every C library this builds with has CP949; one that had not could make no page at all, so
+// it says so and ends.
 std::size_t decode_span(const std::string& bytes, std::size_t from, std::size_t to, std::string& out) {
-    iconv_t cd = cp949_decoder();
+    if (!jaryo::cp949::available()) {
+        std::fprintf(stderr, "jaryo_page: this system's iconv cannot convert CP949 to UTF-8\n");
+        std::exit(1);
+    }
     std::size_t at = from;
-    while (at < to) at += decode_character(cd, bytes, at, out);
+    while (at < to) {
+        const jaryo::cp949::Character character =
+            jaryo::cp949::decode(std::string_view(bytes).substr(at), jaryo::cp949::Stray::replacement);
+        out.append(character.utf8, character.size);
+        at += character.length;
+    }
     return at;
 }
 
@@ -126,6 +97,64 @@ std::vector<std::string> quoted_includes(const std::string& source) {
         names.push_back(line.substr(open + 1, close - open - 1));
     }
     return names;
+}
+
+// The words of a preprocessor line after its #, before a // comment: {"ifdef", "JARYO_DRAWING"}
+// from "#  ifdef JARYO_DRAWING"; none for any other line.
+std::vector<std::string> directive_words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return words;
+    std::string rest = line.substr(at + 1, line.find("//", at) - at - 1);
+    for (std::size_t start = rest.find_first_not_of(" \t\r\n"); start != std::string::npos;
+         start = rest.find_first_not_of(" \t\r\n", start)) {
+        std::size_t end = rest.find_first_of(" \t\r\n", start);
+        words.push_back(rest.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
+// How many parentheses `line` leaves open (negative: closes), counted outside its string and
+// character literals and before a // comment.
+int open_parentheses(const std::string& line) {
+    int open = 0;
+    char quote = 0;  // the quote of the literal being read, or 0
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        char c = line[k];
+        if (quote != 0) {
+            if (c == '\\') {
+                ++k;
+            } else if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (line.compare(k, 2, "//") == 0) {
+            break;
+        } else if (c == '(') {
+            ++open;
+        } else if (c == ')') {
+            --open;
+        }
+    }
+    return open;
+}
+
+// True when `line` begins a picture hook, JARYO_PICTURE(...).
+bool begins_hook(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    return at != std::string::npos && line.compare(at, 14, "JARYO_PICTURE(") == 0;
+}
+
+bool is_blank(const std::string& line) {
+    return line.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// True for the drawing build's own files, NAME_draw.h and NAME_draw.cpp.
+bool is_drawing_file(const std::string& path) {
+    std::size_t dot = path.rfind('.');
+    return dot != std::string::npos && dot >= 5 && path.compare(dot - 5, 5, "_draw") == 0;
 }
 
 bool file_exists(const std::string& path) {
@@ -192,6 +221,7 @@ header p { margin: 0; }
 .subsystem { color: #444; font-size: 0.9rem; }
 h1 { margin: 0; font-family: var(--mono); font-size: 1.9rem; line-height: 1.2; }
 .summary { font-size: 1.1rem; }
+.summary-en { color: #444; font-size: 0.85rem; }
 .notice { margin: 0.8rem 1.5rem 0; padding: 0.5rem 0.8rem; background: #fff4d6; border-left: 5px solid #c98a00; }
 .controls { position: sticky; top: 0; z-index: 1; display: flex; flex-wrap: wrap; align-items: center;
   gap: 0.5rem 0.8rem; padding: 0.5rem 1.5rem; background: #eef2f7; border-bottom: 1px solid #c5ceda; }
@@ -233,6 +263,7 @@ kbd { display: inline-block; margin: 0.1rem 0.15rem; padding: 0 0.45rem; font-fa
 .picture figcaption { margin-top: 0.3rem; color: #333; font-size: 0.95rem; }
 details.source { margin: 1rem 1.5rem 2rem; }
 details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold; }
+.source-note { margin: 0.3rem 0 0; color: #444; font-size: 0.9rem; }
 .file h3 { margin: 1rem 0 0.3rem; font-family: var(--mono); font-size: 1rem; }
 .file pre { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 0.85rem; line-height: 1.35;
   overflow-x: auto; tab-size: 4; background: #f7f7f4; border: 1px solid #ddd; }
@@ -404,18 +435,30 @@ void append_step(std::string& html, const Step& step, const std::string& picture
     html += "</div>\n</section>\n";
 }
 
+// The program's files as the course has them (course_code), with a line under the summary that
+// says so when a file had lines of the drawing build.
 void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
     if (sources.empty()) return;
+    std::vector<std::string> texts;
+    bool left_out = false;
+    for (const SourceFile& file : sources) {
+        texts.push_back(course_code(file.text));
+        if (texts.back() != file.text) left_out = true;
+    }
     html += "<details class=\"source\">\n<summary>Source code: ";
     append_escaped(html, sources[0].path);
     if (sources.size() == 2) html += " and the file it uses";
     if (sources.size() > 2) html += " and the " + std::to_string(sources.size() - 1) + " files it uses";
     html += "</summary>\n";
-    for (const SourceFile& file : sources) {
+    if (left_out)
+        html +=
+            "<p class=\"source-note\">그림을 그리는 데에만 쓰는 줄(그림 훅과 그 #include)은 빼고 보여 "
+            "줍니다.</p>\n";
+    for (std::size_t k = 0; k < sources.size(); ++k) {
         html += "<section class=\"file\">\n<h3>";
-        append_escaped(html, file.path);
+        append_escaped(html, sources[k].path);
         html += "</h3>\n<pre>\n";
-        append_escaped(html, file.text);
+        append_escaped(html, texts[k]);
         html += "</pre>\n</section>\n";
     }
     html += "</details>\n";
@@ -440,12 +483,15 @@ bool parse_registry(const std::string& text, std::vector<ProgramInfo>& programs,
     std::vector<std::string> lines = split_lines(text);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         std::vector<std::string> fields = split_fields(lines[k]);
-        bool kind_known = fields.size() == 4 && (fields[2] == "keyboard" || fields[2] == "waits");
-        if (!kind_known || fields[0].empty() || fields[1].empty()) {
-            error = "line " + std::to_string(k + 1) + " is not: name, folder, keyboard or waits, summary";
+        bool complete = fields.size() == 8;
+        for (const std::string& field : fields) complete = complete && !field.empty();
+        if (!complete || (fields[2] != "keyboard" && fields[2] != "waits")) {
+            error = "line " + std::to_string(k + 1) +
+                    " is not: name, folder, keyboard or waits, summary, Korean summary, session, quit, fuzz";
             return false;
         }
-        programs.push_back({fields[0], fields[1], fields[2] == "keyboard", fields[3]});
+        programs.push_back({fields[0], fields[1], fields[2] == "keyboard", fields[3], fields[4],
+                            fields[5] == "-" ? std::string() : fields[5]});
     }
     return true;
 }
@@ -547,6 +593,43 @@ void append_escaped(std::string& html, const std::string& text) {
     }
 }
 
+std::string course_code(const std::string& source) {
+    std::string kept;
+    bool last_blank = true;  // the last line kept is blank, or none is kept yet
+    bool dropped = false;    // a line was left out since the last line kept that is not blank
+    int hook_open = 0;       // the parentheses a hook of several lines still has open
+    int drawing_depth = 0;   // how deep in an #ifdef JARYO_DRAWING block, 0 outside one
+    for (std::size_t start = 0; start < source.size();) {
+        std::size_t end = source.find('\n', start);
+        end = end == std::string::npos ? source.size() : end + 1;
+        std::string line = source.substr(start, end - start);
+        start = end;
+        std::vector<std::string> words = directive_words(line);
+        std::vector<std::string> includes = quoted_includes(line);
+        bool drop = true;
+        if (hook_open > 0) {
+            hook_open += open_parentheses(line);
+        } else if (drawing_depth > 0) {
+            if (!words.empty() && words[0].compare(0, 2, "if") == 0) ++drawing_depth;
+            if (!words.empty() && words[0] == "endif") --drawing_depth;
+        } else if (begins_hook(line)) {
+            hook_open = open_parentheses(line);
+        } else if (words.size() >= 2 && words[0] == "ifdef" && words[1] == "JARYO_DRAWING") {
+            drawing_depth = 1;
+        } else if (!(includes.size() == 1 && includes[0] == "pictures/picture.h")) {
+            drop = is_blank(line) && dropped && last_blank;  // the blank lines around it become one
+        }
+        if (drop) {
+            dropped = true;
+            continue;
+        }
+        kept += line;
+        last_blank = is_blank(line);
+        if (!last_blank) dropped = false;
+    }
+    return kept;
+}
+
 std::vector<std::string> program_sources(const std::string& root, const std::string& main_path,
                                          const std::vector<std::string>& left_out) {
     std::vector<std::string> paths;
@@ -554,9 +637,9 @@ std::vector<std::string> program_sources(const std::string& root, const std::str
     for (std::size_t k = 0; k < paths.size(); ++k) {  // grows while it is walked
         std::string source;
         if (!read_file(root + "/" + paths[k], source)) continue;
-        for (const std::string& name : quoted_includes(source)) {
+        for (const std::string& name : quoted_includes(course_code(source))) {
             if (!file_exists(root + "/" + name)) continue;  // a generated or system header
-            if (in_folders(name, left_out)) continue;
+            if (in_folders(name, left_out) || is_drawing_file(name)) continue;
             add_once(paths, name);
             std::size_t dot = name.rfind('.');
             if (dot == std::string::npos || name.compare(dot, std::string::npos, ".h") != 0) continue;
@@ -594,12 +677,14 @@ std::string inline_svg(const std::string& svg, const std::string& prefix) {
 std::string page_html(const PageContent& page) {
     const ProgramInfo& program = page.program;
     std::string html;
-    append_head(html, program.name + " \xE2\x80\x94 " + program.summary);
+    append_head(html, program.name + " \xE2\x80\x94 " + program.summary_ko);
     html += "<body>\n<header>\n<p class=\"subsystem\">";
     append_escaped(html, program.folder);
     html += "</p>\n<h1>";
     append_escaped(html, program.name);
     html += "</h1>\n<p class=\"summary\">";
+    append_escaped(html, program.summary_ko);
+    html += "</p>\n<p class=\"summary-en\" lang=\"en\">";
     append_escaped(html, program.summary);
     html += "</p>\n</header>\n";
     if (page.typed_nothing) {
@@ -653,7 +738,7 @@ std::string index_html(const std::vector<ProgramInfo>& programs) {
         html += ".html\">";
         append_escaped(html, program.name);
         html += "</a> ";
-        append_escaped(html, program.summary);
+        append_escaped(html, program.summary_ko);
         if (program.keyboard) html += " <span class=\"session\">(with a sample session of typed keys)</span>";
         html += "</li>\n";
     }

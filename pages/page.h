@@ -14,13 +14,17 @@ bool read_file(const std::string& path, std::string& bytes);
 // One program as the build's registry (programs.tsv) lists it.
 struct ProgramInfo {
     std::string name;
-    std::string folder;  // its subsystem: lists, trees, ...
-    bool keyboard;       // true when it reads the keyboard, false when it only waits for a key
-    std::string summary;
+    std::string folder;      // its subsystem: lists, trees, ...
+    bool keyboard;           // true when it reads the keyboard, false when it only waits for a key
+    std::string summary;     // English
+    std::string summary_ko;  // Korean, what the pages show
+    std::string session;     // its sample session, relative to the source folder; empty for none
 };
 
-// Reads the registry: one program a line, its name, folder, "keyboard" or "waits" and summary
-// separated by tabs. Returns false and says which line is wrong in `error` when a line is not so.
+// Reads the registry: one program a line, eight fields separated by tabs, none empty (name,
+// folder, "keyboard" or "waits", summary, Korean summary, sample session, quitting choice, fuzz
+// description; "-" for a fact the program does not have, cmake/Jaryo.cmake says more). Returns
+// false and says which line is wrong in `error` when a line is not so.
 bool parse_registry(const std::string& text, std::vector<ProgramInfo>& programs, std::string& error);
 
 // The program called `name`, or null when the registry has none.
@@ -63,12 +67,19 @@ std::string cp949_to_utf8(const std::string& bytes);
 // tab and line feed as numeric references. NUL cannot be part of an HTML text; it becomes U+FFFD.
 void append_escaped(std::string& html, const std::string& text);
 
-// The files a program is made of, as paths below the source folder `root`: its main file
-// `main_path` first, then each header it includes with quotes ("lists/linked_list.h") and the
-// source beside that header, followed through their own includes, each file once. Headers in
-// the folders `left_out` (say "pictures") and what they include are not followed.
+// The files a program's own build compiles, as paths below the source folder `root`: its main
+// file `main_path` first, then each header it includes with quotes ("lists/linked_list.h") and
+// the source beside that header, followed through their own includes, each file once. Headers in
+// the folders `left_out` (say "pictures") and what they include are not followed, nor the
+// drawing build's files (NAME_draw.h, NAME_draw.cpp) and what course_code() leaves out.
 std::vector<std::string> program_sources(const std::string& root, const std::string& main_path,
                                          const std::vector<std::string>& left_out);
+
+// A C++ source as the course has it, without the lines that only the drawing build needs: the
+// picture hooks JARYO_PICTURE(...) (with the lines a hook goes on over), the line
+// #include "pictures/picture.h" and each #ifdef JARYO_DRAWING block (a header-only module's
+// include of its drawing header). The blank lines around a line left out become one.
+std::string course_code(const std::string& source);
 
 // An <svg> element to put inside a page: the SVG document `svg` without what comes before its
 // <svg> tag (XML declaration, doctype, comments), its ids prefixed with `prefix` (and the

@@ -119,7 +119,9 @@ struct SampleSite {
         mkdir((folder / "work").c_str(), 0755);
         mkdir((folder / "src").c_str(), 0755);
         mkdir((folder / "src/lists").c_str(), 0755);
-        write_text(folder / "programs.tsv", "sample\tlists\tkeyboard\ta hand-made sample\n");
+        write_text(folder / "programs.tsv",
+                   "sample\tlists\tkeyboard\ta hand-made sample\t손으로 만든 "
+                   "예제\tlists/sample_session.txt\t5\tline\n");
         write_text(folder / "src/lists/sample_main.cpp",
                    "#include \"lists/sample.h\"\nint main() { return 0; }\n");
         write_text(folder / "src/lists/sample.h", "// <b>not bold</b> & co\n");
@@ -162,8 +164,9 @@ TEST(SamplePage, ShowsTheWholeTraceTheKeysOfEachStepAndThePictures) {
     EXPECT_EQ(session.eval("document.querySelector('figcaption').textContent"), "first <picture>");
     EXPECT_EQ(session.eval("document.querySelector('h1').textContent + ' / ' + "
                            "document.querySelector('.summary').textContent + ' / ' + "
+                           "document.querySelector('.summary-en').textContent + ' / ' + "
                            "document.querySelector('.subsystem').textContent"),
-              "sample / a hand-made sample / lists");
+              "sample / 손으로 만든 예제 / a hand-made sample / lists");
     EXPECT_EQ(session.eval(
                   "Array.from(document.querySelectorAll('details.source h3'))"
                   ".map(function(h){return h.textContent+': '+h.nextElementSibling.textContent;}).join('')"),
@@ -271,7 +274,18 @@ TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
         pages.push_back(links.substr(start, end - start));
         start = end + 1;
     }
-    ASSERT_EQ(pages.size(), 55u) << links;
+    std::string registry;
+    std::vector<ProgramInfo> programs;
+    std::string error;
+    ASSERT_TRUE(read_file(JARYO_BIN_DIR "/../programs.tsv", registry));
+    ASSERT_TRUE(parse_registry(registry, programs, error)) << error;
+    ASSERT_EQ(pages.size(), programs.size()) << links;
+    // Each program with its Korean summary, from the registry.
+    const std::string index_text = session.eval("document.querySelector('main').textContent");
+    for (const ProgramInfo& program : programs) {
+        EXPECT_NE(index_text.find(program.name + " " + program.summary_ko), std::string::npos)
+            << program.name;
+    }
     EXPECT_EQ(outside_references(session, links), "ok");
     EXPECT_EQ(page_errors(session.browser), std::vector<std::string>{});
 
@@ -285,11 +299,15 @@ TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
         EXPECT_EQ(outside_references(session, ""), "ok");
         // The programs that read the keyboard show the keys of their sample session.
         EXPECT_EQ(session.eval("document.querySelector('.notice') ? 'made with no input' : 'ok'"), "ok");
+        // The source section shows the course's code: no line of the drawing build.
+        EXPECT_EQ(session.eval("String(document.querySelector('details.source').textContent"
+                               ".match(/.*(JARYO_|draw_).*/) || 'ok')"),
+                  "ok");
     }
-    for (const char* keyboard : {"factorial_trace.html", "string_length.html", "student_input.html",
-                                 "bst_menu.html", "word_dictionary.html"}) {
-        session.load(folder / keyboard);
-        EXPECT_NE(session.eval("String(document.querySelectorAll('kbd').length)"), "0") << keyboard;
+    for (const ProgramInfo& program : programs) {
+        if (!program.keyboard) continue;
+        session.load(folder / (program.name + ".html"));
+        EXPECT_NE(session.eval("String(document.querySelectorAll('kbd').length)"), "0") << program.name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The page generator's pieces: CP949 decoding, HTML escaping, the steps cut from the picture
-// offsets with the keys typed in each, the files a program is made of, and inline pictures.
+// offsets with the keys typed in each, the files a program is made of and the course's code a
+// page shows of them, and inline pictures.
 // UTF-8 source: the CP949 bytes of a trace are written as hex escapes (월 = BF F9, 수 = BC F6).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -147,21 +148,34 @@ TEST(ParsePictures, ReadsTheLinesAndRefusesBrokenOnes) {
     }
 }
 
-TEST(ParseRegistry, ReadsFourFieldsAndRefusesOtherLines) {
+// Two lines as cmake/Jaryo.cmake writes them: every field there, "-" for a fact not had.
+const char kTwoPrograms[] =
+    "list_edit\tlists\twaits\ta list\t리스트\t-\t-\t-\n"
+    "bst_menu\ttrees\tkeyboard\ta tree\t트리\ttrees/bst_menu_session.txt\t5\tkey-menu 1 5\n";
+
+TEST(ParseRegistry, ReadsEightFieldsAndRefusesOtherLines) {
     std::vector<ProgramInfo> programs;
     std::string error;
-    ASSERT_TRUE(parse_registry("list_edit\tlists\twaits\ta list\nbst_menu\ttrees\tkeyboard\ta tree\n",
-                               programs, error));
+    ASSERT_TRUE(parse_registry(kTwoPrograms, programs, error)) << error;
     ASSERT_EQ(programs.size(), 2u);
-    EXPECT_EQ(find_program(programs, "bst_menu")->folder, "trees");
-    EXPECT_TRUE(find_program(programs, "bst_menu")->keyboard);
+    const ProgramInfo& tree = *find_program(programs, "bst_menu");
+    EXPECT_EQ(tree.folder, "trees");
+    EXPECT_TRUE(tree.keyboard);
+    EXPECT_EQ(tree.summary, "a tree");
+    EXPECT_EQ(tree.summary_ko, "트리");
+    EXPECT_EQ(tree.session, "trees/bst_menu_session.txt");
     EXPECT_FALSE(find_program(programs, "list_edit")->keyboard);
+    EXPECT_EQ(find_program(programs, "list_edit")->session, "");
     EXPECT_EQ(find_program(programs, "list"), nullptr);
 
-    EXPECT_FALSE(
-        parse_registry("list_edit\tlists\twaits\ta list\nbst_menu\ttrees\tkeys\ta tree\n", programs, error));
-    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-    EXPECT_FALSE(parse_registry("list_edit\tlists\twaits\n", programs, error));
+    // An unknown kind, a field missing, a field empty, a field too many: each names its line.
+    for (const char* broken :
+         {"bst_menu\ttrees\tkeys\ta tree\t트리\t-\t-\t-\n", "list_edit\tlists\twaits\ta list\t-\t-\t-\n",
+          "list_edit\tlists\twaits\ta list\t\t-\t-\t-\n",
+          "list_edit\tlists\twaits\ta list\t리스트\t-\t-\t-\t-\n"}) {
+        EXPECT_FALSE(parse_registry(std::string(kTwoPrograms) + broken, programs, error)) << broken;
+        EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    }
 }
 
 // A small source tree in a fresh folder, removed again at the end of the test.
@@ -187,8 +201,15 @@ struct SourceTree {
 
 TEST(ProgramSources, FollowsQuotedIncludesToTheirHeadersAndSourcesOnce) {
     SourceTree tree;
-    tree.add("lists/show.cpp", "#include <cstdio>\n\n#include \"lists/list.h\"\n#include \"gen/made.h\"\n");
-    tree.add("lists/list.h", "#pragma once\n#include \"common/room.h\"\n#include \"pictures/hook.h\"\n");
+    tree.add("lists/show.cpp",
+             "#include <cstdio>\n\n#include \"lists/list.h\"\n#include \"gen/made.h\"\n"
+             "#include \"lists/show_draw.h\"\n");
+    tree.add("lists/list.h",
+             "#pragma once\n#include \"common/room.h\"\n#include \"pictures/hook.h\"\n"
+             "#ifdef JARYO_DRAWING\n#include \"lists/stack.h\"\n#endif\n");
+    tree.add("lists/show_draw.h", "#pragma once\n");  // the drawing build's: never shown
+    tree.add("lists/show_draw.cpp", "#include \"lists/show_draw.h\"\n");
+    tree.add("lists/stack.h", "#pragma once\n");  // included for the drawing build alone
     tree.add("pictures/hook.h", "#pragma once\n#include \"pictures/shapes.h\"\n");
     tree.add("pictures/shapes.h", "#pragma once\n");
     tree.add("lists/list.cpp", "#include \"lists/list.h\"\n  #  include \"common/room.h\"\n");
@@ -197,6 +218,92 @@ TEST(ProgramSources, FollowsQuotedIncludesToTheirHeadersAndSourcesOnce) {
 
     std::vector<std::string> expected = {"lists/show.cpp", "lists/list.h", "lists/list.cpp", "common/room.h"};
     EXPECT_EQ(program_sources(tree.root, "lists/show.cpp", {"pictures"}), expected);
+}
+
+TEST(CourseCode, LeavesOutTheDrawingBuildsLinesAndTheBlankLinesTheyLeave) {
+    struct Case {
+        const char* what;
+        const char* source;
+        const char* shown;
+    } cases[] = {
+        {"the hook's include between two groups of includes, and a hook",
+         "#include <cstdio>\n\n#include \"pictures/picture.h\"\n\nint main() {\n    std::printf(\"x\");\n"
+         "    JARYO_PICTURE(take_picture(draw_x, &x));\n}\n",
+         "#include <cstdio>\n\nint main() {\n    std::printf(\"x\");\n}\n"},
+        {"a hook of several lines, with parentheses in a literal and after a comment",
+         "    f();\n\n    JARYO_PICTURE(for (int i = 0; i < n; i++)  // (i)\n"
+         "                      note(\")(\", ')', i));\n\n    g();\n",
+         "    f();\n\n    g();\n"},
+        {"a hook with a comment after it, and the hook's include alone",
+         "#include \"pictures/picture.h\"\n\nvoid f() {\n    JARYO_PICTURE(depth--);  // (the call returns)\n"
+         "    return;\n}\n",
+         "void f() {\n    return;\n}\n"},
+        {"a header-only module's include of its drawing header, nested conditions in a block",
+         "struct S {};\n\n#ifdef JARYO_DRAWING\n#include \"stacks/s_draw.h\"\n#if X\nint y;\n#endif\n"
+         "#endif  // JARYO_DRAWING\n\ntemplate <typename T>\nvoid push(S* s);\n",
+         "struct S {};\n\ntemplate <typename T>\nvoid push(S* s);\n"},
+        {"nothing to leave out: every byte stays", "int f();\r\n\n\n// JARYO_PICTURE(x) is a hook\nint g();",
+         "int f();\r\n\n\n// JARYO_PICTURE(x) is a hook\nint g();"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(course_code(c.source), c.shown) << c.what;
+}
+
+// The source section of a page: from its <details> to its end.
+std::string source_section(const std::string& html) {
+    std::size_t start = html.find("<details class=\"source\">");
+    if (start == std::string::npos) return "";
+    return html.substr(start, html.find("</details>", start) + 10 - start);
+}
+
+TEST(PageHtml, ShowsTheSourcesWithoutTheHooksAndSaysSoOnlyWhenItLeftSomethingOut) {
+    PageContent page = {};
+    page.program = {"show", "lists", false, "a list", "리스트", ""};
+    page.steps.push_back({"L = ()\n", "", "", ""});
+    page.pictures.push_back("");
+    page.sources = {
+        {"lists/show_main.cpp", "int main() {\n    JARYO_PICTURE(take_picture(draw_list, &L));\n}\n"},
+        {"lists/list.h", "struct L {};\n"}};
+    const std::string note = "<p class=\"source-note\">그림을 그리는 데에만 쓰는 줄";
+    std::string section = source_section(page_html(page));
+    EXPECT_NE(section.find("<pre>\nint main() {\n}\n</pre>"), std::string::npos) << section;
+    EXPECT_NE(section.find(note), std::string::npos) << section;
+
+    page.sources = {{"lists/list.h", "struct L {};\n"}};
+    section = source_section(page_html(page));
+    EXPECT_NE(section.find("<pre>\nstruct L {};\n</pre>"), std::string::npos) << section;
+    EXPECT_EQ(section.find("source-note"), std::string::npos) << section;
+}
+
+// Every program's page, made from this checkout as ./run --page makes it, shows nothing of the
+// drawing build in its source section.
+TEST(PageHtml, NoProgramsSourceSectionShowsTheDrawingBuild) {
+    std::string registry;
+    ASSERT_TRUE(read_file(JARYO_PROGRAMS_TSV, registry));
+    std::vector<ProgramInfo> programs;
+    std::string error;
+    ASSERT_TRUE(parse_registry(registry, programs, error)) << error;
+    ASSERT_FALSE(programs.empty());
+    for (const ProgramInfo& program : programs) {
+        PageContent page = {};
+        page.program = program;
+        page.steps.push_back({"", "", "", ""});
+        page.pictures.push_back("");
+        const std::string main_path = program.folder + "/" + program.name + "_main.cpp";
+        for (const std::string& path : program_sources(JARYO_SOURCE_DIR, main_path, {"pictures"})) {
+            SourceFile file = {path, ""};
+            EXPECT_TRUE(read_file(std::string(JARYO_SOURCE_DIR) + "/" + path, file.text)) << path;
+            page.sources.push_back(file);
+        }
+        std::string section = source_section(page_html(page));
+        EXPECT_NE(section.find("<h3>" + main_path + "</h3>"), std::string::npos) << program.name;
+        for (const char* drawing : {"JARYO_", "draw_"}) {
+            std::size_t at = section.find(drawing);
+            EXPECT_EQ(at, std::string::npos)
+                << program.name << " shows " << drawing << " in: "
+                << section.substr(section.rfind('\n', at) + 1,
+                                  section.find('\n', at) - section.rfind('\n', at));
+        }
+    }
 }
 
 TEST(InlineSvg, DropsThePrologAndGivesEachPictureItsOwnIds) {

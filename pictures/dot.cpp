@@ -2,7 +2,7 @@
 // shapes and their one palette.
 #include "pictures/dot.h"
 
-#include <iconv.h>
+#include "encoding/cp949.h"
 
 #include <cerrno>
 #include <cmath>
@@ -80,34 +80,34 @@ void copy_text(char* to, const char* text, std::size_t room) {
 
 // --- Texts: CP949 in, UTF-8 out -------------------------------------------------------------
 
-// `text` (CP949) in UTF-8 into `out` (room for `room` bytes); a byte that is no CP949 becomes '?'.
+// `text` (CP949) in UTF-8 into `out` (room for `room` bytes); a byte that starts no CP949
+// character (or a character cut short) shows as its two hex digits between angle brackets,
+// 〈B0〉, so that no byte of the program's text is lost. What has no room is left out, never
+// half a character.
 void to_utf8(const char* text, char* out, std::size_t room) {
-    static iconv_t cp949 = iconv_open("UTF-8", "CP949");
-    std::size_t left_out = room - 1;
-    char* to = out;
-    if (cp949 == reinterpret_cast<iconv_t>(-1)) {  // no converter: ASCII passes, the rest is '?'
-        for (; *text != '\0' && left_out > 0; text++, left_out--) {
-            *to++ = (static_cast<unsigned char>(*text) < 0x80) ? *text : '?';
-        }
-        *to = '\0';
-        return;
-    }
-    char* from = const_cast<char*>(text);
-    std::size_t left_in = std::strlen(text);
-    iconv(cp949, nullptr, nullptr, nullptr, nullptr);
-    while (left_in > 0 && left_out > 0) {
-        if (iconv(cp949, &from, &left_in, &to, &left_out) != static_cast<std::size_t>(-1)) break;
-        if (errno == E2BIG) break;
-        *to++ = '?';  // a byte that starts no CP949 character, or a character cut short
-        left_out--;
-        from++;
-        left_in--;
-    }
-    *to = '\0';
+    jaryo::cp949::to_utf8(text, jaryo::cp949::Stray::bracketed, out, room);
+}
+
+// Writes the control character `c` (below 0x20, or DEL) by its name between angle brackets,
+// 〈HT〉 for a Tab, 〈LF〉 for a line feed: the letters Unicode's symbols for them (␉, ␊) show,
+// which the pictures' fonts do not hold.
+void write_control_name(std::FILE* out, unsigned char c) {
+    static const char* const kNames[32] = {
+        "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+        "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+        "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",
+    };
+    std::fprintf(out, "\xe3\x80\x88%s\xe3\x80\x89", c == 0x7f ? "DEL" : kNames[c]);
+}
+
+bool is_control(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
 }
 
 // Writes `text` (CP949) into an HTML-like label: UTF-8, with the characters that mean
-// something to the label written as entities and control characters left out.
+// something to the label (or to Graphviz, which reads \N, \G, \L... in it) escaped and the
+// control characters shown by their names, so that every byte shows and no text can break
+// the file.
 void write_text(std::FILE* out, const char* text) {
     char utf8[4 * 1024];
     to_utf8(text == nullptr ? "" : text, utf8, sizeof utf8);
@@ -132,8 +132,15 @@ void write_text(std::FILE* out, const char* text) {
             case ']':  // Graphviz 2.43 misreads a bare ] in a label
                 std::fputs("&#93;", out);
                 break;
+            case '\\':  // an entity would not do: Graphviz reads escapes after the entities
+                std::fputs("\\\\", out);
+                break;
             default:
-                if (static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7f) std::fputc(*c, out);
+                if (is_control(*c)) {
+                    write_control_name(out, static_cast<unsigned char>(*c));
+                } else {
+                    std::fputc(*c, out);
+                }
         }
     }
 }
@@ -191,8 +198,20 @@ struct Cell {
     bool pointer;        // a cell holding a pointer
 };
 
-constexpr int kMostShapes = 4096;
+// How much one picture draws at most. Graphviz's time grows faster than the number of nodes
+// (a tree of 1,000 nodes takes it about a second, one of 3,000 over ten, one of 30,000 six
+// minutes), so a picture draws the first kMostNodes nodes and vertices, the first kMostCells
+// cells of each run and the first kMostArrows arrows, and says below itself how many of each
+// it was given; an arrow to a shape left out ends in a "…" where the structure goes on.
+constexpr int kMostNodes = 500;
 constexpr int kMostCells = 1024;
+constexpr int kMostShapes = 4096;
+constexpr int kMostArrows = 4096;
+
+// What a picture counts of what it is given: nodes (and a heap's circles), a graph's vertices,
+// the cells of its runs, and arrows.
+enum class Kind { node, vertex, cell, arrow };
+constexpr int kKindCount = 4;
 
 struct Picture {
     std::FILE* dot;
@@ -207,8 +226,14 @@ struct Picture {
     int names_given;                          // shapes named so far: n1, v2, a3, ...
     Shape shapes[kMostShapes];
     int shape_count;
-    Arrow arrows[kMostShapes];
+    Arrow arrows[kMostArrows];
     int arrow_count;
+    // What the draw functions gave it, by kind, and what it left out.
+    int given[kKindCount];
+    int left_out[kKindCount];
+    const void** left_out_at;  // the addresses of the shapes left out (allocated), for the arrows to them
+    int left_out_at_count;
+    int left_out_at_room;
     // The row of cells being drawn.
     char row_id[32];
     char row_name[kLabelRoom];
@@ -230,8 +255,46 @@ void name_shape(Picture* picture, char kind, char* id, std::size_t room) {
     std::snprintf(id, room, "%c%d", kind, ++picture->names_given);
 }
 
+// Notes that the shape of `address` is left out: an arrow to it ends in a "…".
+void note_left_out(Picture* picture, const void* address) {
+    if (address == nullptr) return;
+    if (picture->left_out_at_count == picture->left_out_at_room) {
+        const int room = picture->left_out_at_room == 0 ? 256 : 2 * picture->left_out_at_room;
+        void* grown = std::realloc(picture->left_out_at, room * sizeof(const void*));
+        if (grown == nullptr) return;  // the arrow to it is then left out with it
+        picture->left_out_at = static_cast<const void**>(grown);
+        picture->left_out_at_room = room;
+    }
+    picture->left_out_at[picture->left_out_at_count++] = address;
+}
+
+bool was_left_out(const Picture* picture, const void* address) {
+    for (int i = 0; i < picture->left_out_at_count; i++) {
+        if (picture->left_out_at[i] == address) return true;
+    }
+    return false;
+}
+
+// Counts one node, vertex or cell given to the picture, and whether it has room for it: a
+// picture draws no more than kMostNodes nodes and vertices together, and no more than
+// kMostCells cells in a run (`in_run`: how many the run has so far).
+bool room_for(Picture* picture, Kind kind, const void* address, int in_run = 0) {
+    const int k = static_cast<int>(kind);
+    picture->given[k]++;
+    const int drawn =
+        picture->given[static_cast<int>(Kind::node)] + picture->given[static_cast<int>(Kind::vertex)] -
+        picture->left_out[static_cast<int>(Kind::node)] - picture->left_out[static_cast<int>(Kind::vertex)];
+    const bool room = kind == Kind::cell ? in_run < kMostCells : drawn <= kMostNodes;
+    if (!room) {
+        picture->left_out[k]++;
+        note_left_out(picture, address);
+    }
+    return room;
+}
+
 void add_shape(Picture* picture, const void* address, const char* id, int cell = -1, bool column = false) {
-    if (address == nullptr || picture->shape_count == kMostShapes) return;
+    if (address == nullptr) return;
+    if (picture->shape_count == kMostShapes) return note_left_out(picture, address);
     Shape& shape = picture->shapes[picture->shape_count++];
     shape.address = address;
     copy_text(shape.id, id, sizeof shape.id);
@@ -261,7 +324,12 @@ const Shape* shape_for(const Picture* picture, const void* address, Line line) {
 }
 
 void add_arrow(Picture* picture, const char* from, const char* port, const void* to, Line line) {
-    if ((to == nullptr && line != Line::gap) || picture->arrow_count == kMostShapes) return;
+    if (to == nullptr && line != Line::gap) return;
+    if (line != Line::gap) picture->given[static_cast<int>(Kind::arrow)]++;
+    if (picture->arrow_count == kMostArrows) {
+        if (line != Line::gap) picture->left_out[static_cast<int>(Kind::arrow)]++;
+        return;
+    }
     Arrow& arrow = picture->arrows[picture->arrow_count++];
     copy_text(arrow.from, from, sizeof arrow.from);
     arrow.port = port;
@@ -424,6 +492,13 @@ void draw_gap(Picture* picture, const Arrow& arrow) {
     std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", arrow.from, id);
 }
 
+// Where an arrow to a shape left out ends: a "…" of its own, in the grey of the indexes.
+void draw_left_out_end(Picture* picture, char* id, std::size_t room) {
+    name_shape(picture, 'x', id, room);
+    std::fprintf(picture->dot,
+                 "  %s [class=\"left-out\" label=<<font color=\"#78909c\">\xe2\x80\xa6</font>>];\n", id);
+}
+
 void draw_arrows(Picture* picture) {
     for (int i = 0; i < picture->arrow_count; i++) {
         const Arrow& arrow = picture->arrows[i];
@@ -432,8 +507,15 @@ void draw_arrows(Picture* picture) {
             continue;
         }
         const Shape* to = shape_for(picture, arrow.to, arrow.line);
-        if (to == nullptr) continue;  // it points at nothing this picture shows
-        if (to->ring_slot >= 0) {     // a pointer into a ring stands outside the slot it points at
+        char end[32];
+        if (to == nullptr) {
+            if (!was_left_out(picture, arrow.to)) continue;  // it points at nothing this picture holds
+            draw_left_out_end(picture, end, sizeof end);
+        } else {
+            copy_text(end, to->id, sizeof end);
+        }
+        // A pointer into a ring stands outside the slot it points at.
+        if (to != nullptr && to->ring_slot >= 0) {
             int pointing = 1;
             for (int j = 0; j < i; j++) pointing += shape_at(picture, picture->arrows[j].to) == to ? 1 : 0;
             double x = 0;
@@ -442,19 +524,19 @@ void draw_arrows(Picture* picture) {
             std::fprintf(picture->dot, "  %s [pos=\"%.2f,%.2f!\"];\n", arrow.from, x, y);
         }
         if (arrow.port == nullptr) {
-            std::fprintf(picture->dot, "  %s -> %s", arrow.from, to->id);
+            std::fprintf(picture->dot, "  %s -> %s", arrow.from, end);
         } else {
             std::fprintf(picture->dot, "  %s:%s%s -> %s", arrow.from, arrow.port,
-                         arrow.line == Line::index ? "" : ":c", to->id);
+                         arrow.line == Line::index ? "" : ":c", end);
         }
-        if (to->cell >= 0) {
+        if (to != nullptr && to->cell >= 0) {
             // Into a cell from the side away from its index: a column's from the left, a
             // row's (laid out from the top) from above.
             std::fprintf(picture->dot, ":c%d%s", to->cell, to->column ? ":w" : picture->top_down ? ":n" : "");
         }
         // Two nodes linked both ways (a doubly linked list): one arrow lands on the top of its
         // node, the other on the bottom, so that they do not lie on one line.
-        int back = arrow_back(picture, i);
+        int back = to == nullptr ? -1 : arrow_back(picture, i);
         if (back >= 0) std::fputs(back > i ? ":n" : ":s", picture->dot);
         switch (arrow.line) {
             case Line::index:
@@ -480,11 +562,48 @@ void draw_arrows(Picture* picture) {
     }
 }
 
-// Below the picture: a swatch and a word for each mark it shows.
+// `n` in decimal with a comma between each three digits, as in 30,000.
+void write_count(std::FILE* out, int n) {
+    if (n >= 1000) {
+        write_count(out, n / 1000);
+        std::fprintf(out, ",%03d", n % 1000);
+    } else {
+        std::fprintf(out, "%d", n);
+    }
+}
+
+// What the picture left out, in one line: "노드 30,000개 중 처음 500개만 그렸습니다"; nothing
+// when it left out nothing.
+void write_left_out(Picture* picture) {
+    static const char* const kWords[kKindCount] = {"노드", "정점", "칸", "화살표"};  // already UTF-8
+    bool any = false;
+    for (int k = 0; k < kKindCount; k++) {
+        if (picture->left_out[k] == 0) continue;
+        std::fputs(any ? ", " : "", picture->dot);
+        std::fprintf(picture->dot, "%s ", kWords[k]);
+        write_count(picture->dot, picture->given[k]);
+        std::fputs("개 중 처음 ", picture->dot);
+        write_count(picture->dot, picture->given[k] - picture->left_out[k]);
+        std::fputs("개", picture->dot);
+        any = true;
+    }
+    if (any) std::fputs("만 그렸습니다", picture->dot);
+}
+
+bool left_out_any(const Picture* picture) {
+    for (int count : picture->left_out) {
+        if (count > 0) return true;
+    }
+    return false;
+}
+
+// Below the picture, in one row: a swatch and a word for each mark it shows, then the line
+// saying what it left out, if it left out anything.
 void draw_legend(Picture* picture) {
     bool any = false;
     for (int m = 1; m < kMarkCount; m++) any = any || picture->marks_shown[m];
-    if (!any) return;
+    const bool left_out = left_out_any(picture);
+    if (!any && !left_out) return;
     std::fputs("  graph [labelloc=b label=<<table border=\"0\" cellspacing=\"4\"><tr>", picture->dot);
     for (int m = 1; m < kMarkCount; m++) {
         if (!picture->marks_shown[m]) continue;
@@ -498,6 +617,12 @@ void draw_legend(Picture* picture) {
         } else {
             std::fputs(look.word, picture->dot);  // already UTF-8
         }
+        std::fputs("</font></td>", picture->dot);
+    }
+    if (left_out) {
+        if (any) std::fputs("<td width=\"10\"></td>", picture->dot);  // a space after the marks
+        std::fputs("<td align=\"left\"><font point-size=\"11\">", picture->dot);
+        write_left_out(picture);
         std::fputs("</font></td>", picture->dot);
     }
     std::fputs("</tr></table>>];\n", picture->dot);
@@ -617,6 +742,7 @@ void finish_picture(Picture* picture) {
                  picture->ring ? " layout=neato" : "");
     std::fclose(picture->dot);
     note_picture(picture);
+    std::free(picture->left_out_at);
     std::free(picture);
     mark_count = 0;
     removed_count = 0;
@@ -635,6 +761,7 @@ void name_mark(Picture* picture, Mark mark, const char* word) {
 }
 
 void draw_node(Picture* picture, const void* node, const char* data, const void* link) {
+    if (!room_for(picture, Kind::node, node)) return;
     char id[32];
     name_shape(picture, 'n', id, sizeof id);
     add_shape(picture, node, id);
@@ -647,6 +774,7 @@ void draw_node(Picture* picture, const void* node, const char* data, const void*
 
 void draw_fields_node(Picture* picture, const void* node, const char* const names[],
                       const char* const fields[], int field_count, const void* link) {
+    if (!room_for(picture, Kind::node, node)) return;
     char id[32];
     name_shape(picture, 'n', id, sizeof id);
     add_shape(picture, node, id);
@@ -670,6 +798,7 @@ void draw_fields_node(Picture* picture, const void* node, const char* const name
 
 void draw_two_link_node(Picture* picture, const void* node, const void* llink, const char* data,
                         const void* rlink) {
+    if (!room_for(picture, Kind::node, node)) return;
     char id[32];
     name_shape(picture, 'n', id, sizeof id);
     add_shape(picture, node, id);
@@ -699,6 +828,7 @@ void gap_if(Picture* picture, const char* id, bool missing) {
 // under the data. The right link is a child or, when `right_line` says so, a thread.
 void tree_node(Picture* picture, const void* node, const void* left, const char* data, const char* note,
                const void* right, Line right_line) {
+    if (!room_for(picture, Kind::node, node)) return;
     char id[32];
     name_shape(picture, 'n', id, sizeof id);
     add_shape(picture, node, id);
@@ -736,6 +866,7 @@ void draw_threaded_node(Picture* picture, const void* node, const void* left, co
 
 void draw_tree_cell(Picture* picture, const void* element, const char* text, int index, const void* left,
                     const void* right) {
+    if (!room_for(picture, Kind::node, element)) return;
     char id[32];
     name_shape(picture, 'e', id, sizeof id);
     add_shape(picture, element, id);
@@ -755,6 +886,7 @@ void draw_tree_cell(Picture* picture, const void* element, const char* text, int
 }
 
 void draw_vertex(Picture* picture, const void* vertex, const char* letter, Mark state) {
+    if (!room_for(picture, Kind::vertex, vertex)) return;
     char id[32];
     name_shape(picture, 'g', id, sizeof id);
     add_shape(picture, vertex, id);
@@ -795,7 +927,7 @@ void begin_cells(Picture* picture, const char* name, int first_index, Cells layo
 }
 
 void draw_cell(Picture* picture, const void* element, const char* text, Mark state) {
-    if (picture->cell_count == kMostCells) return;
+    if (!room_for(picture, Kind::cell, element, picture->cell_count)) return;
     Cell& cell = picture->cells[picture->cell_count];
     cell.element = element;
     copy_text(cell.text, text, sizeof cell.text);
@@ -963,7 +1095,9 @@ void draw_char_cells(Picture* picture, const char* name, const char* chars, int 
 }
 
 void draw_pointer_cell(Picture* picture, const void* element, const void* target, Mark state) {
+    const int before = picture->cell_count;
     draw_cell(picture, element, " ", state);
+    if (picture->cell_count == before) return;  // a cell left out, and the arrow from it with it
     Cell& cell = picture->cells[picture->cell_count - 1];
     cell.pointer = true;
     cell.target = target;

@@ -12,7 +12,14 @@
 // arrow to an address that no shape of the picture holds is left out.
 //
 // Every text handed to these functions is the program's own (CP949 bytes, or ASCII); the
-// pictures hold it in UTF-8.
+// pictures hold it in UTF-8, every byte of it visible: a control character by its name in
+// angle brackets (〈HT〉 for a Tab), a byte that starts no CP949 character by its hex digits
+// (〈B0〉).
+//
+// A picture draws the first 500 nodes and vertices it is given and the first 1,024 cells of
+// each run, so that Graphviz lays it out in well under a second; a line below it says how
+// many it was given ("노드 30,000개 중 처음 500개만 그렸습니다"), and an arrow to a shape it
+// left out ends in a "…".
 #pragma once
 
 namespace jaryo::dot {

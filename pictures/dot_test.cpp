@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
@@ -13,9 +15,11 @@ namespace {
 
 using namespace jaryo::dot;
 using jaryo::test::capture_output;
+using jaryo::test::have;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
+using jaryo::test::renders_as_well_formed_svg;
 using jaryo::test::run_in_child;
 using jaryo::test::same_bytes;
 
@@ -89,12 +93,69 @@ TEST(PictureTexts, AreUtf8WithTheLabelsSpecialCharactersEscaped) {
     EXPECT_NE(picture.dot.find(">&lt;a&amp;b&gt; &quot;\xec\x9b\x94&quot; [1&#93;<"), std::string::npos)
         << picture.dot;
     EXPECT_TRUE(same_bytes("<a&b> \"월\" [1]\n<a&b> \"월\" [1].link NULL\n", picture.lines));
-
-    // A byte that starts no CP949 character shows as '?', a control character not at all.
-    Node broken{"\xb0\x01\tx", nullptr};
-    picture = picture_of([&broken](Picture* p) { draw_node(p, &broken, broken.data, nullptr); });
-    EXPECT_TRUE(same_bytes("?x\n?x.link NULL\n", picture.lines));
 }
+
+// Whatever bytes a program holds, each one shows in the picture and none breaks its file.
+struct HeldText {
+    const char* name;
+    std::string bytes;  // as the program holds them
+    std::string label;  // what the DOT file's label holds (UTF-8)
+    std::string drawn;  // and what Graphviz draws (UTF-8)
+};
+
+// `what` between the angle brackets 〈 〉 (U+3008, U+3009) in UTF-8, as a picture shows what is
+// no character.
+std::string bracketed(const std::string& what) {
+    return "\xe3\x80\x88" + what + "\xe3\x80\x89";
+}
+
+// A control character shows by its name (the letters of Unicode's symbol for it: ␉ shows HT),
+// a backslash as itself, though Graphviz reads \N in a label as the node's name, and a byte
+// that starts no CP949 character by its hex digits.
+const HeldText kHeldTexts[] = {
+    {"TabInAWord", "a\tb", "a" + bracketed("HT") + "b", "a" + bracketed("HT") + "b"},
+    {"OnlyATab", "\t", bracketed("HT"), bracketed("HT")},
+    {"OnlyControlCharacters", "\x01\x1b\x7f", bracketed("SOH") + bracketed("ESC") + bracketed("DEL"),
+     bracketed("SOH") + bracketed("ESC") + bracketed("DEL")},
+    {"LineBreaks", "1\r\n2", "1" + bracketed("CR") + bracketed("LF") + "2",
+     "1" + bracketed("CR") + bracketed("LF") + "2"},
+    {"Backslashes", "C:\\Notes \\G\\L\\", "C:\\\\Notes \\\\G\\\\L\\\\", "C:\\Notes \\G\\L\\"},
+    {"AByteThatStartsNoCharacter",
+     "\xff"
+     "a",
+     bracketed("FF") + "a", bracketed("FF") + "a"},
+    {"ACharacterCutShort", "\xb0\x1f", bracketed("B0") + bracketed("US"), bracketed("B0") + bracketed("US")},
+};
+
+void PrintTo(const HeldText& held, std::ostream* out) {
+    *out << held.name;
+}
+
+// The text of the data field of the first node of `dot`.
+std::string data_field_of(const std::string& dot) {
+    std::size_t field = dot.find("<td port=\"data\"><font ");
+    if (field == std::string::npos) return "";
+    std::size_t start = dot.find('>', dot.find("<font ", field)) + 1;
+    return dot.substr(start, dot.find("</font></td>", start) - start);
+}
+
+class HeldTexts : public ::testing::TestWithParam<HeldText> {};
+
+TEST_P(HeldTexts, ShowEveryByteAndRender) {
+    const HeldText& held = GetParam();
+    Node node{held.bytes.c_str(), nullptr};
+    PictureText picture = picture_of([&node](Picture* p) { draw_node(p, &node, node.data, nullptr); });
+    EXPECT_EQ(data_field_of(picture.dot), held.label) << picture.dot;
+    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    std::string svg;
+    ASSERT_TRUE(renders_as_well_formed_svg(picture.dot, &svg)) << picture.dot;
+    EXPECT_NE(svg.find(std::string(">") + held.drawn + "</text>"), std::string::npos) << svg;
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, HeldTexts, ::testing::ValuesIn(kHeldTexts),
+                         [](const ::testing::TestParamInfo<HeldText>& each) {
+                             return std::string(each.param.name);
+                         });
 
 TEST(PictureArrows, LeadToTheShapeOfTheirAddressOrAreLeftOut) {
     Node third{"금", nullptr};
@@ -351,6 +412,42 @@ TEST(MemoryPictures, GroupRowsInOrderAndLoneStringsWithoutIndexes) {
     });
     EXPECT_TRUE(same_bytes("group grid\nr0[0] 1\nr0[1] 2\nr1[0] 3\nr1[1] 4\n서울\n", picture.lines));
     EXPECT_NE(picture.dot.find("a1 -> a2 [style=invis]"), std::string::npos) << picture.dot;  // r1 below r0
+}
+
+// A picture draws the first 500 nodes and vertices and the first 1,024 cells of a run, which
+// Graphviz lays out in a second or two; below it a line says how many it was given, and an
+// arrow to a node left out ends in a "…".
+TEST(PictureLimits, DrawTheFirstShapesAndSayWhatIsLeftOut) {
+    std::vector<std::string> numbers;
+    for (int i = 1; i <= 600; i++) numbers.push_back(std::to_string(i));
+    std::vector<Node> chain(numbers.size());
+    for (std::size_t i = 0; i < chain.size(); i++) {
+        chain[i] = {numbers[i].c_str(), i + 1 < chain.size() ? &chain[i + 1] : nullptr};
+    }
+    PictureText nodes = picture_of([&chain](Picture* p) { draw_chain(p, &chain[0]); });
+    const std::string& lines = nodes.lines;
+    EXPECT_EQ(lines.find("head -> 1\n1\n1.link -> 2\n"), 0u) << lines;
+    EXPECT_NE(lines.find("\n500\n500.link -> …\nlegend 노드 600개 중 처음 500개만 그렸습니다\n"),
+              std::string::npos)
+        << lines.substr(lines.size() - 200);
+    EXPECT_EQ(lines.find("\n501\n"), std::string::npos);
+
+    std::vector<int> values(1100, 7);
+    mark_element(&values[0], Mark::found);
+    PictureText cells = picture_of([&values](Picture* p) {
+        begin_cells(p, "a", 0, Cells::row);
+        for (int& value : values) draw_int_cell(p, &value, Mark::none);
+        end_cells(p);
+        draw_index(p, "i", 1050, &values[1050]);
+    });
+    EXPECT_NE(
+        cells.lines.find("a[1023] 7\ni 1050 -> …\nlegend 찾음, 칸 1,100개 중 처음 1,024개만 그렸습니다\n"),
+        std::string::npos)
+        << cells.lines.substr(cells.lines.size() - 200);
+
+    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    EXPECT_TRUE(renders_as_well_formed_svg(nodes.dot));
+    EXPECT_TRUE(renders_as_well_formed_svg(cells.dot));
 }
 
 TEST(PictureNotes, AreLinesOfText) {

@@ -17,45 +17,28 @@ namespace {
 
 using jaryo::test::drawing_build;
 using jaryo::test::file_bytes;
+using jaryo::test::have;
 using jaryo::test::kRegisteredPrograms;
 using jaryo::test::newlines;
 using jaryo::test::Outcome;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
 using jaryo::test::RegisteredProgram;
+using jaryo::test::renders_as_well_formed_svg;
 using jaryo::test::run_program;
 using jaryo::test::same_bytes;
 
-// What a program that reads the keyboard is given: a short session that reaches its pictures.
-// Every other program has its waits answered.
-struct Session {
-    const char* name;
-    const char* input;
-};
-
-const Session kSessions[] = {
-    {"string_length", "Hello\n\n"},
-    {"student_input", "홍길동\n컴퓨터공학과\n2023001\n김영희\n전자공학과\n2023002\n\n"},
-    {"factorial_trace", "4\n\n"},
-    {"bst_menu", "2\nK\n2\nG\n2\nP\n1\n3\nG\n4\nK\n4\nZ\n1\n5\n"},
-    {"word_dictionary",
-     "2\nbanana\n바나나\n2\napple\n사과\n2\ncherry\n체리\n1\n3\napple\n4\nbanana\n1\n5\n\n"},
-};
-
-// The programs that take no picture: type_sizes shows no structure, and the others are not
-// drawn yet (a program comes off this list when its modules draw it).
-// One name a line, so that each program drawn takes its own line off.
+// The programs that take no picture: type_sizes shows no structure. One name a line.
 // clang-format off
 const std::set<std::string> kWithoutPictures = {
     "type_sizes",
 };
 // clang-format on
 
+// A program that reads the keyboard is given its sample session, which reaches its pictures as
+// on its lesson page; every other program has its waits answered.
 std::string input_of(const RegisteredProgram& program) {
-    for (const Session& session : kSessions) {
-        if (program.name == std::string(session.name)) return session.input;
-    }
-    return newlines(64);
+    return program.keyboard ? jaryo::test::sample_session(program) : newlines(64);
 }
 
 // `out` with every address written as "@": the programs print addresses in decimal, seven
@@ -73,36 +56,6 @@ std::string addresses_hidden(const std::string& out) {
         i += digits == 0 ? 1 : digits;
     }
     return hidden;
-}
-
-bool have(const char* command) {
-    return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-// Renders `dot` with Graphviz as a user's ./run --draw does and checks the SVG with xmllint.
-::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot) {
-    char folder[] = "/tmp/jaryo-svg-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return ::testing::AssertionFailure() << "no temporary folder";
-    std::string dot_path = std::string(folder) + "/picture.dot";
-    std::string svg_path = std::string(folder) + "/picture.svg";
-    std::ofstream(dot_path, std::ios::binary) << dot;
-    std::string render = "dot -Tsvg '" + dot_path + "' -o '" + svg_path + "' 2> '" + folder + "/dot.err'";
-    std::string check = "xmllint --noout '" + svg_path + "' 2> '" + folder + "/xmllint.err'";
-    ::testing::AssertionResult result = ::testing::AssertionSuccess();
-    if (std::system(render.c_str()) != 0) {
-        result = ::testing::AssertionFailure()
-                 << "dot failed: " << file_bytes(std::string(folder) + "/dot.err");
-    } else if (file_bytes(std::string(folder) + "/dot.err") != "") {
-        result = ::testing::AssertionFailure()
-                 << "dot warned: " << file_bytes(std::string(folder) + "/dot.err");
-    } else if (std::system(check.c_str()) != 0) {
-        result = ::testing::AssertionFailure()
-                 << "not well-formed: " << file_bytes(std::string(folder) + "/xmllint.err");
-    } else if (file_bytes(svg_path).find("<svg") == std::string::npos) {
-        result = ::testing::AssertionFailure() << "no <svg> element";
-    }
-    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
-    return result;
 }
 
 class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};

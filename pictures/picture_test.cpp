@@ -68,6 +68,9 @@ std::string plain_text(const std::string& html) {
             if (entity == "&quot;") text += '"';
             if (entity == "&#93;") text += ']';
             i = end;
+        } else if (html.compare(i, 2, "\\\\") == 0) {  // Graphviz draws \\ as one backslash
+            text += '\\';
+            i++;
         } else {
             text += html[i];
         }
@@ -174,6 +177,8 @@ std::string read_picture(const std::string& dot) {
             }
         } else if (kind == "variable") {
             names[id] = cells[0].text;
+        } else if (kind == "left-out") {
+            names[id] = "\xe2\x80\xa6";  // …
         } else if (kind != "note") {
             for (const TableCell& cell : cells) {  // its data fields, one after the other
                 if (attribute(cell.tag, "port").rfind("data", 0) != 0) continue;
@@ -233,7 +238,9 @@ std::string read_picture(const std::string& dot) {
         } else if (kind == "note") {
             std::size_t open = statement.find("label=<") + 7;
             out += "note " + plain_text(statement.substr(open, statement.rfind(">]") - open)) + "\n";
-        } else {  // a node, with its mark as its class
+        } else if (kind == "left-out") {
+            continue;  // the end of an arrow to a shape left out: the arrow's line names it
+        } else {       // a node, with its mark as its class
             out += names[id] + (kind == "plain" ? "" : " " + kind) + "\n";
             for (const TableCell& cell : cells) {
                 std::string port = attribute(cell.tag, "port");
@@ -320,6 +327,36 @@ std::string drawing_build(const char* program_path) {
     std::string path = program_path;
     std::size_t slash = path.rfind('/');
     return path.substr(0, slash + 1) + "draw/" + path.substr(slash + 1);
+}
+
+bool have(const char* command) {
+    return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot, std::string* svg) {
+    char folder[] = "/tmp/jaryo-svg-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return ::testing::AssertionFailure() << "no temporary folder";
+    std::string dot_path = std::string(folder) + "/picture.dot";
+    std::string svg_path = std::string(folder) + "/picture.svg";
+    std::ofstream(dot_path, std::ios::binary) << dot;
+    std::string render = "dot -Tsvg '" + dot_path + "' -o '" + svg_path + "' 2> '" + folder + "/dot.err'";
+    std::string check = "xmllint --noout '" + svg_path + "' 2> '" + folder + "/xmllint.err'";
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    if (std::system(render.c_str()) != 0) {
+        result = ::testing::AssertionFailure()
+                 << "dot failed: " << file_bytes(std::string(folder) + "/dot.err");
+    } else if (file_bytes(std::string(folder) + "/dot.err") != "") {
+        result = ::testing::AssertionFailure()
+                 << "dot warned: " << file_bytes(std::string(folder) + "/dot.err");
+    } else if (std::system(check.c_str()) != 0) {
+        result = ::testing::AssertionFailure()
+                 << "not well-formed: " << file_bytes(std::string(folder) + "/xmllint.err");
+    } else if (file_bytes(svg_path).find("<svg") == std::string::npos) {
+        result = ::testing::AssertionFailure() << "no <svg> element";
+    }
+    if (svg != nullptr) *svg = file_bytes(svg_path);
+    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+    return result;
 }
 
 PictureText picture_of(const std::function<void(dot::Picture*)>& draw) {

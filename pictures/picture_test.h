@@ -9,6 +9,7 @@
 //                        several fields is named by them all: "4 3" for coef 4 and expo 3
 //   월.link -> 수        a link field and the node it points at
 //   금.link NULL         a null link
+//   금.link -> …         a link to a node the picture left out (it draws kMostNodes at most)
 //   수.rlink ..> 금      the dashed link of a removed node
 //   B.right ~> -         a threaded tree's thread
 //   75.note 1            the small line under a tree node's data
@@ -20,7 +21,7 @@
 //   ptr -> i             a variable (its address left out: it varies from run to run)
 //   ptrArray[0] -> K     a cell holding a pointer
 //   group array[0]       the frame of a group of shapes
-//   legend 찾음, 삽입    the words under the picture
+//   legend 찾음, 삽입    the words under the picture, and the line saying what it left out
 //
 // so a test states a picture in a few lines of text, independent of how Graphviz lays it out.
 #pragma once
@@ -28,6 +29,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "pictures/dot.h"
 
@@ -51,6 +54,13 @@ std::vector<std::string> picture_lines_taken_by(const std::function<void()>& fn)
 
 // The bytes of the file at `path` (empty when it cannot be read).
 std::string file_bytes(const std::string& path);
+
+// Whether `command` is on PATH (dot, xmllint: a test that needs one is skipped without it).
+bool have(const char* command);
+
+// Renders `dot` with Graphviz as a user's ./run --draw does and checks the SVG with xmllint;
+// the SVG goes to `svg` when it is given.
+::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot, std::string* svg = nullptr);
 
 // The drawing build of the program at `program_path` (PROGRAM(name)): bin/draw/NAME beside bin/NAME.
 std::string drawing_build(const char* program_path);

@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "common/allocate.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "queues/circular_queue_draw.h"
+#endif
 
 namespace jaryo::circular_queue {
 
@@ -32,7 +34,7 @@ inline CircularQueue* create_queue() {
     CircularQueue* Q = allocate_record<CircularQueue>();
     Q->front = 0;
     Q->rear = 0;
-    JARYO_PICTURE(std::memset(Q->queue, 0, sizeof Q->queue));  // for the pictures of its slots
+    JARYO_PICTURE(note_new_queue(Q));
     return Q;
 }
 
@@ -56,7 +58,7 @@ inline void enqueue(CircularQueue* Q, char item) {
     if (is_queue_full(Q)) return;
     Q->rear = next_slot(Q->rear);
     Q->queue[Q->rear] = item;
-    JARYO_PICTURE(mark_element(&Q->queue[Q->rear], Mark::added));
+    JARYO_PICTURE(note_slot_written(Q, Q->rear); mark_element(&Q->queue[Q->rear], Mark::added));
 }
 
 // Removes the first element and returns it. An empty queue ends the process with status 1
@@ -76,10 +78,6 @@ inline char peek_queue(CircularQueue* Q) {
     return Q->queue[next_slot(Q->front)];
 }
 
-#ifdef JARYO_DRAWING
-inline void draw_queue(dot::Picture* picture, CircularQueue* Q);  // below
-#endif
-
 // Prints the letters from first to last, each right-aligned in three columns, across the end
 // of the array where they wrap: " Circular Queue : [  A  B ] ", an empty queue
 // " Circular Queue : [ ] ". No line break.
@@ -91,34 +89,5 @@ inline void print_queue(CircularQueue* Q) {
     std::printf(" ] ");
     JARYO_PICTURE(take_picture(draw_queue, Q));
 }
-
-#ifdef JARYO_DRAWING
-// True when slot `i` holds an element: it lies after front, up to and including rear, going
-// round the ring.
-inline bool holds_element(const CircularQueue* Q, int i) {
-    for (int slot = Q->front; slot != Q->rear;) {
-        slot = next_slot(slot);
-        if (slot == i) return true;
-    }
-    return false;
-}
-
-// Draws the queue as the ring of its QUEUE_SIZE slots, each followed by the next and the last
-// by the first, with front and rear pointing at their slots: the slots that hold no element
-// are greyed (with the letters that left them, or empty when never written), and the one just
-// filled, read by peek or emptied is marked. (The drawing build clears the slots of a new
-// queue, so that a slot never written shows empty.)
-inline void draw_queue(dot::Picture* picture, CircularQueue* Q) {
-    dot::set_caption(picture, "원형 큐");
-    dot::begin_cells(picture, "queue", 0, dot::Cells::ring);
-    for (int i = 0; i < QUEUE_SIZE; i++) {
-        dot::draw_cell(picture, &Q->queue[i], dot::element_text(Q->queue[i]).text,
-                       holds_element(Q, i) ? dot::Mark::none : dot::Mark::unused);
-    }
-    dot::end_cells(picture);
-    dot::draw_index(picture, "front", Q->front, &Q->queue[Q->front]);
-    dot::draw_index(picture, "rear", Q->rear, &Q->queue[Q->rear]);
-}
-#endif
 
 }  // namespace jaryo::circular_queue

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/allocate.h"
+#include "pictures/picture.h"
 
 namespace jaryo::deque {
 
@@ -109,18 +110,5 @@ void print_deque(Deque* DQ) {
     std::printf(" ] ");
     JARYO_PICTURE(take_picture(draw_deque, DQ));
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_deque(Picture* picture, const Deque* DQ) {
-    set_caption(picture, "덱");
-    draw_pointer(picture, "front", DQ->front);
-    for (const DequeNode* p = DQ->front; p != nullptr; p = p->rlink) {
-        draw_two_link_node(picture, p, p->llink, element_text(p->data).text, p->rlink);
-    }
-    draw_pointer(picture, "rear", DQ->rear);
-}
-#endif
 
 }  // namespace jaryo::deque

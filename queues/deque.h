@@ -2,8 +2,6 @@
 // pointer, inserted and deleted at either end in constant time.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::deque {
 
 // One element with its neighbours toward the front (`llink`) and toward the rear (`rlink`);
@@ -49,12 +47,5 @@ char peek_rear(Deque* DQ);
 // Prints the letters from front to rear, each right-aligned in three columns:
 // "DeQue : [  B  A ] ", an empty deque "DeQue : [ ] ". No line break.
 void print_deque(Deque* DQ);
-
-#ifdef JARYO_DRAWING
-// Draws the deque: front and rear pointing at the two end nodes, each node a box of its left
-// link, its letter and its right link, the outer links NULL; the node just inserted or read by
-// a peek is marked, the one just deleted shows as removed.
-void draw_deque(dot::Picture* picture, const Deque* DQ);
-#endif
 
 }  // namespace jaryo::deque

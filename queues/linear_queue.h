@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "common/allocate.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "queues/linear_queue_draw.h"
+#endif
 
 namespace jaryo::linear_queue {
 
@@ -26,7 +28,6 @@ inline ArrayQueue* create_queue() {
     ArrayQueue* Q = allocate_record<ArrayQueue>();
     Q->front = -1;
     Q->rear = -1;
-    JARYO_PICTURE(std::memset(Q->queue, 0, sizeof Q->queue));  // for the pictures of its slots
     return Q;
 }
 
@@ -67,10 +68,6 @@ inline char peek_queue(ArrayQueue* Q) {
     return Q->queue[Q->front + 1];
 }
 
-#ifdef JARYO_DRAWING
-inline void draw_queue(dot::Picture* picture, ArrayQueue* Q);  // below
-#endif
-
 // Prints the letters from first to last, each right-aligned in three columns:
 // " Queue : [  A  B ]", an empty queue " Queue : [ ]". No line break.
 inline void print_queue(ArrayQueue* Q) {
@@ -79,25 +76,5 @@ inline void print_queue(ArrayQueue* Q) {
     std::printf(" ]");
     JARYO_PICTURE(take_picture(draw_queue, Q));
 }
-
-#ifdef JARYO_DRAWING
-// Draws the queue as its row of QUEUE_SIZE slots with front and rear pointing into it: the
-// slots up to front are used up (greyed, with the letters that left them), the slots after
-// rear not yet used (empty: the drawing build clears the slots of a new queue), and the one
-// just filled, read by peek or emptied is marked.
-inline void draw_queue(dot::Picture* picture, ArrayQueue* Q) {
-    dot::set_caption(picture, "선형 큐");
-    dot::lay_out_top_down(picture);
-    dot::begin_cells(picture, "queue", 0, dot::Cells::row);
-    for (int i = 0; i < QUEUE_SIZE; i++) {
-        const bool holds = i > Q->front && i <= Q->rear;
-        dot::draw_cell(picture, &Q->queue[i], dot::element_text(Q->queue[i]).text,
-                       holds ? dot::Mark::none : dot::Mark::unused);
-    }
-    dot::end_cells(picture);
-    dot::draw_index(picture, "front", Q->front, Q->front >= 0 ? &Q->queue[Q->front] : nullptr);
-    dot::draw_index(picture, "rear", Q->rear, Q->rear >= 0 ? &Q->queue[Q->rear] : nullptr);
-}
-#endif
 
 }  // namespace jaryo::linear_queue

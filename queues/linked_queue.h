@@ -17,6 +17,9 @@
 
 #include "common/allocate.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "queues/linked_queue_draw.h"
+#endif
 
 namespace jaryo::linked_queue {
 
@@ -102,27 +105,6 @@ T peek_queue(LinkedQueue<T>* Q) {
     JARYO_PICTURE(mark_element(Q->front, Mark::found));
     return Q->front->data;
 }
-
-#ifdef JARYO_DRAWING
-// Draws the queue into `picture`: front and rear pointing at their nodes, each node a box of
-// its element and its link toward the rear, the rear node's link NULL; the node just put in or
-// read by peek is marked, the one just taken out shows as removed.
-template <typename T>
-void draw_queue_nodes(dot::Picture* picture, const LinkedQueue<T>* Q) {
-    dot::draw_pointer(picture, "front", Q->front);
-    for (const QueueNode<T>* p = Q->front; p != nullptr; p = p->link) {
-        dot::draw_node(picture, p, dot::element_text(p->data).text, p->link);
-    }
-    dot::draw_pointer(picture, "rear", Q->rear);
-}
-
-// Draws the queue as a picture of its own.
-template <typename T>
-void draw_linked_queue(dot::Picture* picture, const LinkedQueue<T>* Q) {
-    dot::set_caption(picture, "연결 큐");
-    draw_queue_nodes(picture, Q);
-}
-#endif
 
 // Prints the letters from front to rear, each right-aligned in three columns:
 // " Linked Queue : [  A  B ] ", an empty queue " Linked Queue : [ ] ". No line break.

@@ -1,5 +1,6 @@
 // The pictures of the queues: the linear queue's slots with front and rear (the used-up slots
 // greyed: why it fills up), the circular queue's ring, the linked queue and the deque.
+#include <cstdlib>
 #include <string>
 
 #include "pictures/picture_test.h"
@@ -80,6 +81,20 @@ TEST(CircularQueuePicture, ShowsTheRingWithTheElementsWrappedRound) {
     std::string dot = picture_of([Q](Picture* picture) { circular_queue::draw_queue(picture, Q); }).dot;
     EXPECT_NE(dot.find("a1_3 -> a1_0 "), std::string::npos) << dot;
     EXPECT_NE(dot.find("layout=neato"), std::string::npos);
+}
+
+TEST(CircularQueuePicture, ANewQueueShowsNoLetterOfAQueueFreedBefore) {
+    // A new queue may be given the room of a freed one, whose bytes its slots then hold: they
+    // were never written as letters of the new queue, so its picture shows them empty.
+    circular_queue::CircularQueue* old = circular_queue::create_queue();
+    circular_queue::enqueue(old, 'A');
+    picture_of_circular(old);  // its marks shown and forgotten
+    std::free(old);
+    circular_queue::CircularQueue* Q = circular_queue::create_queue();
+    EXPECT_TRUE(
+        same_bytes("queue[0] unused\nqueue[1] unused\nqueue[2] unused\nqueue[3] unused\n"
+                   "front 0 -> queue[0]\nrear 0 -> queue[0]\nlegend 빈 자리\n",
+                   picture_of_circular(Q)));
 }
 
 TEST(LinkedQueuePicture, ShowsTheNodesFromFrontToRear) {

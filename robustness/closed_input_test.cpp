@@ -9,8 +9,10 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +29,9 @@ using jaryo::test::program_path;
 using jaryo::test::RegisteredProgram;
 using jaryo::test::run_program;
 
-// How a program meets input that is closed or cut short. The programs that read nothing but
-// their waits go on to their end with status 0, printing their whole trace.
+// How a program meets input that is closed or cut short. Most programs, those that read
+// nothing but their waits and bst_menu, go on to their end with status 0 as at the end of
+// input, printing their whole trace.
 struct Case {
     const char* name;
     int closed_status = 0;  // the status with input closed at once
@@ -37,13 +40,13 @@ struct Case {
     const char* before_failed_read = nullptr;
 };
 
-// The programs that read the keyboard. Only factorial_trace has no number to work on when
-// its input is closed. The four that read numbers and lines stop at the first read that fails.
-const Case kKeyboardPrograms[] = {
+// The programs that meet it otherwise, all of them programs that read the keyboard. Only
+// factorial_trace has no number to work on when its input is closed. These four stop at the
+// first read that fails.
+const Case kOtherwise[] = {
     {"string_length", 0, "\n문자열을 입력하세요 : "},
     {"student_input", 0, "\n 학생 1의 이름 : "},
     {"factorial_trace", 1, "\n 정수를 입력하세요 : "},
-    {"bst_menu", 0},
     {"word_dictionary", 0,
      "\n*---------------------------*\n\t1 : 출력\n\t2 : 입력\n\t3 : 삭제\n\t4 : 검색\n\t5 : 종료"
      "\n*---------------------------*\n  "},
@@ -54,8 +57,8 @@ std::vector<Case> every_program() {
     std::vector<Case> cases;
     for (const RegisteredProgram& program : kRegisteredPrograms) {
         Case c{program.name};
-        for (const Case& keyboard : kKeyboardPrograms) {
-            if (std::string_view(keyboard.name) == program.name) c = keyboard;
+        for (const Case& otherwise : kOtherwise) {
+            if (std::string_view(otherwise.name) == program.name) c = otherwise;
         }
         cases.push_back(c);
     }
@@ -64,11 +67,13 @@ std::vector<Case> every_program() {
 
 const std::vector<Case> kPrograms = every_program();
 
-// A new program that reads the keyboard says here how it meets closed input.
-TEST(EveryProgram, ThatReadsTheKeyboardIsDescribedHere) {
-    std::vector<std::string> described;
-    for (const Case& keyboard : kKeyboardPrograms) described.emplace_back(keyboard.name);
-    EXPECT_EQ(described, keyboard_programs());
+// A row of kOtherwise names a registered program that reads the keyboard.
+TEST(EveryProgram, MetOtherwiseReadsTheKeyboard) {
+    const std::vector<std::string> keyboard = keyboard_programs();
+    for (const Case& otherwise : kOtherwise) {
+        EXPECT_NE(std::find(keyboard.begin(), keyboard.end(), otherwise.name), keyboard.end())
+            << otherwise.name;
+    }
 }
 
 TEST(EveryProgram, EndsWithItsInputClosed) {
@@ -97,9 +102,11 @@ TEST(EveryProgram, FailsWhenItsOutputIsLostOrItsInputCannotBeRead) {
 #else
 
 // Where a run's standard input and output lead: a path to open, kClosed for no descriptor at
-// all, or kCaptured (output only) for a file that the test reads back.
+// all, kCaptured (output only) for a file that the test reads back, or kEndlessKeys (input
+// only) for the key 1 and Enter typed again and again as long as the program reads.
 const char* const kClosed = nullptr;
 const char* const kCaptured = "";
+const char* const kEndlessKeys = "1\n";
 
 struct Streams {
     const char* what;
@@ -111,6 +118,8 @@ struct Streams {
 const Streams kFailedStreams[] = {
     {"output into a full device", "/dev/null", "/dev/full",
      "표준 출력에 쓰지 못했습니다: No space left on device\n"},
+    {"output into a full device while keys keep coming", kEndlessKeys, "/dev/full",
+     "표준 출력에 쓰지 못했습니다: No space left on device\n"},
     {"output closed", "/dev/null", kClosed, "표준 출력에 쓰지 못했습니다: Bad file descriptor\n"},
     {"input a folder", "/", kCaptured, "표준 입력을 읽지 못했습니다: Is a directory\n"},
     {"input closed", kClosed, kCaptured, "표준 입력을 읽지 못했습니다: Bad file descriptor\n"},
@@ -119,10 +128,31 @@ const Streams kFailedStreams[] = {
 // The run that failed reads are compared with: input that ends at once, run the same way.
 const Streams kInputEnded = {"input ended", "/dev/null", kCaptured, ""};
 
+// Puts the read end of a pipe at standard input of this child process, with a process of its
+// own writing `keys` into it again and again until the pipe has no reader left.
+void type_endlessly(const char* keys) {
+    int ends[2];
+    if (pipe(ends) != 0) _exit(127);
+    if (fork() == 0) {
+        close(ends[0]);
+        signal(SIGPIPE, SIG_DFL);
+        const std::size_t length = std::strlen(keys);
+        while (write(ends[1], keys, length) > 0) {
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    if (ends[0] != STDIN_FILENO) {  // standard input was closed: the pipe may have taken its place
+        dup2(ends[0], STDIN_FILENO);
+        close(ends[0]);
+    }
+}
+
 // Puts `path` (or nothing, for kClosed) at descriptor `fd` of this child process.
 void open_at(int fd, const char* path, int flags) {
     close(fd);
     if (path == kClosed) return;
+    if (path == kEndlessKeys) return type_endlessly(path);
     const int opened = open(path, flags);
     if (opened >= 0 && opened != fd) {
         dup2(opened, fd);

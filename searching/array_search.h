@@ -2,8 +2,6 @@
 // comparisons it ended (the messages of search_trace.h).
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::array_search {
 
 // Scans a[begin] up to a[end - 1] from the front for `key`, stopping at the first element
@@ -26,16 +24,5 @@ extern int search_count;
 // failure with search_count; no announcement is printed. The range must hold at least one
 // element (begin not greater than end).
 void search_binary(const int* a, int begin, int end, int key);
-
-#ifdef JARYO_DRAWING
-// Draws the array a[0] to a[n - 1] searched for `key`, the elements the scan just compared
-// and the one it found marked.
-void draw_scanned_array(dot::Picture* picture, const int* a, int n, int key);
-
-// Draws one call of search_binary: the array of the first call's range, the elements outside
-// this call's range a[begin] to a[end] greyed, the indexes begin, middle (-1: none) and end,
-// and the element probed marked compared or found.
-void draw_binary_call(dot::Picture* picture, const int* a, int begin, int middle, int end, int key);
-#endif
 
 }  // namespace jaryo::array_search

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "pictures/picture.h"
 #include "searching/array_search.h"
 
 namespace jaryo::index_table {
@@ -47,24 +48,5 @@ void search_index(const int* a, int n, int key) {
     search_sequential_range(a, begin, end, key);
     JARYO_PICTURE(take_picture(draw_index_search, a, n, key));
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_index_search(Picture* picture, const int* a, int n, int key) {
-    draw_scanned_array(picture, a, n, key);
-    set_caption(picture, "색인 순차 검색");
-    name_mark(picture, Mark::settled, "검색한 블록");
-    const char* names[] = {"index", "index_key"};
-    for (int i = 0; i < index_table_size; i++) {
-        char index[16];
-        char index_key[16];
-        std::snprintf(index, sizeof index, "%d", index_table[i].index);
-        std::snprintf(index_key, sizeof index_key, "%d", index_table[i].index_key);
-        const char* fields[] = {index, index_key};
-        draw_fields_node(picture, &index_table[i], names, fields, 2, &a[index_table[i].index]);
-    }
-}
-#endif
 
 }  // namespace jaryo::index_table

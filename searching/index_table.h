@@ -2,8 +2,6 @@
 // search to one block, which is then scanned from its start.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::index_table {
 
 // One entry of the index table: where a block starts and the element found there.
@@ -31,12 +29,5 @@ void make_index_table(const int* a, int n);
 // range, or any key of an empty array, prints "\n찾는 키가 없습니다. 검색 실패! \n" and
 // nothing else.
 void search_index(const int* a, int n, int key);
-
-#ifdef JARYO_DRAWING
-// Draws the index table above the array a[0] to a[n - 1] as draw_scanned_array draws it, each
-// entry pointing at the first element of its block, the entry whose block was just searched
-// marked.
-void draw_index_search(dot::Picture* picture, const int* a, int n, int key);
-#endif
 
 }  // namespace jaryo::index_table

@@ -22,6 +22,7 @@
 #include <cstdio>
 
 #include "common/read_line.h"
+#include "pictures/picture.h"
 #include "searching/word_tree.h"
 
 using jaryo::read_char;

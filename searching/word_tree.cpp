@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/allocate.h"
+#include "pictures/picture.h"
 #include "trees/binary_search_tree.h"
 
 namespace jaryo::word_tree {
@@ -113,16 +114,5 @@ void display_dict(WordNode* root) {
     std::free(pending);
     JARYO_PICTURE(take_picture(draw_word_tree, root));
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_word_tree(Picture* picture, const WordNode* root) {
-    draw_search_tree_from_root(
-        picture, "단어 사전의 이진 탐색 트리", root, [](Picture* p, const WordNode* node) {
-            draw_tree_node(p, node, node->left, node->entry.word, node->entry.meaning, node->right);
-        });
-}
-#endif
 
 }  // namespace jaryo::word_tree

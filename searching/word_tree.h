@@ -1,8 +1,6 @@
 // A dictionary of words and their meanings in a binary search tree ordered by the words.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::word_tree {
 
 // One dictionary entry; both fields always hold a zero-terminated string.
@@ -42,12 +40,5 @@ WordNode* search_word(WordNode* root, WordEntry e);
 // Prints every entry in strcmp order of the words, each as "\n" word " : " meaning, however
 // deep the tree. The walk's own stack comes from the heap and is freed before it returns.
 void display_dict(WordNode* root);
-
-#ifdef JARYO_DRAWING
-// Draws the tree from the pointer `root`: each node as left | word | right with its meaning
-// under the word, and the entries just inserted, deleted, or passed and found by a search
-// marked.
-void draw_word_tree(dot::Picture* picture, const WordNode* root);
-#endif
 
 }  // namespace jaryo::word_tree

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "pictures/picture.h"
 #include "sorting/sort_trace.h"
 
 namespace jaryo::sort_merge {

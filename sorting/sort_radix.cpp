@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "pictures/picture.h"
 #include "queues/linked_queue.h"
 #include "sorting/sort_trace.h"
 
@@ -13,8 +14,7 @@ using namespace jaryo::sort_trace;
 
 namespace {
 
-constexpr int kDigits = 10;  // one bucket per decimal digit
-constexpr int kPasses = 2;   // the units digit, then the tens digit
+constexpr int kPasses = 2;  // the units digit, then the tens digit
 
 bool has_negative_key(const int* a, int n) {
     for (int i = 0; i < n; i++) {
@@ -49,23 +49,5 @@ void sort_radix(int* a, int n) {
         factor *= 10;
     }
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_buckets(Picture* picture, const int* a, int n, LinkedQueue<int>** Q, int factor) {
-    draw_elements(picture, a, n);
-    set_caption(picture,
-                factor == 1 ? "기수 정렬: 1의 자리로 나눈 버킷" : "기수 정렬: 10의 자리로 나눈 버킷");
-    for (int d = 0; d < kDigits; d++) {
-        char name[8];
-        std::snprintf(name, sizeof name, "Q[%d]", d);
-        draw_pointer(picture, name, Q[d]->front);
-        for (const QueueNode<int>* p = Q[d]->front; p != nullptr; p = p->link) {
-            draw_node(picture, p, element_text(p->data).text, p->link);
-        }
-    }
-}
-#endif
 
 }  // namespace jaryo::sort_radix

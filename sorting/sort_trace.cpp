@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "pictures/picture.h"
+
 namespace jaryo::sort_trace {
 
 int size = 0;
@@ -37,22 +39,5 @@ void print_unsorted(const int* a, int n) {
     std::printf("\n정렬할 원소 : ");
     print_elements(a, n, Layout::plain);
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void mark_in_place(const int* a, int first, int last) {
-    for (int i = first; i <= last; i++) mark_element(&a[i], Mark::settled);
-}
-
-void draw_elements(Picture* picture, const int* a, int n) {
-    set_caption(picture, "정렬 중인 배열");
-    name_mark(picture, Mark::settled, "제자리");
-    name_mark(picture, Mark::compared, "비교·이동");
-    begin_cells(picture, "a", 0, Cells::row);
-    for (int i = 0; i < n; i++) draw_int_cell(picture, &a[i], Mark::none);
-    end_cells(picture);
-}
-#endif
 
 }  // namespace jaryo::sort_trace

@@ -3,8 +3,6 @@
 // two elements that most sorts make.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::sort_trace {
 
 // How many values the sample array holds.
@@ -38,14 +36,5 @@ inline void swap_elements(int* a, int i, int j) {
     a[i] = a[j];
     a[j] = kept;
 }
-
-#ifdef JARYO_DRAWING
-// Notes a[first] to a[last] as the part of the array already in its final order.
-void mark_in_place(const int* a, int first, int last);
-
-// Draws a[0] to a[n - 1] as a row of cells: the part already in place shaded, the elements the
-// sort just compared or moved marked.
-void draw_elements(dot::Picture* picture, const int* a, int n);
-#endif
 
 }  // namespace jaryo::sort_trace

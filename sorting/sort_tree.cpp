@@ -1,6 +1,7 @@
 // Tree sort through the integer search tree (see sort_tree.h).
 #include "sorting/sort_tree.h"
 
+#include "pictures/picture.h"
 #include "trees/search_tree.h"
 
 namespace jaryo::sort_tree {

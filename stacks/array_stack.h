@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "stacks/array_stack_draw.h"
+#endif
 
 namespace jaryo::array_stack {
 
@@ -56,10 +59,6 @@ inline int peek() {
     return stack[top];
 }
 
-#ifdef JARYO_DRAWING
-void draw_stack(dot::Picture* picture);  // below
-#endif
-
 // Prints the elements from the bottom up, each followed by a blank: "\n STACK [ 1 2 3 ] ",
 // an empty stack "\n STACK [ ] ". No final line break.
 inline void print_stack() {
@@ -68,22 +67,5 @@ inline void print_stack() {
     std::printf("] ");
     JARYO_PICTURE(take_picture(draw_stack));
 }
-
-#ifdef JARYO_DRAWING
-// Draws the stack as a column of cells from stack[0] at the bottom, with top pointing at the
-// top element: the cells above it are not in use (the values popped from them stay behind,
-// greyed), the one just pushed, read by peek or popped is marked. Of the STACK_SIZE cells
-// the picture shows the lowest five, or more when top is higher.
-inline void draw_stack(dot::Picture* picture) {
-    dot::set_caption(picture, "순차 스택");
-    const int shown = top + 2 > 5 ? top + 2 : 5;
-    dot::begin_cells(picture, "stack", 0, dot::Cells::column);
-    for (int i = 0; i < shown && i < STACK_SIZE; i++) {
-        dot::draw_int_cell(picture, &stack[i], i <= top ? dot::Mark::none : dot::Mark::unused);
-    }
-    dot::end_cells(picture);
-    dot::draw_index(picture, "top", top, top >= 0 ? &stack[top] : nullptr);
-}
-#endif
 
 }  // namespace jaryo::array_stack

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "pictures/picture.h"
 #include "stacks/linked_stack.h"
 
 namespace jaryo::brackets {
@@ -47,14 +48,5 @@ int check_brackets(const char* expression) {
     }
     return Stack::top == nullptr ? 1 : 0;  // 1 only when every opening bracket was closed
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_reading(Picture* picture, const char* expression, int read) {
-    set_caption(picture, "괄호 검사: 수식과 스택");
-    Stack::draw_with_expression(picture, expression, read);
-}
-#endif
 
 }  // namespace jaryo::brackets

@@ -15,10 +15,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "common/allocate.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "stacks/linked_stack_draw.h"
+#endif
 
 namespace jaryo::linked_stack {
 
@@ -79,43 +81,11 @@ struct LinkedStack {
         std::printf("\n STACK [ ");
         for (StackNode<T>* p = top; p != nullptr; p = p->link) std::printf("%d ", p->data);
         std::printf("] ");
-        JARYO_PICTURE(take_picture(draw_linked_stack));
+        JARYO_PICTURE(take_picture(draw_linked_stack<T>));
     }
-
-#ifdef JARYO_DRAWING
-    // Draws the stack from the top down, as a picture of its own.
-    static void draw_linked_stack(dot::Picture* picture) {
-        dot::set_caption(picture, "연결 스택");
-        dot::lay_out_top_down(picture);
-        draw_stack(picture);
-    }
-
-    // Draws the stack into `picture`: top pointing at the top node, each node a box of its
-    // element and its link to the node below, the bottom link NULL; the node just pushed is
-    // marked, the ones just popped show as removed.
-    static void draw_stack(dot::Picture* picture) {
-        dot::draw_pointer(picture, "top", top);
-        for (StackNode<T>* p = top; p != nullptr; p = p->link) {
-            dot::draw_node(picture, p, dot::element_text(p->data).text, p->link);
-        }
-    }
-
-    // Draws an expression being read with this stack (brackets, postfix): the expression as a
-    // row of characters, those before `read` read and the one at `read` being read, and the
-    // stack below it.
-    static void draw_with_expression(dot::Picture* picture, const char* expression, int read) {
-        dot::lay_out_top_down(picture);
-        dot::name_mark(picture, dot::Mark::settled, "읽은 문자");
-        dot::name_mark(picture, dot::Mark::compared, "지금 읽은 문자");
-        dot::draw_char_cells(picture, "", expression, static_cast<int>(std::strlen(expression)), read);
-        draw_stack(picture);
-    }
-#endif
 
     // The one failure message of pop and peek.
-    static void print_empty_message() {
-        std::printf("\n\n Stack is empty !\n");
-    }
+    static void print_empty_message() { std::printf("\n\n Stack is empty !\n"); }
 };
 
 }  // namespace jaryo::linked_stack

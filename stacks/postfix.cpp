@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pictures/picture.h"
 #include "stacks/linked_stack.h"
 
 namespace jaryo::postfix {
@@ -62,14 +63,5 @@ int evaluate_postfix(const char* expression) {
     }
     return Stack::pop();
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_reading(Picture* picture, const char* expression, int read) {
-    set_caption(picture, "후위 표기식 계산: 수식과 스택");
-    Stack::draw_with_expression(picture, expression, read);
-}
-#endif
 
 }  // namespace jaryo::postfix

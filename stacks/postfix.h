@@ -2,8 +2,6 @@
 // operators, in 32-bit signed arithmetic.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::postfix {
 
 // Returns the value of `expression`, read from left to right: "+", "-", "*" and "/" take the
@@ -14,11 +12,5 @@ namespace jaryo::postfix {
 // Division by zero prints "\n\n Division by zero !\n" and ends the process with status 1.
 // Values left below the result are never freed; the next call starts from an empty stack.
 int evaluate_postfix(const char* expression);
-
-#ifdef JARYO_DRAWING
-// Draws the expression as a row of characters, those before `read` read and the one at `read`
-// just read, and below it the stack of the values not yet used, from its top.
-void draw_reading(dot::Picture* picture, const char* expression, int read);
-#endif
 
 }  // namespace jaryo::postfix

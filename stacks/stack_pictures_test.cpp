@@ -72,7 +72,7 @@ TEST(ArrayStackPicture, AFullStackShowsEveryCellAndItsTop) {
 using Stack = LinkedStack<int>;
 
 std::string picture_of_linked_stack() {
-    return picture_of([](Picture* picture) { Stack::draw_stack(picture); }).lines;
+    return picture_of([](Picture* picture) { draw_stack<int>(picture); }).lines;
 }
 
 TEST(LinkedStackPicture, ShowsTheNodesFromTopAndThePoppedNodeRemoved) {

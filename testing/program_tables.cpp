@@ -1,12 +1,14 @@
 // Test support for jaryo: the registered programs and the runs that every folder's tests make
 // of them (see program_test.h). Built on run_program alone, so the same on every platform.
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
 
 #include "testing/program_test.h"
+#include "testing/program_test_platform.h"
 
 namespace jaryo::test {
 
@@ -24,6 +26,22 @@ std::vector<std::string> keyboard_programs() {
         if (program.keyboard) names.emplace_back(program.name);
     }
     return names;
+}
+
+std::string sample_session(const RegisteredProgram& program) {
+    if (*program.session == '\0') return "";
+    std::string utf8;
+    std::FILE* file = std::fopen(program.session, "rb");
+    if (file == nullptr) {
+        ADD_FAILURE() << "cannot open the sample session " << program.session;
+        return "";
+    }
+    for (int c = std::getc(file); c != EOF; c = std::getc(file)) utf8 += static_cast<char>(c);
+    std::fclose(file);
+    std::string cp949;
+    if (!cp949_of_utf8(utf8, cp949))
+        ADD_FAILURE() << program.session << " is not UTF-8 text that CP949 can hold";
+    return cp949;
 }
 
 std::string trace_name(const ::testing::TestParamInfo<ProgramTrace>& row) {

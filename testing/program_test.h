@@ -83,6 +83,11 @@ const char* program_path(std::string_view name);
 // course order.
 std::vector<std::string> keyboard_programs();
 
+// The keys of the registered program's sample session (its NAME_session.txt, UTF-8 text) as
+// the program reads them, in CP949; empty for a program that has none. A session that cannot
+// be read or has no CP949 form fails the current test.
+std::string sample_session(const RegisteredProgram& program);
+
 // One row of a folder's table of traces: a registered program that reads nothing but its
 // waits, what it is given and everything it prints, typed from the course's worked trace.
 struct ProgramTrace {

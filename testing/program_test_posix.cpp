@@ -1,5 +1,5 @@
 // Test support for jaryo (see program_test.h): processes on Linux and macOS, with fork, pipes
-// and poll, and CP949 decoded with iconv.
+// and poll, and CP949 decoded by jaryo_encoding.
 #include "testing/program_test.h"
 #include "testing/program_test_platform.h"
 
@@ -19,6 +19,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "encoding/cp949.h"
 
 #if defined(__GLIBC__)
 #include <stdio_ext.h>
@@ -233,31 +235,26 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input) {
 }
 
 std::string utf8_of_cp949(std::string_view cp949) {
-    std::string utf8;
-    iconv_t cd = iconv_open("UTF-8", "CP949");
-    std::size_t at = 0;
-    while (at < cp949.size()) {
-        char out[16];
-        char* in_ptr = const_cast<char*>(cp949.data() + at);
+    return jaryo::cp949::to_utf8(cp949, jaryo::cp949::Stray::escape);
+}
+
+bool cp949_of_utf8(std::string_view utf8, std::string& cp949) {
+    cp949.clear();
+    iconv_t cd = iconv_open("CP949", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    char* in_ptr = const_cast<char*>(utf8.data());
+    std::size_t in_left = utf8.size();
+    bool ok = true;
+    while (ok && in_left > 0) {
+        char out[4096];
         char* out_ptr = out;
         std::size_t out_left = sizeof out;
-        // Two bytes at the most: one character of CP949.
-        std::size_t len = (static_cast<unsigned char>(cp949[at]) >= 0x80 && at + 1 < cp949.size()) ? 2 : 1;
-        std::size_t in_left = len;
-        if (cd != reinterpret_cast<iconv_t>(-1) &&
-            iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) != static_cast<std::size_t>(-1)) {
-            utf8.append(out, static_cast<std::size_t>(out_ptr - out));
-            at += len;
-            continue;
-        }
-        if (cd != reinterpret_cast<iconv_t>(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(cp949[at]));
-        utf8 += hex;
-        ++at;
+        const std::size_t done = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+        ok = done != static_cast<std::size_t>(-1) || errno == E2BIG;
+        cp949.append(out, static_cast<std::size_t>(out_ptr - out));
     }
-    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
-    return utf8;
+    iconv_close(cd);
+    return ok;
 }
 
 }  // namespace jaryo::test

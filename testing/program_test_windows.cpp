@@ -288,4 +288,21 @@ std::string utf8_of_cp949(std::string_view cp949) {
     return utf8;
 }
 
+bool cp949_of_utf8(std::string_view utf8, std::string& cp949) {
+    constexpr UINT kCodePage949 = 949;
+    cp949.clear();
+    if (utf8.empty()) return true;
+    const int size = static_cast<int>(utf8.size());
+    const int wide_len = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
+    if (wide_len <= 0) return false;
+    std::wstring wide(static_cast<std::size_t>(wide_len), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), wide_len);
+    BOOL lost = FALSE;
+    const int len = WideCharToMultiByte(kCodePage949, 0, wide.data(), wide_len, nullptr, 0, nullptr, &lost);
+    if (len <= 0 || lost) return false;
+    cp949.resize(static_cast<std::size_t>(len));
+    WideCharToMultiByte(kCodePage949, 0, wide.data(), wide_len, cp949.data(), len, nullptr, nullptr);
+    return true;
+}
+
 }  // namespace jaryo::test

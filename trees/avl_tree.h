@@ -32,10 +32,4 @@ SearchNode* rebalance(SearchNode** root_ref);
 // from allocate_record and is never freed.
 SearchNode* insert_avl_node(SearchNode** root_ref, int x);
 
-#ifdef JARYO_DRAWING
-// Draws the AVL tree from the pointer root_AVL and the plain search tree from root_BST side by
-// side (either may be empty), each node with its balance factor under its key.
-void draw_avl_and_bst(dot::Picture* picture, const SearchNode* root_AVL, const SearchNode* root_BST);
-#endif
-
 }  // namespace jaryo::avl_tree

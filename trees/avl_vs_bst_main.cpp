@@ -11,6 +11,7 @@
 //    AVL 트리에서 80 탐색 :   3번째에 탐색 성공
 #include <cstdio>
 
+#include "pictures/picture.h"
 #include "trees/avl_tree.h"
 #include "trees/binary_search_tree.h"
 #include "trees/search_tree.h"

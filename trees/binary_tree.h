@@ -1,8 +1,6 @@
 // A binary tree of single characters linked by hand, and its three depth-first walks.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::binary_tree {
 
 // One node: its character and its two children.
@@ -22,14 +20,5 @@ BinTreeNode* make_tree_node(char data, BinTreeNode* left, BinTreeNode* right);
 void preorder(const BinTreeNode* root);
 void inorder(const BinTreeNode* root);
 void postorder(const BinTreeNode* root);
-
-#ifdef JARYO_DRAWING
-// The three walks, for their pictures.
-enum class Walk { preorder, inorder, postorder };
-
-// Draws the tree from the pointer `root`, each node with the number of its visit in `walk`
-// under its character.
-void draw_walk(dot::Picture* picture, const BinTreeNode* root, Walk walk);
-#endif
 
 }  // namespace jaryo::binary_tree

@@ -17,11 +17,14 @@
 //           [이진 트리 출력]  A_B_D_E_G_H_I_J_M_N_Q_
 #include <cstdio>
 
+#include "common/read_line.h"
+#include "pictures/picture.h"
 #include "trees/binary_search_tree.h"
 #include "trees/char_search_tree.h"
 
 using namespace jaryo::binary_search_tree;
 using namespace jaryo::char_search_tree;
+using jaryo::read_key;
 
 // Each key of the inorder print, followed by an underscore: A_B_D_.
 constexpr char kKeyFormat[] = "%c_";
@@ -59,7 +62,7 @@ int main() {
     // End of input, at the menu or at a key prompt, ends the program as choice 5 does.
     for (;;) {
         print_menu();
-        if (std::scanf(" %c", &choice) != 1) return 0;
+        if (!read_key(&choice)) return 0;
 
         switch (choice - '0') {
             case 1:
@@ -70,17 +73,17 @@ int main() {
                 break;
             case 2:
                 std::printf("삽입할 문자를 입력하세요 : ");
-                if (std::scanf(" %c", &key) != 1) return 0;
+                if (!read_key(&key)) return 0;
                 root = insert_bst_node(root, key);
                 break;
             case 3:
                 std::printf("삭제할 문자를 입력하세요 : ");
-                if (std::scanf(" %c", &key) != 1) return 0;
+                if (!read_key(&key)) return 0;
                 delete_bst_node(&root, key);
                 break;
             case 4:
                 std::printf("찾을 문자를 입력하세요 : ");
-                if (std::scanf(" %c", &key) != 1) return 0;
+                if (!read_key(&key)) return 0;
                 found = search_bst(root, key);
                 if (found != nullptr) {
                     std::printf("\n %c를 찾았습니다! \n", found->data);

@@ -1,5 +1,6 @@
 // A binary search tree of single-byte keys (see char_search_tree.h).
 #include "trees/char_search_tree.h"
+#include "pictures/picture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,16 +71,5 @@ void delete_bst_node(BstNode** root_ref, signed char x) {
                   mark_removed_two_link_node(released, released->left, key, released->right));
     std::free(released);
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_char_tree(Picture* picture, const BstNode* root) {
-    draw_search_tree_from_root(picture, "이진 탐색 트리", root, [](Picture* p, const BstNode* node) {
-        const char key[2] = {static_cast<char>(node->data), '\0'};
-        draw_tree_node(p, node, node->left, key, nullptr, node->right);
-    });
-}
-#endif
 
 }  // namespace jaryo::char_search_tree

@@ -2,7 +2,6 @@
 // inorder print is display_inorder of binary_search_tree.h, in the program's key format.
 #pragma once
 
-#include "pictures/picture.h"
 #include "trees/binary_search_tree.h"
 
 namespace jaryo::char_search_tree {
@@ -29,11 +28,5 @@ BstNode* search_bst(BstNode* root, signed char x);
 // key on its left, whose node is the one freed. An absent key prints
 // "\n 찾는 키가 이진 트리에 없습니다!!" and changes nothing.
 void delete_bst_node(BstNode** root_ref, signed char x);
-
-#ifdef JARYO_DRAWING
-// Draws the tree from the pointer `root`: each node as left | key | right, with the nodes just
-// inserted, deleted, or passed and found by a search marked.
-void draw_char_tree(dot::Picture* picture, const BstNode* root);
-#endif
 
 }  // namespace jaryo::char_search_tree

@@ -12,6 +12,7 @@
 //    내 컴퓨터의 전체 용량 : 610 M
 #include <cstdio>
 
+#include "pictures/picture.h"
 #include "trees/folder_tree.h"
 
 using namespace jaryo::folder_tree;

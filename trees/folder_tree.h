@@ -1,8 +1,6 @@
 // Folders as a binary tree of sizes, summed by a postorder walk.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::folder_tree {
 
 // One folder: the size of the data held directly in it and its two subfolders.
@@ -24,11 +22,5 @@ FolderNode* make_folder_node(int size, FolderNode* left, FolderNode* right);
 // and returns total_size (unchanged for an empty tree). It never resets total_size, so a
 // measurement without a reset in front of it adds to the one before.
 int postorder_size(const FolderNode* root);
-
-#ifdef JARYO_DRAWING
-// Draws the folder tree from the pointer `root`, each folder with its own size, the folders
-// the last measurement added up marked, and total_size.
-void draw_folder_tree(dot::Picture* picture, const FolderNode* root);
-#endif
 
 }  // namespace jaryo::folder_tree

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/allocate.h"
+#include "pictures/picture.h"
 
 namespace jaryo::heap {
 
@@ -58,26 +59,5 @@ void print_heap(const Heap* h) {
     for (int i = 1; i <= h->heap_size; i++) std::printf("[%d] ", h->heap[i]);
     JARYO_PICTURE(take_picture(draw_heap, h));
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_heap(Picture* picture, const Heap* h) {
-    set_caption(picture, "최대 히프: 트리와 배열");
-    lay_out_top_down(picture);
-    for (int i = 1; i <= h->heap_size; i++) {  // the children of i at 2i and 2i + 1
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", h->heap[i]);
-        const int* left = 2 * i <= h->heap_size ? &h->heap[2 * i] : nullptr;
-        const int* right = 2 * i + 1 <= h->heap_size ? &h->heap[2 * i + 1] : nullptr;
-        draw_tree_cell(picture, &h->heap[i], text, i, left, right);
-    }
-    begin_cells(picture, "heap", 0, Cells::row);
-    draw_cell(picture, &h->heap[0], "", Mark::unused);  // index 0 is never used
-    for (int i = 1; i <= h->heap_size; i++) draw_int_cell(picture, &h->heap[i], Mark::none);
-    end_cells(picture);
-    draw_index(picture, "heap_size", h->heap_size, h->heap_size > 0 ? &h->heap[h->heap_size] : nullptr);
-}
-#endif
 
 }  // namespace jaryo::heap

@@ -2,8 +2,6 @@
 // children of index i at 2i and 2i+1 and its parent at i/2.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::heap {
 
 // The heap's room: index 0 is never used, so at most MAX_ELEMENT - 1 (99) elements.
@@ -29,12 +27,5 @@ int delete_heap(Heap* h);
 
 // Prints "Heap : " and then the elements in array order, each as "[%d] ", with no line break.
 void print_heap(const Heap* h);
-
-#ifdef JARYO_DRAWING
-// Draws the heap twice: as the complete binary tree it is, each element with its index, and
-// as its array with heap_size pointing at the last element; the element just inserted and the
-// root just deleted are marked.
-void draw_heap(dot::Picture* picture, const Heap* h);
-#endif
 
 }  // namespace jaryo::heap

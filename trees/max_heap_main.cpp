@@ -10,6 +10,7 @@
 //    delete : [10]
 #include <cstdio>
 
+#include "pictures/picture.h"
 #include "trees/heap.h"
 
 using namespace jaryo::heap;

@@ -1,5 +1,6 @@
 // A binary search tree of integer keys (see search_tree.h).
 #include "trees/search_tree.h"
+#include "pictures/picture.h"
 
 #include <cstdio>
 
@@ -32,17 +33,5 @@ SearchNode* search_tree(SearchNode* root, int x) {
     JARYO_PICTURE(take_picture(draw_search_tree, root));
     return nullptr;
 }
-
-#ifdef JARYO_DRAWING
-using namespace jaryo::dot;
-
-void draw_search_tree(Picture* picture, const SearchNode* root) {
-    draw_search_tree_from_root(picture, "이진 탐색 트리", root, [](Picture* p, const SearchNode* node) {
-        char key[16];
-        std::snprintf(key, sizeof key, "%d", node->data);
-        draw_tree_node(p, node, node->left, key, nullptr, node->right);
-    });
-}
-#endif
 
 }  // namespace jaryo::search_tree

@@ -3,7 +3,6 @@
 // visits. The AVL tree of avl_tree.h grows on the same nodes.
 #pragma once
 
-#include "pictures/picture.h"
 #include "trees/binary_search_tree.h"
 
 namespace jaryo::search_tree {
@@ -28,11 +27,5 @@ SearchNode* insert_bst_node(SearchNode* root, int x);
 // the empty link where the walk ended, prints "%3d번째에 탐색 실패! 찾는 키가 없습니다!" with
 // that count and returns null. Neither message ends with a line break.
 SearchNode* search_tree(SearchNode* root, int x);
-
-#ifdef JARYO_DRAWING
-// Draws the tree from the pointer `root`: each node as left | key | right; a search's path
-// and the node it found are marked.
-void draw_search_tree(dot::Picture* picture, const SearchNode* root);
-#endif
 
 }  // namespace jaryo::search_tree

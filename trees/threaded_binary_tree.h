@@ -1,8 +1,6 @@
 // A right-threaded binary tree of characters, walked in inorder without a stack.
 #pragma once
 
-#include "pictures/picture.h"
-
 namespace jaryo::threaded_binary_tree {
 
 // One node. Where a node has no right subtree, `right` is a thread to its inorder successor
@@ -25,11 +23,5 @@ ThreadedNode* find_inorder_successor(const ThreadedNode* p);
 // Prints every character of the tree in inorder with "%3c" (two blanks, then the character),
 // following successors from the leftmost node. Prints nothing for an empty tree.
 void threaded_inorder(ThreadedNode* root);
-
-#ifdef JARYO_DRAWING
-// Draws the tree from the pointer `root`, its right threads as dashed arrows to the inorder
-// successors they lead to.
-void draw_threaded_tree(dot::Picture* picture, const ThreadedNode* root);
-#endif
 
 }  // namespace jaryo::threaded_binary_tree

@@ -8,6 +8,7 @@
 //    postorder : AB*CD/-
 #include <cstdio>
 
+#include "pictures/picture.h"
 #include "trees/binary_tree.h"
 
 using namespace jaryo::binary_tree;

@@ -1,15 +1,15 @@
-// The pictures of the sales arrays: their ints as rows of cells with the addresses the trace
-// prints, and the int pointer that walks them. Only the drawing build draws (see
-// pictures/picture.h); the programs' own build has nothing of this.
+// The pictures of the sales arrays (arrays/sales_1d_main.cpp, sales_2d_main.cpp and
+// sales_3d_main.cpp), for the drawing build only: their ints as rows of cells with the
+// addresses the trace prints, and the int pointer that walks them. The three programs' drawing
+// headers include it, so it is defined here, inline, for all three.
 #pragma once
 
 #include <cstdio>
 
-#include "pictures/picture.h"
+#include "pictures/dot.h"
 
 namespace jaryo::sales_picture {
 
-#ifdef JARYO_DRAWING
 // Draws `slices` slices of `rows` rows of `columns` ints from `first` (one row for a
 // one-dimensional array, a frame for each slice of a three-dimensional one), each row named
 // after its indexes with the address under each cell, and marks the cell at `current` (an
@@ -46,6 +46,5 @@ inline void draw_sales(dot::Picture* picture, const int* first, int slices, int 
         if (slices > 1) dot::end_group(picture);
     }
 }
-#endif
 
 }  // namespace jaryo::sales_picture

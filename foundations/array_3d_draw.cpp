@@ -1,0 +1,35 @@
+// The pictures of array_3d (see array_3d_draw.h).
+#include "foundations/array_3d_draw.h"
+
+#include <cstdio>
+
+using namespace jaryo::dot;
+
+// Draws the array as its two slices, each a frame of three rows of four cells; the first
+// `filled` elements (in the order of the loops) hold their numbers, the last four of them just
+// filled, and the others are not filled yet.
+void draw_array(Picture* picture, const int* first, int filled) {
+    set_caption(picture, "3차원 배열 array[2][3][4]");
+    lay_out_top_down(picture);
+    keep_rows_in_order(picture);
+    name_mark(picture, Mark::unused, "아직 채우지 않은 원소");
+    for (int i = 0; i < 2; i++) {
+        char name[32];
+        std::snprintf(name, sizeof name, "array[%d]", i);
+        begin_group(picture, name);
+        for (int j = 0; j < 3; j++) {
+            std::snprintf(name, sizeof name, "array[%d][%d]", i, j);
+            begin_cells(picture, name, 0, Cells::row);
+            for (int k = 0; k < 4; k++) {
+                const int n = (i * 3 + j) * 4 + k;  // the place of array[i][j][k] in memory
+                if (n < filled) {
+                    draw_int_cell(picture, first + n, n >= filled - 4 ? Mark::added : Mark::none);
+                } else {
+                    draw_cell(picture, first + n, "", Mark::unused);  // not filled: nothing to read
+                }
+            }
+            end_cells(picture);
+        }
+        end_group(picture);
+    }
+}

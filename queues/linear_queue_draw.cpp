@@ -1,0 +1,25 @@
+// The pictures of the linear queue (see linear_queue_draw.h).
+#include "queues/linear_queue_draw.h"
+
+#include "queues/linear_queue.h"
+
+namespace jaryo::linear_queue {
+
+using namespace jaryo::dot;
+
+void draw_queue(Picture* picture, ArrayQueue* Q) {
+    set_caption(picture, "선형 큐");
+    lay_out_top_down(picture);
+    begin_cells(picture, "queue", 0, Cells::row);
+    for (int i = 0; i < QUEUE_SIZE; i++) {
+        const bool holds = i > Q->front && i <= Q->rear;
+        const bool written = i <= Q->rear;  // enqueue writes each slot as rear reaches it
+        draw_cell(picture, &Q->queue[i], element_text(written ? Q->queue[i] : '\0').text,
+                  holds ? Mark::none : Mark::unused);
+    }
+    end_cells(picture);
+    draw_index(picture, "front", Q->front, Q->front >= 0 ? &Q->queue[Q->front] : nullptr);
+    draw_index(picture, "rear", Q->rear, Q->rear >= 0 ? &Q->queue[Q->rear] : nullptr);
+}
+
+}  // namespace jaryo::linear_queue

@@ -1,0 +1,39 @@
+// The pictures of the linked queue (queues/linked_queue.h), for the drawing build only.
+//
+// linked_queue.h includes this header before its types, since the hook of print_queue names
+// draw_linked_queue: the draw functions are templates on the queue's element type, so they may
+// name the types before they are defined.
+#pragma once
+
+#include "pictures/dot.h"
+
+namespace jaryo::linked_queue {
+
+template <typename T>
+struct QueueNode;
+template <typename T>
+struct LinkedQueue;
+
+// Draws the queue into `picture`: front and rear pointing at their nodes, each node a box of
+// its element and its link toward the rear, the rear node's link NULL; the node just put in or
+// read by peek is marked, the one just taken out shows as removed.
+template <typename T>
+void draw_queue_nodes(dot::Picture* picture, const LinkedQueue<T>* Q) {
+    dot::draw_pointer(picture, "front", Q->front);
+    for (const QueueNode<T>* p = Q->front; p != nullptr; p = p->link) {
+        dot::draw_node(picture, p, dot::element_text(p->data).text, p->link);
+    }
+    dot::draw_pointer(picture, "rear", Q->rear);
+}
+
+// Draws the queue as a picture of its own.
+template <typename T>
+void draw_linked_queue(dot::Picture* picture, const LinkedQueue<T>* Q) {
+    dot::set_caption(picture, "연결 큐");
+    draw_queue_nodes(picture, Q);
+}
+
+}  // namespace jaryo::linked_queue
+
+// The types drawn, for a file that includes this header first (linked_queue.h skips it then).
+#include "queues/linked_queue.h"

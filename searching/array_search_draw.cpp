@@ -1,0 +1,48 @@
+// The pictures of sequential and binary search (see array_search_draw.h).
+#include "searching/array_search_draw.h"
+
+#include <cstdio>
+
+namespace jaryo::array_search {
+
+using namespace jaryo::dot;
+
+void draw_scanned_array(Picture* picture, const int* a, int n, int key) {
+    char note[64];
+    std::snprintf(note, sizeof note, "key = %d", key);
+    set_caption(picture, "순차 검색");
+    lay_out_top_down(picture);
+    name_mark(picture, Mark::compared, "비교한 원소");
+    draw_note(picture, note);
+    begin_cells(picture, "a", 0, Cells::row);
+    for (int i = 0; i < n; i++) draw_int_cell(picture, &a[i], Mark::none);
+    end_cells(picture);
+}
+
+void draw_binary_call(Picture* picture, const int* a, int begin, int middle, int end, int key) {
+    // The first call of a search (search_count 1) spans the whole range; the later calls are
+    // drawn in it, the part they no longer search greyed.
+    static int first = 0;
+    static int last = -1;
+    if (search_count == 1) {
+        first = begin;
+        last = end;
+    }
+    char caption[64];
+    char note[64];
+    std::snprintf(caption, sizeof caption, "이진 검색: %d번째 호출", search_count);
+    std::snprintf(note, sizeof note, "key = %d", key);
+    set_caption(picture, caption);
+    lay_out_top_down(picture);
+    name_mark(picture, Mark::unused, "검색 범위 밖");
+    draw_note(picture, note);
+    draw_index(picture, "begin", begin, &a[begin]);
+    if (middle >= 0) draw_index(picture, "middle", middle, &a[middle]);
+    draw_index(picture, "end", end, &a[end]);
+    begin_cells(picture, "a", first, Cells::row);
+    for (int i = first; i <= last; i++)
+        draw_int_cell(picture, &a[i], i < begin || i > end ? Mark::unused : Mark::none);
+    end_cells(picture);
+}
+
+}  // namespace jaryo::array_search

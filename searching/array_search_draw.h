@@ -1,0 +1,19 @@
+// The pictures of sequential and binary search (searching/array_search.h), for the drawing
+// build only.
+#pragma once
+
+#include "pictures/dot.h"
+#include "searching/array_search.h"
+
+namespace jaryo::array_search {
+
+// Draws the array a[0] to a[n - 1] searched for `key`, the elements the scan just compared
+// and the one it found marked.
+void draw_scanned_array(dot::Picture* picture, const int* a, int n, int key);
+
+// Draws one call of search_binary: the array of the first call's range, the elements outside
+// this call's range a[begin] to a[end] greyed, the indexes begin, middle (-1: none) and end,
+// and the element probed marked compared or found.
+void draw_binary_call(dot::Picture* picture, const int* a, int begin, int middle, int end, int key);
+
+}  // namespace jaryo::array_search

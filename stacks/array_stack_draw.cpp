@@ -1,0 +1,21 @@
+// The pictures of the array stack (see array_stack_draw.h).
+#include "stacks/array_stack_draw.h"
+
+#include "stacks/array_stack.h"
+
+namespace jaryo::array_stack {
+
+using namespace jaryo::dot;
+
+void draw_stack(Picture* picture) {
+    set_caption(picture, "순차 스택");
+    const int shown = top + 2 > 5 ? top + 2 : 5;
+    begin_cells(picture, "stack", 0, Cells::column);
+    for (int i = 0; i < shown && i < STACK_SIZE; i++) {
+        draw_int_cell(picture, &stack[i], i <= top ? Mark::none : Mark::unused);
+    }
+    end_cells(picture);
+    draw_index(picture, "top", top, top >= 0 ? &stack[top] : nullptr);
+}
+
+}  // namespace jaryo::array_stack

@@ -1,0 +1,13 @@
+// The pictures of postfix evaluation (stacks/postfix.h), for the drawing build only.
+#pragma once
+
+#include "pictures/dot.h"
+#include "stacks/postfix.h"
+
+namespace jaryo::postfix {
+
+// Draws the expression as a row of characters, those before `read` read and the one at `read`
+// just read, and below it the stack of the values not yet used, from its top.
+void draw_reading(dot::Picture* picture, const char* expression, int read);
+
+}  // namespace jaryo::postfix
