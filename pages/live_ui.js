@@ -154,5 +154,7 @@
         input.focus();
     });
     start.addEventListener('click', startLive);
+    // The arrow keys move through the recorded steps, except while the student types here.
+    input.addEventListener('keydown', (event) => event.stopPropagation());
     section.hidden = false;
 })();
