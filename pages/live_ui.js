@@ -71,14 +71,18 @@
     // Graphviz; its caption from pictures.tsv.
     function latestPicture(run) {
         let last = '';
+        let number = '';
         for (const fileName of run.files.keys()) {
-            if (/-[0-9]+\.dot$/.test(fileName) && fileName > last) last = fileName;
+            const match = /-([0-9]+)\.dot$/.exec(fileName);
+            if (match && (last === '' || Number(match[1]) > Number(number))) {
+                last = fileName;
+                number = match[1];
+            }
         }
         if (last === '') return null;
         let words = '';
         const list = run.files.get('pictures.tsv');
         if (list) {
-            const number = /-([0-9]+)\.dot$/.exec(last)[1];
             for (const line of jaryoLive.decode(list).split('\n')) {
                 const fields = line.split('\t');
                 if (fields[0] === number) words = fields[3] || '';
@@ -115,8 +119,13 @@
             input.disabled = true;
         }
         undo.disabled = answers.length === 0;
+        // For tests and scripted demonstrations: how many runs so far, the last run's input and
+        // output bytes, and a promise of its picture.
         section.dataset.runs = String(Number(section.dataset.runs || '0') + 1);
-        return showPicture(run);
+        section.lastInput = allAnswers();
+        section.lastOutput = run.output;
+        section.drawn = showPicture(run);
+        return section.drawn;
     }
 
     async function startLive() {
