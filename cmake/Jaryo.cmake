@@ -51,10 +51,10 @@ target_link_libraries(jaryo_cp949_literals INTERFACE jaryo_base)
 # a folder's CMakeLists.txt names no drawing file. A header-only module (a template, whose
 # hooks are in its header) is the one exception: its header includes NAME_draw.h itself, in one
 # line under #ifdef JARYO_DRAWING, where its functions first need the draw functions.
-if(UNIX)
+if(UNIX OR CMAKE_SYSTEM_NAME STREQUAL "WASI")  # WASI: the browser build, for the lesson pages
   option(JARYO_DRAWINGS "Build the drawing builds bin/draw/NAME for ./run --draw" ON)
 else()
-  set(JARYO_DRAWINGS OFF)  # the picture runtime needs iconv and a POSIX C library
+  set(JARYO_DRAWINGS OFF)  # the picture runtime needs a POSIX C library (or WASI's)
 endif()
 # _jaryo_include_drawing_header(TARGET NAME SCOPE): NAME_draw.h of the current folder, when
 # it exists, included first in the sources of TARGET (SCOPE PRIVATE) or also of whatever links

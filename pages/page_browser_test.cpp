@@ -85,15 +85,18 @@ const char kAllText[] =
 // "ok", or what in the page refers to something outside it: an attribute naming another file
 // or origin (fragments like #step-2 are the page itself), a CSS url() that is not a fragment,
 // an element that embeds or fetches, and anything the browser fetched for the page. Links to
-// `siblings` (a | separated list like "a.html|b.html") are allowed: the index's.
-std::string outside_references(Session& session, const std::string& siblings) {
+// `siblings` (a | separated list like "a.html|b.html") are allowed: the index's; and so is the
+// script `shared` (a site's one copy of Graphviz for the pages' live mode), when given.
+std::string outside_references(Session& session, const std::string& siblings,
+                               const std::string& shared = "") {
     return session.eval(
-        "(function(){var allowed='|" + siblings +
-        "|';var found=[];"
+        "(function(){var allowed='|" + siblings + "|';var shared='" + shared +
+        "';var found=[];"
         "document.querySelectorAll('*').forEach(function(e){"
         "  ['src','href','xlink:href','action','data','poster','srcset','background'].forEach(function(a){"
         "    var v=e.getAttribute(a); if(v===null||v.charAt(0)==='#') return;"
         "    if(a==='href'&&e.tagName==='A'&&allowed.indexOf('|'+v+'|')>=0) return;"
+        "    if(a==='src'&&e.tagName==='SCRIPT'&&shared!==''&&v===shared) return;"
         "    found.push(e.tagName+' '+a+'='+v);});"
         "  var s=e.getAttribute('style'); if(s&&/url\\((?!['\"]?#)/.test(s)) found.push(e.tagName+' style "
         "'+s);"
@@ -101,7 +104,8 @@ std::string outside_references(Session& session, const std::string& siblings) {
         "    found.push(e.tagName);});"
         "document.querySelectorAll('style').forEach(function(e){"
         "  if(/url\\((?!['\"]?#)|@import/.test(e.textContent)) found.push('style sheet: url or @import');});"
-        "performance.getEntriesByType('resource').forEach(function(r){found.push('fetched '+r.name);});"
+        "performance.getEntriesByType('resource').forEach(function(r){"
+        "  if(shared===''||r.name.slice(-shared.length-1)!=='/'+shared) found.push('fetched '+r.name);});"
         "return found.length?found.join('; '):'ok';})()");
 }
 
@@ -299,7 +303,7 @@ TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
         session.load(folder / page);
         EXPECT_EQ(page_errors(session.browser).size(), errors_before);
         EXPECT_EQ(session.eval(kShownSteps).substr(0, 4), "1 / ");
-        EXPECT_EQ(outside_references(session, ""), "ok");
+        EXPECT_EQ(outside_references(session, "", "graphviz.js"), "ok");
         // The programs that read the keyboard show the keys of their sample session.
         EXPECT_EQ(session.eval("document.querySelector('.notice') ? 'made with no input' : 'ok'"), "ok");
         // The source section shows the course's code: no line of the drawing build.

@@ -7,6 +7,7 @@
 // and the comparisons of program output expect exactly that (as_printed).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -159,6 +160,14 @@ void expect_address_traces(const char* program, std::string_view pattern,
 // on 64-bit Linux, whose stack lies far above 4 GiB, above UINT32_MAX (an address cut to 32
 // bits would show here).
 ::testing::AssertionResult whole_stack_address(std::uintmax_t address);
+
+// True when the programs under test are the browser build's WebAssembly modules
+// (JARYO_PROGRAM_TARGET=wasm32, with JARYO_PROGRAM_DIR naming them): there `long` and pointers
+// have 4 bytes.
+bool programs_are_wasm32();
+
+// The size of a pointer in the programs under test.
+std::size_t program_pointer_size();
 
 // "\n" repeated `count` times: one answer to each of a program's waits.
 std::string newlines(int count);

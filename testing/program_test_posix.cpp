@@ -54,6 +54,18 @@ const char* program_wrapper() {
     return (wrapper != nullptr && *wrapper != '\0') ? wrapper : nullptr;
 }
 
+// The program to start for `path`: itself, or, with JARYO_PROGRAM_DIR set (the programs of
+// another build, such as the browser build's modules, which run through the wrapper), the
+// program of the same name in that folder with JARYO_PROGRAM_SUFFIX after its name.
+std::string program_under_test(const char* path) {
+    const char* folder = std::getenv("JARYO_PROGRAM_DIR");
+    if (folder == nullptr || *folder == '\0') return path;
+    std::string name = path;
+    name.erase(0, name.rfind('/') + 1);  // the whole path when it has no folder
+    const char* suffix = std::getenv("JARYO_PROGRAM_SUFFIX");
+    return std::string(folder) + '/' + name + (suffix != nullptr ? suffix : "");
+}
+
 // Replaces this (child) process with the program at `path`, through the wrapper if any.
 void exec_program(const char* path) {
     std::vector<std::string> words;
@@ -61,7 +73,7 @@ void exec_program(const char* path) {
         std::istringstream split(wrapper);
         for (std::string word; split >> word;) words.push_back(word);
     }
-    words.emplace_back(path);
+    words.push_back(program_under_test(path));
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
