@@ -367,10 +367,10 @@ bool load_page(Browser& browser, const std::string& url, std::string& error) {
 }
 
 std::string evaluate(Browser& browser, const std::string& expression, std::string& error) {
-    std::string result =
-        send_command(browser, "Runtime.evaluate",
-                     "{\"expression\":" + json_quote(expression) + ",\"returnByValue\":true,\"awaitPromise\":true}",
-                     error);
+    std::string result = send_command(
+        browser, "Runtime.evaluate",
+        "{\"expression\":" + json_quote(expression) + ",\"returnByValue\":true,\"awaitPromise\":true}",
+        error);
     if (result.empty()) return "";
     std::string exception = json_member(result, "exceptionDetails");
     if (!exception.empty()) {
