@@ -91,6 +91,24 @@
         return { dot: jaryoLive.decode(run.files.get(last)), caption: words };
     }
 
+    // Graphviz in the browser knows no font: it lays a Hangul syllable out 0.75 em wide, narrower
+    // than the page's fonts draw it. Each text with Hangul is drawn as wide as Graphviz made room
+    // for it (its other characters as the font draws them), so that it stays inside its box.
+    function fitTexts(svg) {
+        for (const text of svg.querySelectorAll('text')) {
+            const content = text.textContent;
+            if (!/[^\x00-\x7f]/.test(content)) continue;
+            const size = parseFloat(text.getAttribute('font-size')) || 14;
+            let room = 0;
+            for (let i = 0; i < content.length; i++)
+                room += content.charCodeAt(i) < 0x80 ? text.getSubStringLength(i, 1) : 0.75 * size;
+            if (text.getComputedTextLength() > room) {
+                text.setAttribute('textLength', String(room));
+                text.setAttribute('lengthAdjust', 'spacingAndGlyphs');
+            }
+        }
+    }
+
     async function showPicture(run) {
         const latest = latestPicture(run);
         if (latest === null) {
@@ -105,7 +123,9 @@
         if (typeof Viz !== 'object') return;
         if (viz === null) viz = await Viz.instance();
         if (shownPicture !== latest.dot) return;  // a later run drew already
-        picture.replaceChildren(viz.renderSVGElement(latest.dot));
+        const svg = viz.renderSVGElement(latest.dot);
+        picture.replaceChildren(svg);
+        fitTexts(svg);
     }
 
     function runAgain() {
