@@ -1200,4 +1200,10 @@ void draw_note(Picture* picture, const char* text) {
     std::fputs(">];\n", picture->dot);
 }
 
+// --- Sorts ------------------------------------------------------------------------------------
+
+void forget_removed_nodes() {
+    removed_count = 0;
+}
+
 }  // namespace jaryo::dot

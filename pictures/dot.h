@@ -225,4 +225,11 @@ ElementText element_text(int element);
 // A line of plain text in the picture (a value the trace names, a note).
 void draw_note(Picture* picture, const char* text);
 
+// --- Sorts ------------------------------------------------------------------------------------
+
+// Forgets the removed nodes noted since the last picture, so that finish_picture does not draw
+// them: for a picture that shows what was taken out in a way of its own (radix sort's buckets,
+// each emptied in its own row).
+void forget_removed_nodes();
+
 }  // namespace jaryo::dot
