@@ -9,6 +9,7 @@ using namespace jaryo::dot;
 
 void draw_poly_list(Picture* picture, PolyList* list) {
     set_caption(picture, "다항식의 항 연결 리스트");
+    keep_nodes_in_one_row(picture);
     draw_pointer(picture, "head", list->head);
     for (PolyNode* term = list->head; term != nullptr; term = term->link) {
         char coef[32];

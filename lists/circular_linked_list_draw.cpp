@@ -7,6 +7,7 @@ using namespace jaryo::dot;
 
 void draw_circular_list(Picture* picture, const CircularList* list) {
     set_caption(picture, "원형 연결 리스트 CL");
+    keep_nodes_in_one_row(picture);
     draw_pointer(picture, "CL", list->head);
     const CircularNode* node = list->head;
     if (node == nullptr) return;

@@ -7,6 +7,7 @@ using namespace jaryo::dot;
 
 void draw_doubly_list(Picture* picture, const DoublyList* list) {
     set_caption(picture, "이중 연결 리스트 DL");
+    keep_nodes_in_one_row(picture);
     draw_pointer(picture, "DL", list->head);
     for (const DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         draw_two_link_node(picture, node, node->llink, node->data, node->rlink);

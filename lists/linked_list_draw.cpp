@@ -7,6 +7,7 @@ using namespace jaryo::dot;
 
 void draw_list(Picture* picture, const LinkedList* list) {
     set_caption(picture, "연결 리스트 L");
+    keep_nodes_in_one_row(picture);
     draw_pointer(picture, "L", list->head);
     for (const ListNode* node = list->head; node != nullptr; node = node->link) {
         draw_node(picture, node, node->data, node->link);

@@ -220,7 +220,8 @@ struct Picture {
     long in_offset;
     char caption[256];  // CP949
     bool top_down;
-    bool ring;  // laid out round a ring of cells, each shape at a place of its own (neato)
+    bool ring;     // laid out round a ring of cells, each shape at a place of its own (neato)
+    bool one_row;  // its nodes stand in one row, in the order of their links (keep_nodes_in_one_row)
     bool marks_shown[kMarkCount];
     char mark_words[kMarkCount][kLabelRoom];  // CP949; empty: the usual word
     int names_given;                          // shapes named so far: n1, v2, a3, ...
@@ -311,6 +312,13 @@ const Shape* shape_at(const Picture* picture, const void* address) {
     return nullptr;
 }
 
+const Shape* shape_at_id(const Picture* picture, const char* id) {
+    for (int i = 0; i < picture->shape_count; i++) {
+        if (std::strcmp(picture->shapes[i].id, id) == 0) return &picture->shapes[i];
+    }
+    return nullptr;
+}
+
 // The shape an arrow of this kind lands on. An element drawn twice, as a node of a tree and as
 // a cell of its array, is reached by an index in its cell and by a branch of the tree in its node.
 const Shape* shape_for(const Picture* picture, const void* address, Line line) {
@@ -346,9 +354,10 @@ const Look& use_look(Picture* picture, Mark mark) {
 // The opening of a node box's table in the colours of `look`.
 void open_box(Picture* picture, const char* id, const Look& look) {
     std::fprintf(picture->dot,
-                 "  %s [class=\"%s\" label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
+                 "  %s [class=\"%s\"%s label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
                  "cellpadding=\"6\" bgcolor=\"%s\" color=\"%s\"%s><tr>",
-                 id, look.name, look.fill, look.line, look.dashed ? " style=\"dashed\"" : "");
+                 id, look.name, picture->one_row ? " group=\"row\"" : "", look.fill, look.line,
+                 look.dashed ? " style=\"dashed\"" : "");
 }
 
 // A data field of a box: `text` in the look's text colour. The first field of a node is its
@@ -403,6 +412,35 @@ void draw_variable(Picture* picture, const char* name, const char* value, const 
     add_arrow(picture, id, "value", target, index ? Line::index : Line::link);
 }
 
+// --- Nodes in one row (keep_nodes_in_one_row) ---
+// The nodes share one group, so that Graphviz draws the links between them straight, in one
+// row; a link back to a node before it (a circular list's last link, a doubly linked list's
+// llink) takes no part in placing them and runs below the row, through no node and no label.
+
+// Whether the arrow from a node to the shape `to` leads back along the row: an llink, or a link
+// of a node to a node drawn before it.
+bool links_back(const Picture* picture, const Arrow& arrow, const Shape* to) {
+    if (arrow.port != nullptr && std::strcmp(arrow.port, "llink") == 0) return true;
+    if (arrow.from[0] != 'n') return false;  // a named pointer's, or a removed node's link onward
+    for (const Shape* shape = picture->shapes; shape != to; shape++) {
+        if (std::strcmp(shape->id, arrow.from) == 0) return false;  // its start comes first
+    }
+    return true;
+}
+
+// Places a removed node in the row where it was: after the node now linked to `next` (or after
+// `llink`, its old predecessor, when that is shown), before `next`.
+void place_after_predecessor(Picture* picture, const char* id, const void* llink, const void* next) {
+    const Shape* before = shape_at(picture, llink);
+    for (int i = 0; before == nullptr && i < picture->arrow_count; i++) {
+        const Arrow& arrow = picture->arrows[i];
+        if (arrow.to == next && arrow.line == Line::link && arrow.from[0] == 'n') {
+            before = shape_at_id(picture, arrow.from);
+        }
+    }
+    if (before != nullptr) std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", before->id, id);
+}
+
 // Where a link of the removed node `i` leads: to a node removed after it, when that is the
 // node it linked to (its address may belong to a new node by now), else to `link` as it is.
 const void* removed_link_target(int i, const void* link) {
@@ -437,6 +475,8 @@ void draw_removed_nodes(Picture* picture) {
         // Linked to nothing shown, it goes at the far end, where a last node was.
         if (shape_at(picture, next) == nullptr) {
             std::fprintf(picture->dot, "  { rank=max; %s; }\n", ids[i]);
+        } else if (picture->one_row) {
+            place_after_predecessor(picture, ids[i], removed.links == 2 ? removed.llink : nullptr, next);
         }
     }
 }
@@ -536,8 +576,13 @@ void draw_arrows(Picture* picture) {
         }
         // Two nodes linked both ways (a doubly linked list): one arrow lands on the top of its
         // node, the other on the bottom, so that they do not lie on one line.
-        int back = to == nullptr ? -1 : arrow_back(picture, i);
-        if (back >= 0) std::fputs(back > i ? ":n" : ":s", picture->dot);
+        const bool row_link = to != nullptr && picture->one_row && between_nodes(arrow.line);
+        if (row_link) {
+            std::fputs(links_back(picture, arrow, to) ? ":s [constraint=false]" : ":w", picture->dot);
+        } else {
+            int back = to == nullptr ? -1 : arrow_back(picture, i);
+            if (back >= 0) std::fputs(back > i ? ":n" : ":s", picture->dot);
+        }
         switch (arrow.line) {
             case Line::index:
                 std::fputs(" [];\n", picture->dot);
@@ -1201,6 +1246,10 @@ void draw_note(Picture* picture, const char* text) {
 }
 
 // --- Sorts ------------------------------------------------------------------------------------
+
+void keep_nodes_in_one_row(Picture* picture) {
+    picture->one_row = true;
+}
 
 void forget_removed_nodes() {
     removed_count = 0;
