@@ -1,6 +1,8 @@
 // The pictures of the three lists: nodes, links, the null end or the way back round, and the
 // marks of the operations just done.
+#include <functional>
 #include <initializer_list>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,13 @@ using namespace jaryo::list_fixtures;
 using jaryo::dot::Picture;
 using jaryo::test::capture_output;
 using jaryo::test::drawing_build;
+using jaryo::test::have;
 using jaryo::test::newlines;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
 using jaryo::test::ran_as;
+using jaryo::test::renders_as_well_formed_svg;
 using jaryo::test::run_program;
 using jaryo::test::same_bytes;
 
@@ -184,6 +188,82 @@ TEST(ListProgramPictures, ListEditDrawsEachStepAndEndsWithTheReversedList) {
                    "수\n수.link -> 월\n"
                    "월\n월.link NULL\n",
                    pictures[4].lines));
+}
+
+// --- Where Graphviz puts the nodes ---
+
+// A node box of the rendered picture: its mark and the middle of its box.
+struct PlacedNode {
+    std::string mark;
+    double x;
+    double y;
+};
+
+// The node boxes of `dot` rendered to SVG, in the order drawn (the named pointers left out).
+std::vector<PlacedNode> placed_nodes(const std::string& dot) {
+    std::string svg;
+    EXPECT_TRUE(renders_as_well_formed_svg(dot, &svg));
+    std::vector<PlacedNode> nodes;
+    const std::regex box(
+        R"re(class="node (\w+)">\s*<title>[ng]\d+</title>\s*<polygon [^>]*points="([-\d.]+),([-\d.]+) [-\d.]+,([-\d.]+) ([-\d.]+),)re");
+    for (std::sregex_iterator m(svg.begin(), svg.end(), box), end; m != end; ++m) {
+        const double x1 = std::stod((*m)[2]);
+        const double y1 = std::stod((*m)[3]);
+        const double y2 = std::stod((*m)[4]);
+        const double x2 = std::stod((*m)[5]);
+        nodes.push_back({(*m)[1], (x1 + x2) / 2, (y1 + y2) / 2});
+    }
+    return nodes;
+}
+
+// How far apart, in points, the middles of two nodes of one row may stand up or down: Graphviz
+// lets a long row slope by a point a node, where a staircase climbs a node's height (30) a step.
+constexpr double kRowSlack = 5;
+
+// Each list of four nodes, the second deleted, as its picture draws it: the live nodes stand in
+// one row from left to right (no staircase, whatever the links back), and the deleted node
+// stays between its old neighbours.
+TEST(ListLayout, TheNodesStandInOneRowAndADeletedNodeStaysInItsPlace) {
+    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    LinkedList* singly = linked_list_of({"월", "수", "목", "금"});
+    DoublyList* doubly = doubly_list_of({"월", "수", "목", "금"});
+    CircularList* circular = circular_list_of({"월", "수", "목", "금"});
+    struct Case {
+        const char* name;
+        std::function<void()> delete_second;
+        std::function<void(Picture*)> draw;
+    };
+    const Case cases[] = {
+        {"singly", [&] { delete_node(singly, search_node(singly, "수")); },
+         [&](Picture* picture) { draw_list(picture, singly); }},
+        {"doubly", [&] { delete_doubly_node(doubly, search_doubly_node(doubly, "수")); },
+         [&](Picture* picture) { draw_doubly_list(picture, doubly); }},
+        {"circular", [&] { delete_circular_node(circular, search_circular_node(circular, "수")); },
+         [&](Picture* picture) { draw_circular_list(picture, circular); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PlacedNode> nodes;
+        capture_output([&] {
+            nodes = placed_nodes(picture_of(c.draw).dot);
+            c.delete_second();
+        });
+        ASSERT_EQ(nodes.size(), 4u);
+        for (std::size_t i = 1; i < nodes.size(); i++) {
+            EXPECT_NEAR(nodes[i].y, nodes[0].y, kRowSlack) << "node " << i;
+            EXPECT_GT(nodes[i].x, nodes[i - 1].x) << "node " << i;
+        }
+        capture_output([&] { nodes = placed_nodes(picture_of(c.draw).dot); });
+        std::vector<PlacedNode> live;
+        std::vector<PlacedNode> removed;
+        for (const PlacedNode& node : nodes) (node.mark == "removed" ? removed : live).push_back(node);
+        ASSERT_EQ(live.size(), 3u);
+        ASSERT_EQ(removed.size(), 1u);
+        EXPECT_NEAR(live[1].y, live[0].y, kRowSlack);
+        EXPECT_NEAR(live[2].y, live[0].y, kRowSlack);
+        EXPECT_GT(removed[0].x, live[0].x);
+        EXPECT_LT(removed[0].x, live[1].x);
+    }
 }
 
 }  // namespace

@@ -351,12 +351,13 @@ const Look& use_look(Picture* picture, Mark mark) {
     return look_of(mark);
 }
 
-// The opening of a node box's table in the colours of `look`.
-void open_box(Picture* picture, const char* id, const Look& look) {
+// The opening of a node box's table in the colours of `look`; in a picture of nodes in one row,
+// the box joins the row unless `off_row` (a removed node, which stands beside it).
+void open_box(Picture* picture, const char* id, const Look& look, bool off_row = false) {
     std::fprintf(picture->dot,
                  "  %s [class=\"%s\"%s label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
                  "cellpadding=\"6\" bgcolor=\"%s\" color=\"%s\"%s><tr>",
-                 id, look.name, picture->one_row ? " group=\"row\"" : "", look.fill, look.line,
+                 id, look.name, picture->one_row && !off_row ? " group=\"row\"" : "", look.fill, look.line,
                  look.dashed ? " style=\"dashed\"" : "");
 }
 
@@ -417,15 +418,20 @@ void draw_variable(Picture* picture, const char* name, const char* value, const 
 // row; a link back to a node before it (a circular list's last link, a doubly linked list's
 // llink) takes no part in placing them and runs below the row, through no node and no label.
 
-// Whether the arrow from a node to the shape `to` leads back along the row: an llink, or a link
-// of a node to a node drawn before it.
-bool links_back(const Picture* picture, const Arrow& arrow, const Shape* to) {
-    if (arrow.port != nullptr && std::strcmp(arrow.port, "llink") == 0) return true;
-    if (arrow.from[0] != 'n') return false;  // a named pointer's, or a removed node's link onward
-    for (const Shape* shape = picture->shapes; shape != to; shape++) {
-        if (std::strcmp(shape->id, arrow.from) == 0) return false;  // its start comes first
-    }
-    return true;
+// Whether the shape named `id` was drawn before the one named `other`: their names count up.
+bool drawn_before(const char* id, const char* other) {
+    return std::atoi(id + 1) < std::atoi(other + 1);
+}
+
+bool is_llink(const Arrow& arrow) {
+    return arrow.port != nullptr && std::strcmp(arrow.port, "llink") == 0;
+}
+
+// Whether the arrow to the shape `to` leads back along the row: an llink, or the link of a node
+// or a named pointer to a node drawn before it (a removed node's links onward lead on).
+bool links_back(const Arrow& arrow, const Shape* to) {
+    if (is_llink(arrow)) return true;
+    return arrow.from[0] != 'g' && drawn_before(to->id, arrow.from);
 }
 
 // Places a removed node in the row where it was: after the node now linked to `next` (or after
@@ -434,11 +440,20 @@ void place_after_predecessor(Picture* picture, const char* id, const void* llink
     const Shape* before = shape_at(picture, llink);
     for (int i = 0; before == nullptr && i < picture->arrow_count; i++) {
         const Arrow& arrow = picture->arrows[i];
-        if (arrow.to == next && arrow.line == Line::link && arrow.from[0] == 'n') {
+        if (arrow.to == next && arrow.line == Line::link && arrow.from[0] == 'n' && !is_llink(arrow)) {
             before = shape_at_id(picture, arrow.from);
         }
     }
     if (before != nullptr) std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", before->id, id);
+}
+
+// Places a removed node that linked to nothing shown after the last node of the row, where it was.
+void place_after_last_node(Picture* picture, const char* id) {
+    const Shape* last = nullptr;
+    for (int i = 0; i < picture->shape_count; i++) {
+        if (picture->shapes[i].id[0] == 'n') last = &picture->shapes[i];
+    }
+    if (last != nullptr) std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", last->id, id);
 }
 
 // Where a link of the removed node `i` leads: to a node removed after it, when that is the
@@ -463,7 +478,7 @@ void draw_removed_nodes(Picture* picture) {
         const RemovedNode& removed = removed_nodes[i];
         const void* next = removed_link_target(i, removed.next);
         const Look& look = use_look(picture, Mark::removed);
-        open_box(picture, ids[i], look);
+        open_box(picture, ids[i], look, true);
         if (removed.links == 2) {
             link_field(picture, ids[i], "llink", removed_link_target(i, removed.llink), Line::removed);
         }
@@ -473,7 +488,9 @@ void draw_removed_nodes(Picture* picture) {
         }
         close_box(picture);
         // Linked to nothing shown, it goes at the far end, where a last node was.
-        if (shape_at(picture, next) == nullptr) {
+        if (shape_at(picture, next) == nullptr && picture->one_row) {
+            place_after_last_node(picture, ids[i]);
+        } else if (shape_at(picture, next) == nullptr) {
             std::fprintf(picture->dot, "  { rank=max; %s; }\n", ids[i]);
         } else if (picture->one_row) {
             place_after_predecessor(picture, ids[i], removed.links == 2 ? removed.llink : nullptr, next);
@@ -577,8 +594,13 @@ void draw_arrows(Picture* picture) {
         // Two nodes linked both ways (a doubly linked list): one arrow lands on the top of its
         // node, the other on the bottom, so that they do not lie on one line.
         const bool row_link = to != nullptr && picture->one_row && between_nodes(arrow.line);
-        if (row_link) {
-            std::fputs(links_back(picture, arrow, to) ? ":s [constraint=false]" : ":w", picture->dot);
+        const Shape* beside = nullptr;  // the node a pointer stands above or below
+        if (row_link && !links_back(arrow, to)) {
+            std::fputs(":w", picture->dot);
+        } else if (row_link && arrow.from[0] == 'v') {  // a pointer named after the row: beside its node
+            beside = to;
+        } else if (row_link) {
+            std::fputs(":s [constraint=false]", picture->dot);
         } else {
             int back = to == nullptr ? -1 : arrow_back(picture, i);
             if (back >= 0) std::fputs(back > i ? ":n" : ":s", picture->dot);
@@ -604,6 +626,8 @@ void draw_arrows(Picture* picture) {
                 std::fprintf(picture->dot, " [tailclip=false arrowtail=dot dir=both%s];\n",
                              arrow.line == Line::removed ? " style=dashed color=\"#c62828\"" : "");
         }
+        if (beside != nullptr)
+            std::fprintf(picture->dot, "  { rank=same; %s; %s; }\n", beside->id, arrow.from);
     }
 }
 
