@@ -47,9 +47,10 @@ TEST(PointerToPointerPictures, ThePointerToPointerLeadsToTheFirstStringPointer) 
                    "ptrArray[0] -> [0]\nptrArray[1] -> [0]\n" +
                        strings + "legend 지금 출력한 것\n",
                    pictures[2].lines));
-    // Each arrow of ptrArray reaches the first character of its own string.
-    EXPECT_NE(pictures[2].dot.find("a2:c0:c -> a3:c0"), std::string::npos) << pictures[2].dot;
-    EXPECT_NE(pictures[2].dot.find("a2:c1:c -> a4:c0"), std::string::npos) << pictures[2].dot;
+    // Each arrow of ptrArray reaches the first character of its own string, leaving its box from
+    // the side, clear of the address written under it.
+    EXPECT_NE(pictures[2].dot.find("m2:value:e -> a4:c0"), std::string::npos) << pictures[2].dot;
+    EXPECT_NE(pictures[2].dot.find("m3:value:e -> a5:c0"), std::string::npos) << pictures[2].dot;
 }
 
 TEST(StringPointerArrayPictures, OnlyThePointerChangesToTheNewString) {

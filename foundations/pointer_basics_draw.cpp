@@ -13,4 +13,5 @@ void draw_memory(Picture* picture, const int* i, const int* j, int* const* ptr) 
     draw_variable_box(picture, "i", i, element_text(*i).text, true);
     draw_variable_box(picture, "j", j, element_text(*j).text, true);
     end_same_rank(picture);
+    keep_left_of(picture, i, j);
 }

@@ -501,7 +501,10 @@ void draw_removed_nodes(Picture* picture) {
 // The place in inches of slot `slot` of a ring of `size` cells, slot 0 on top and the next
 // ones clockwise: on the ring itself for `out` 0, and outside it for the shapes that point at
 // the slot (`out` 1 for the first; a second one stands below the first beside the ring's
-// sides, further out above and below it, where the names are wide).
+// left side, further out above it, where the names are wide). Below the ring they stand to the
+// left of the slot, so that their arrows come in from the side and not through the index under
+// it; on the right above the slot, their arrows leaving downwards (see ring_arrow_from_below),
+// clear of their names.
 void ring_place(int size, int slot, int out, double* x, double* y) {
     const double radius = size > 4 ? 0.3 * size : 1.1;
     const double angle = 1.5707963267948966 - slot * 6.283185307179586 / size;
@@ -510,6 +513,16 @@ void ring_place(int size, int slot, int out, double* x, double* y) {
     *x = radius * c;
     *y = radius * s;
     if (out == 0) return;
+    if (s < -0.7) {  // below the ring, where each slot's index stands under it: to its left
+        *x -= 1.1;
+        *y -= 0.45 * (out - 1);
+        return;
+    }
+    if (c > 0.7) {  // on the right, where an arrow to the left would cross the pointer's name: above
+        *x += 0.5;
+        *y += 0.7 + 0.45 * (out - 1);
+        return;
+    }
     *x += 0.9 * c;
     *y += 0.9 * s;
     if (out == 1) return;
@@ -519,6 +532,12 @@ void ring_place(int size, int slot, int out, double* x, double* y) {
         *x += 0.45 * (out - 1) * c;
         *y += 0.45 * (out - 1) * s;
     }
+}
+
+// Whether the pointers at slot `slot` of a ring of `size` cells stand above it on the right
+// (see ring_place), their arrows leaving their fields from below.
+bool ring_arrow_from_below(int size, int slot) {
+    return std::cos(1.5707963267948966 - slot * 6.283185307179586 / size) > 0.7;
 }
 
 // Whether an arrow of this kind is a pointer between two nodes of a linked structure.
@@ -583,8 +602,13 @@ void draw_arrows(Picture* picture) {
         if (arrow.port == nullptr) {
             std::fprintf(picture->dot, "  %s -> %s", arrow.from, end);
         } else {
+            const bool below =
+                to != nullptr && to->ring_slot >= 0 && ring_arrow_from_below(to->ring_size, to->ring_slot);
             std::fprintf(picture->dot, "  %s:%s%s -> %s", arrow.from, arrow.port,
-                         arrow.line == Line::index ? "" : ":c", end);
+                         below                                                       ? ":s"
+                         : arrow.line == Line::index || std::strchr(arrow.port, ':') ? ""
+                                                                                     : ":c",
+                         end);
         }
         if (to != nullptr && to->cell >= 0) {
             // Into a cell from the side away from its index: a column's from the left, a
@@ -1214,7 +1238,8 @@ void draw_box(Picture* picture, const char* name, const void* address, const cha
                      static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(address)));
     }
     std::fputs("</table>>];\n", picture->dot);
-    if (pointer) add_arrow(picture, id, "value", target, Line::link);
+    // Under the box stands its address: the arrow leaves from the box's side, clear of it.
+    if (pointer) add_arrow(picture, id, show_address ? "value:e" : "value", target, Line::link);
 }
 
 }  // namespace
@@ -1273,6 +1298,13 @@ void draw_note(Picture* picture, const char* text) {
 
 void keep_nodes_in_one_row(Picture* picture) {
     picture->one_row = true;
+}
+
+void keep_left_of(Picture* picture, const void* left, const void* right) {
+    const Shape* from = shape_at(picture, left);
+    const Shape* to = shape_at(picture, right);
+    if (from != nullptr && to != nullptr)
+        std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", from->id, to->id);
 }
 
 void forget_removed_nodes() {

@@ -121,9 +121,11 @@ std::string read_picture(const std::string& dot) {
     for (std::string line; std::getline(lines, line);) {
         if (line.find("style=invis") != std::string::npos) continue;  // the place of a missing child
         if (line.find(" -> ") != std::string::npos) {
-            // node:port[:c] -> node[:cell][:compass]
+            // node:port[:compass] -> node[:cell][:compass], the compass c (the field's middle) or a side
             std::string from = line.substr(2, line.find(" -> ") - 2);
-            if (from.size() > 2 && from.substr(from.size() - 2) == ":c") from.resize(from.size() - 2);
+            if (from.size() > 2 && from[from.size() - 2] == ':' && std::strchr("cnsew", from.back())) {
+                from.resize(from.size() - 2);
+            }
             std::size_t to_at = line.find(" -> ") + 4;
             std::string to = line.substr(to_at, line.find(' ', to_at) - to_at);
             std::size_t compass = to.rfind(':');
