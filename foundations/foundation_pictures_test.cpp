@@ -53,6 +53,17 @@ TEST(PointerToPointerPictures, ThePointerToPointerLeadsToTheFirstStringPointer) 
     EXPECT_NE(pictures[2].dot.find("m3:value:e -> a5:c0"), std::string::npos) << pictures[2].dot;
 }
 
+// No arrow of the memory pictures runs through a name, a value or an address.
+TEST(PointerPictures, NoArrowRunsThroughAText) {
+    if (!jaryo::test::have("dot") || !jaryo::test::have("xmllint"))
+        GTEST_SKIP() << "needs Graphviz and xmllint";
+    for (const char* program : {PROGRAM(pointer_basics), PROGRAM(pointer_to_pointer)}) {
+        SCOPED_TRACE(program);
+        EXPECT_EQ(jaryo::test::texts_crossed_in(pictures_of(program, newlines(1))),
+                  std::vector<std::string>{});
+    }
+}
+
 TEST(StringPointerArrayPictures, OnlyThePointerChangesToTheNewString) {
     std::vector<PictureText> pictures = pictures_of(PROGRAM(string_pointer_array), newlines(1));
     ASSERT_EQ(pictures.size(), 2u);

@@ -266,4 +266,18 @@ TEST(ListLayout, TheNodesStandInOneRowAndADeletedNodeStaysInItsPlace) {
     }
 }
 
+// No arrow of the lists' pictures runs through a text: the way back of the circular list and
+// the llinks of the doubly linked list run below the row.
+TEST(ListProgramPictures, NoArrowRunsThroughAText) {
+    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    for (const char* program :
+         {PROGRAM(list_build), PROGRAM(list_edit), PROGRAM(circular_list), PROGRAM(doubly_list)}) {
+        SCOPED_TRACE(program);
+        std::vector<PictureText> pictures =
+            pictures_taken_by([&] { run_program(drawing_build(program).c_str(), newlines(64)); });
+        EXPECT_FALSE(pictures.empty());
+        EXPECT_EQ(jaryo::test::texts_crossed_in(pictures), std::vector<std::string>{});
+    }
+}
+
 }  // namespace

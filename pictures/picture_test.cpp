@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -365,6 +366,91 @@ PictureText picture_of(const std::function<void(dot::Picture*)>& draw) {
     std::vector<PictureText> pictures =
         pictures_taken_by([&draw] { take_picture([&draw](Picture* picture) { draw(picture); }); });
     return pictures.empty() ? PictureText{} : pictures.back();
+}
+
+namespace {
+
+struct Point {
+    double x;
+    double y;
+};
+
+// The points along an SVG path of cubic curves ("M x,y C x,y x,y x,y ..."), twenty a curve.
+std::vector<Point> points_along(const std::string& d) {
+    std::vector<Point> corners;
+    const std::regex number_pair(R"(([-\d.]+),([-\d.]+))");
+    for (std::sregex_iterator m(d.begin(), d.end(), number_pair), end; m != end; ++m) {
+        corners.push_back({std::stod((*m)[1]), std::stod((*m)[2])});
+    }
+    std::vector<Point> points;
+    if (!corners.empty()) points.push_back(corners[0]);
+    for (std::size_t i = 0; i + 3 < corners.size(); i += 3) {
+        const Point& a = corners[i];
+        const Point& b = corners[i + 1];
+        const Point& c = corners[i + 2];
+        const Point& e = corners[i + 3];
+        for (int step = 1; step <= 20; step++) {
+            const double t = step / 20.0;
+            const double u = 1 - t;
+            points.push_back({u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * e.x,
+                              u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * e.y});
+        }
+    }
+    return points;
+}
+
+// The number of characters of UTF-8 `text`.
+int characters(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+std::vector<std::string> texts_crossed(const std::string& svg) {
+    struct Box {
+        std::string text;
+        double left, right, top, bottom;
+    };
+    std::vector<Box> boxes;
+    const std::regex text_element(
+        R"re(<text text-anchor="(\w+)" x="([-\d.]+)" y="([-\d.]+)"[^>]*font-size="([\d.]+)"[^>]*>([^<]*)</text>)re");
+    for (std::sregex_iterator m(svg.begin(), svg.end(), text_element), end; m != end; ++m) {
+        const std::string text = (*m)[5];
+        if (text.find_first_not_of(' ') == std::string::npos) continue;
+        const double x = std::stod((*m)[2]);
+        const double y = std::stod((*m)[3]);
+        const double size = std::stod((*m)[4]);
+        // Smaller than the letters by a little, so that a line passing close by is no crossing.
+        const double width = 0.5 * size * characters(text);
+        const double left = (*m)[1] == "middle" ? x - width / 2 : (*m)[1] == "end" ? x - width : x;
+        boxes.push_back({text, left + 1, left + width - 1, y - 0.6 * size, y});
+    }
+    std::vector<std::string> crossed;
+    const std::regex edge_path(R"re(<g id="edge\d+" class="edge[^"]*">[\s\S]*?<path [^>]*d="([^"]+)")re");
+    for (std::sregex_iterator m(svg.begin(), svg.end(), edge_path), end; m != end; ++m) {
+        for (const Point& point : points_along((*m)[1])) {
+            for (const Box& box : boxes) {
+                if (point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom) {
+                    crossed.push_back(box.text);
+                    break;
+                }
+            }
+        }
+    }
+    return crossed;
+}
+
+std::vector<std::string> texts_crossed_in(const std::vector<PictureText>& pictures) {
+    std::vector<std::string> crossed;
+    for (std::size_t i = 0; i < pictures.size(); i++) {
+        std::string svg;
+        EXPECT_TRUE(renders_as_well_formed_svg(pictures[i].dot, &svg)) << "picture " << i + 1;
+        for (const std::string& text : texts_crossed(svg))
+            crossed.push_back("picture " + std::to_string(i + 1) + ": " + text);
+    }
+    return crossed;
 }
 
 }  // namespace jaryo::test
