@@ -312,13 +312,6 @@ const Shape* shape_at(const Picture* picture, const void* address) {
     return nullptr;
 }
 
-const Shape* shape_at_id(const Picture* picture, const char* id) {
-    for (int i = 0; i < picture->shape_count; i++) {
-        if (std::strcmp(picture->shapes[i].id, id) == 0) return &picture->shapes[i];
-    }
-    return nullptr;
-}
-
 // The shape an arrow of this kind lands on. An element drawn twice, as a node of a tree and as
 // a cell of its array, is reached by an index in its cell and by a branch of the tree in its node.
 const Shape* shape_for(const Picture* picture, const void* address, Line line) {
@@ -434,28 +427,6 @@ bool links_back(const Arrow& arrow, const Shape* to) {
     return arrow.from[0] != 'g' && drawn_before(to->id, arrow.from);
 }
 
-// Places a removed node in the row where it was: after the node now linked to `next` (or after
-// `llink`, its old predecessor, when that is shown), before `next`.
-void place_after_predecessor(Picture* picture, const char* id, const void* llink, const void* next) {
-    const Shape* before = shape_at(picture, llink);
-    for (int i = 0; before == nullptr && i < picture->arrow_count; i++) {
-        const Arrow& arrow = picture->arrows[i];
-        if (arrow.to == next && arrow.line == Line::link && arrow.from[0] == 'n' && !is_llink(arrow)) {
-            before = shape_at_id(picture, arrow.from);
-        }
-    }
-    if (before != nullptr) std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", before->id, id);
-}
-
-// Places a removed node that linked to nothing shown after the last node of the row, where it was.
-void place_after_last_node(Picture* picture, const char* id) {
-    const Shape* last = nullptr;
-    for (int i = 0; i < picture->shape_count; i++) {
-        if (picture->shapes[i].id[0] == 'n') last = &picture->shapes[i];
-    }
-    if (last != nullptr) std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", last->id, id);
-}
-
 // Where a link of the removed node `i` leads: to a node removed after it, when that is the
 // node it linked to (its address may belong to a new node by now), else to `link` as it is.
 const void* removed_link_target(int i, const void* link) {
@@ -487,15 +458,18 @@ void draw_removed_nodes(Picture* picture) {
             link_field(picture, ids[i], removed.links == 2 ? "rlink" : "link", next, Line::removed);
         }
         close_box(picture);
-        // Linked to nothing shown, it goes at the far end, where a last node was.
-        if (shape_at(picture, next) == nullptr && picture->one_row) {
-            place_after_last_node(picture, ids[i]);
-        } else if (shape_at(picture, next) == nullptr) {
+        // Linked to nothing shown, it goes at the far end, where a last node was; else its link
+        // onward keeps it just before the node it led to (in a row: beside the node before it).
+        if (shape_at(picture, next) == nullptr) {
             std::fprintf(picture->dot, "  { rank=max; %s; }\n", ids[i]);
-        } else if (picture->one_row) {
-            place_after_predecessor(picture, ids[i], removed.links == 2 ? removed.llink : nullptr, next);
         }
     }
+}
+
+// Whether the pointers at slot `slot` of a ring of `size` cells stand above it on the right
+// (see ring_place), their arrows leaving their fields from below.
+bool ring_arrow_from_below(int size, int slot) {
+    return 8 * slot > size && 8 * slot < 3 * size;  // less than 45 degrees from the right
 }
 
 // The place in inches of slot `slot` of a ring of `size` cells, slot 0 on top and the next
@@ -518,7 +492,8 @@ void ring_place(int size, int slot, int out, double* x, double* y) {
         *y -= 0.45 * (out - 1);
         return;
     }
-    if (c > 0.7) {  // on the right, where an arrow to the left would cross the pointer's name: above
+    if (ring_arrow_from_below(size, slot)) {  // on the right, where an arrow to the left would cross
+                                              // the pointer's name: above it
         *x += 0.5;
         *y += 0.7 + 0.45 * (out - 1);
         return;
@@ -532,12 +507,6 @@ void ring_place(int size, int slot, int out, double* x, double* y) {
         *x += 0.45 * (out - 1) * c;
         *y += 0.45 * (out - 1) * s;
     }
-}
-
-// Whether the pointers at slot `slot` of a ring of `size` cells stand above it on the right
-// (see ring_place), their arrows leaving their fields from below.
-bool ring_arrow_from_below(int size, int slot) {
-    return std::cos(1.5707963267948966 - slot * 6.283185307179586 / size) > 0.7;
 }
 
 // Whether an arrow of this kind is a pointer between two nodes of a linked structure.
@@ -1049,8 +1018,9 @@ void draw_int_cell(Picture* picture, const int* element, Mark state) {
 namespace {
 
 void write_index(Picture* picture, int i) {
-    std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%d",
-                 picture->row_first_index + i);
+    // Room on both sides of an address, so that the addresses of neighbouring cells stand apart.
+    std::fprintf(picture->dot, "<td%s><font point-size=\"10\" color=\"#78909c\">%d",
+                 picture->cell_addresses ? " cellpadding=\"10\"" : "", picture->row_first_index + i);
     if (picture->cell_addresses) {
         std::fprintf(
             picture->dot, "<br/><font point-size=\"8\">%ju</font>",
@@ -1061,9 +1031,9 @@ void write_index(Picture* picture, int i) {
 
 // The name of port `i` of a run of cells, in storage that outlives the run (an arrow from the
 // cell is written when the picture is finished).
-const char* cell_port(int i) {
-    static char ports[kMostCells][8];
-    std::snprintf(ports[i], sizeof ports[i], "c%d", i);
+const char* cell_port(int i, const char* side = "") {
+    static char ports[kMostCells][12];
+    std::snprintf(ports[i], sizeof ports[i], "c%d%s", i, side);
     return ports[i];
 }
 
@@ -1081,7 +1051,11 @@ void write_cell(Picture* picture, int i, int port) {
     }
     std::fputs("</font></td>", picture->dot);
     if (cell.pointer && picture->row_layout != Cells::ring) {
-        add_arrow(picture, picture->row_id, cell_port(port), cell.target, Line::link);
+        // Under a row's cells stand their indexes and addresses: the arrows leave from the sides,
+        // the first half's to the left, the others' to the right, clear of them.
+        const bool sides = picture->cell_addresses && picture->row_layout == Cells::row;
+        const char* side = !sides ? "" : 2 * port < picture->cell_count ? ":sw" : ":se";
+        add_arrow(picture, picture->row_id, cell_port(port, side), cell.target, Line::link);
     }
 }
 
@@ -1298,13 +1272,6 @@ void draw_note(Picture* picture, const char* text) {
 
 void keep_nodes_in_one_row(Picture* picture) {
     picture->one_row = true;
-}
-
-void keep_left_of(Picture* picture, const void* left, const void* right) {
-    const Shape* from = shape_at(picture, left);
-    const Shape* to = shape_at(picture, right);
-    if (from != nullptr && to != nullptr)
-        std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", from->id, to->id);
 }
 
 void forget_removed_nodes() {

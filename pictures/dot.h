@@ -234,11 +234,6 @@ void draw_note(Picture* picture, const char* text);
 // from the left with one chain of nodes; call it before drawing them.
 void keep_nodes_in_one_row(Picture* picture);
 
-// Keeps the shape of `left` to the left of the shape of `right`, both drawn before and standing
-// side by side (begin_same_rank), whatever the arrows to them: variables keep their places from
-// picture to picture when a pointer turns from one to the other.
-void keep_left_of(Picture* picture, const void* left, const void* right);
-
 // Forgets the removed nodes noted since the last picture, so that finish_picture does not draw
 // them: for a picture that shows what was taken out in a way of its own (radix sort's buckets,
 // each emptied in its own row).

@@ -124,8 +124,12 @@ std::string read_picture(const std::string& dot) {
         if (line.find(" -> ") != std::string::npos) {
             // node:port[:compass] -> node[:cell][:compass], the compass c (the field's middle) or a side
             std::string from = line.substr(2, line.find(" -> ") - 2);
-            if (from.size() > 2 && from[from.size() - 2] == ':' && std::strchr("cnsew", from.back())) {
-                from.resize(from.size() - 2);
+            const std::size_t tail = from.rfind(':');
+            const std::string side = tail == std::string::npos ? "" : from.substr(tail + 1);
+            if (side == "c" ||
+                (!side.empty() && side.size() <= 2 && side.find_first_not_of("nsew") == std::string::npos &&
+                 from.find(':') < tail)) {
+                from.resize(tail);
             }
             std::size_t to_at = line.find(" -> ") + 4;
             std::string to = line.substr(to_at, line.find(' ', to_at) - to_at);
