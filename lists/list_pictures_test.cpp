@@ -113,6 +113,41 @@ TEST(ListPicture, ReversedListPointsTheOtherWay) {
                    picture_of_list(list)));
 }
 
+// Each picture's caption says what the operations since the one before did to the list.
+TEST(ListPicture, ItsCaptionSaysWhatTheStepDid) {
+    LinkedList* list = linked_list_of({"월", "수"});
+    DoublyList* doubly = doubly_list_of({"월", "수"});
+    CircularList* circular = circular_list_of({"월"});
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+        std::function<void(Picture*)> draw;
+        const char* caption;
+    };
+    const auto singly_picture = [&](Picture* picture) { draw_list(picture, list); };
+    const Case cases[] = {
+        {"built", [] {}, singly_picture, "월, 수 삽입"},
+        {"nothing done", [] {}, singly_picture, "연결 리스트 L"},
+        {"found", [&] { search_node(list, "수"); }, singly_picture, "수 탐색: 찾음"},
+        {"inserted after a found node", [&] { insert_middle_node(list, search_node(list, "월"), "금"); },
+         singly_picture, "월 뒤에 금 삽입"},
+        {"deleted", [&] { delete_node(list, search_node(list, "금")); }, singly_picture, "금 삭제"},
+        {"doubly, deleted", [&] { delete_doubly_node(doubly, search_doubly_node(doubly, "월")); },
+         [&](Picture* picture) { draw_doubly_list(picture, doubly); }, "월 삭제"},
+        {"circular, deleted", [&] { delete_circular_node(circular, search_circular_node(circular, "월")); },
+         [&](Picture* picture) { draw_circular_list(picture, circular); }, "월 삭제"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureText picture;
+        capture_output([&] {
+            c.step();
+            picture = picture_of(c.draw);
+        });
+        EXPECT_NE(picture.listed.find(std::string("\t") + c.caption), std::string::npos) << picture.listed;
+    }
+}
+
 // print_list takes its picture when its line is out: the picture belongs after those bytes.
 TEST(ListPicture, IsTakenByThePrintAfterItsLine) {
     LinkedList* list = linked_list_of({"월"});
@@ -120,7 +155,7 @@ TEST(ListPicture, IsTakenByThePrintAfterItsLine) {
     std::string printed = capture_output([&] { pictures = pictures_taken_by([list] { print_list(list); }); });
     EXPECT_TRUE(same_bytes("L = (월) \n", printed));
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_TRUE(same_bytes("01\t10\t0\t연결 리스트 L", pictures[0].listed));
+    EXPECT_TRUE(same_bytes("01\t10\t0\t월 삽입", pictures[0].listed));
     EXPECT_TRUE(same_bytes("L -> 월\n월 added\n월.link NULL\nlegend 삽입\n", pictures[0].lines));
 }
 
