@@ -1,8 +1,8 @@
 // The pictures of the three lists: nodes, links, the null end or the way back round, and the
 // marks of the operations just done.
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -239,14 +239,17 @@ std::vector<PlacedNode> placed_nodes(const std::string& dot) {
     std::string svg;
     EXPECT_TRUE(renders_as_well_formed_svg(dot, &svg));
     std::vector<PlacedNode> nodes;
-    const std::regex box(
-        R"re(class="node (\w+)">\s*<title>[ng]\d+</title>\s*<polygon [^>]*points="([-\d.]+),([-\d.]+) [-\d.]+,([-\d.]+) ([-\d.]+),)re");
-    for (std::sregex_iterator m(svg.begin(), svg.end(), box), end; m != end; ++m) {
-        const double x1 = std::stod((*m)[2]);
-        const double y1 = std::stod((*m)[3]);
-        const double y2 = std::stod((*m)[4]);
-        const double x2 = std::stod((*m)[5]);
-        nodes.push_back({(*m)[1], (x1 + x2) / 2, (y1 + y2) / 2});
+    const std::string start = "class=\"node ";
+    for (std::size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at + 1)) {
+        const std::string mark =
+            svg.substr(at + start.size(), svg.find('"', at + start.size()) - at - start.size());
+        const std::size_t title = svg.find("<title>", at) + 7;
+        if (svg[title] != 'n' && svg[title] != 'g') continue;  // a named pointer
+        const std::size_t points = svg.find("points=\"", title) + 8;
+        // The box's first corner, the one below it and the one across: x1,y1 x1,y2 x2,y2.
+        double x1 = 0, y1 = 0, y2 = 0, x2 = 0;
+        if (std::sscanf(svg.c_str() + points, "%lf,%lf %*f,%lf %lf", &x1, &y1, &y2, &x2) != 4) continue;
+        nodes.push_back({mark, (x1 + x2) / 2, (y1 + y2) / 2});
     }
     return nodes;
 }

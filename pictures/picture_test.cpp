@@ -13,7 +13,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -379,13 +378,28 @@ struct Point {
     double y;
 };
 
+// The x,y pairs of an SVG attribute ("M1,2C3,4 5,6 7,8" or "1,2 3,4"), in order.
+std::vector<Point> number_pairs(const std::string& text) {
+    std::vector<Point> pairs;
+    const char* at = text.c_str();
+    while (*at != '\0') {
+        if (*at != '-' && *at != '.' && (*at < '0' || *at > '9')) {
+            at++;
+            continue;
+        }
+        char* end = nullptr;
+        const double x = std::strtod(at, &end);
+        if (*end != ',') break;
+        const double y = std::strtod(end + 1, &end);
+        pairs.push_back({x, y});
+        at = end;
+    }
+    return pairs;
+}
+
 // The points along an SVG path of cubic curves ("M x,y C x,y x,y x,y ..."), twenty a curve.
 std::vector<Point> points_along(const std::string& d) {
-    std::vector<Point> corners;
-    const std::regex number_pair(R"(([-\d.]+),([-\d.]+))");
-    for (std::sregex_iterator m(d.begin(), d.end(), number_pair), end; m != end; ++m) {
-        corners.push_back({std::stod((*m)[1]), std::stod((*m)[2])});
-    }
+    const std::vector<Point> corners = number_pairs(d);
     std::vector<Point> points;
     if (!corners.empty()) points.push_back(corners[0]);
     for (std::size_t i = 0; i + 3 < corners.size(); i += 3) {
@@ -418,23 +432,27 @@ std::vector<std::string> texts_crossed(const std::string& svg) {
         double left, right, top, bottom;
     };
     std::vector<Box> boxes;
-    const std::regex text_element(
-        R"re(<text text-anchor="(\w+)" x="([-\d.]+)" y="([-\d.]+)"[^>]*font-size="([\d.]+)"[^>]*>([^<]*)</text>)re");
-    for (std::sregex_iterator m(svg.begin(), svg.end(), text_element), end; m != end; ++m) {
-        const std::string text = (*m)[5];
+    for (std::size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+        const std::string tag = svg.substr(at, svg.find('>', at) - at);
+        const std::size_t from = svg.find('>', at) + 1;
+        const std::string text = svg.substr(from, svg.find("</text>", from) - from);
         if (text.find_first_not_of(' ') == std::string::npos) continue;
-        const double x = std::stod((*m)[2]);
-        const double y = std::stod((*m)[3]);
-        const double size = std::stod((*m)[4]);
+        const double x = std::stod(attribute(tag, "x"));
+        const double y = std::stod(attribute(tag, "y"));
+        const double size = std::stod(attribute(tag, "font-size"));
         // Smaller than the letters by a little, so that a line passing close by is no crossing.
         const double width = 0.5 * size * characters(text);
-        const double left = (*m)[1] == "middle" ? x - width / 2 : (*m)[1] == "end" ? x - width : x;
+        const std::string anchor = attribute(tag, "text-anchor");
+        const double left = anchor == "middle" ? x - width / 2 : anchor == "end" ? x - width : x;
         boxes.push_back({text, left + 1, left + width - 1, y - 0.6 * size, y});
     }
     std::vector<std::string> crossed;
-    const std::regex edge_path(R"re(<g id="edge\d+" class="edge[^"]*">[\s\S]*?<path [^>]*d="([^"]+)")re");
-    for (std::sregex_iterator m(svg.begin(), svg.end(), edge_path), end; m != end; ++m) {
-        for (const Point& point : points_along((*m)[1])) {
+    for (std::size_t at = svg.find("class=\"edge"); at != std::string::npos;
+         at = svg.find("class=\"edge", at + 1)) {
+        const std::size_t path = svg.find("<path ", at);
+        if (path == std::string::npos) break;
+        for (const Point& point :
+             points_along(attribute(svg.substr(path, svg.find('>', path) - path), "d"))) {
             for (const Box& box : boxes) {
                 if (point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom) {
                     crossed.push_back(box.text);
