@@ -28,13 +28,13 @@ void mark_outside(const int* a, int n, int first, int last);
 void note_mark_word(dot::Mark mark, const char* word);
 
 // Notes the caption of the next picture of the array, formatted as std::printf formats.
-void note_caption(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void note_caption(const char* format, ...);
 
 // Sets the caption of `picture`, formatted as std::printf formats.
-void write_caption(dot::Picture* picture, const char* format, ...);
+[[gnu::format(printf, 2, 3)]] void write_caption(dot::Picture* picture, const char* format, ...);
 
 // Appends to `text` (room for `room` bytes) what std::printf would print, as far as it fits.
-void append_text(char* text, std::size_t room, const char* format, ...);
+[[gnu::format(printf, 3, 4)]] void append_text(char* text, std::size_t room, const char* format, ...);
 
 // Appends the values a[first], a[first + step], ... up to a[last] as "{10, 69}", as far as they fit.
 void append_values(char* text, std::size_t room, const int* a, int first, int last, int step);
