@@ -36,6 +36,7 @@ void add_poly(PolyList* A, PolyList* B, PolyList* C) {
     PolyNode* p = A->head;
     PolyNode* q = B->head;
     while (p != nullptr && q != nullptr) {
+        JARYO_PICTURE(note_terms_compared(p, q));
         if (p->expo == q->expo) {  // the same power in both: one term with the sum
             append_term(C, p->coef + q->coef, p->expo);
             p = p->link;
@@ -47,10 +48,12 @@ void add_poly(PolyList* A, PolyList* B, PolyList* C) {
             append_term(C, q->coef, q->expo);
             q = q->link;
         }
+        JARYO_PICTURE(take_picture(draw_sum_step, A, B, C, p, q));
     }
     // One list has run out; the rest of the other follows in its own order.
     for (; p != nullptr; p = p->link) append_term(C, p->coef, p->expo);
     for (; q != nullptr; q = q->link) append_term(C, q->coef, q->expo);
+    JARYO_PICTURE(take_picture(draw_sum_step, A, B, C, p, q));
 }
 
 void print_poly(PolyList* list) {

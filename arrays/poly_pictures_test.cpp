@@ -1,5 +1,6 @@
 // The pictures of the two polynomials: the term list and the coefficient array.
 #include <string>
+#include <vector>
 
 #include "arrays/poly_list.h"
 #include "arrays/polynomial.h"
@@ -11,7 +12,10 @@ namespace {
 using namespace jaryo::poly_list;
 using namespace jaryo::polynomial;
 using jaryo::dot::Picture;
+using jaryo::test::capture_output;
 using jaryo::test::picture_of;
+using jaryo::test::pictures_taken_by;
+using jaryo::test::PictureText;
 using jaryo::test::same_bytes;
 
 std::string picture_of_terms(PolyList* list) {
@@ -45,6 +49,38 @@ TEST(PolyListPicture, ShowsEachTermWithItsCoefficientAndExponent) {
                    "3 0 added\n3 0.link NULL\n"
                    "legend 삽입\n",
                    picture_of_terms(C)));
+}
+
+// Each step of the addition shows A, B and the sum so far, p and q at the terms they have come
+// to (NULL once a list has run out), the two terms just compared and the term just appended.
+TEST(PolyListPicture, ShowsEachStepOfTheAdditionWithPAndQ) {
+    PolyList* A = create_poly_list();
+    append_term(A, 4, 3);
+    append_term(A, 3, 0);
+    PolyList* B = create_poly_list();
+    append_term(B, 1, 3);
+    PolyList* C = create_poly_list();
+    picture_of_terms(A);  // the terms of A and B are no longer new
+    picture_of_terms(B);
+    std::vector<PictureText> pictures;
+    capture_output([&] { pictures = pictures_taken_by([&] { add_poly(A, B, C); }); });
+    ASSERT_EQ(pictures.size(), 2u);  // one comparison, then the term left over
+    EXPECT_TRUE(
+        same_bytes("C -> 5 3\n5 3 added\n5 3.link NULL\n"
+                   "B -> 1 3\nq NULL\n1 3 compared\n1 3.link NULL\n"
+                   "A -> 4 3\n4 3 compared\n4 3.link -> 3 0\np -> 3 0\n3 0\n3 0.link NULL\n"
+                   "legend C에 붙인 항, 비교한 두 항\n",
+                   pictures[0].lines));
+    EXPECT_NE(pictures[0].listed.find("\tp의 4x^3, q의 1x^3 비교 → C에 5x^3 (지수가 같아 계수를 더함)"),
+              std::string::npos);
+    EXPECT_TRUE(
+        same_bytes("C -> 5 3\n5 3\n5 3.link -> 3 0\n3 0 added\n3 0.link NULL\n"
+                   "B -> 1 3\nq NULL\n1 3\n1 3.link NULL\n"
+                   "A -> 4 3\np NULL\n4 3\n4 3.link -> 3 0\n3 0\n3 0.link NULL\n"
+                   "legend C에 붙인 항\n",
+                   pictures[1].lines));
+    EXPECT_NE(pictures[1].listed.find("\t한쪽 다항식이 끝나 다른 쪽의 남은 항을 C에 그대로 붙임"),
+              std::string::npos);
 }
 
 TEST(PolynomialPicture, ShowsTheCoefficientsWithTheDegreeAtTheConstantTerm) {

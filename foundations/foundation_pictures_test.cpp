@@ -26,9 +26,9 @@ TEST(PointerBasicsPictures, ThePointerMovesFromITJAndIGetsTheValueOfJ) {
     std::vector<PictureText> pictures = pictures_of(PROGRAM(pointer_basics), newlines(1));
     ASSERT_EQ(pictures.size(), 4u);
     EXPECT_TRUE(same_bytes("i 10\nj 20\n", pictures[0].lines));  // ptr holds no address yet: not drawn
-    EXPECT_TRUE(same_bytes("ptr -> i\ni 10\nj 20\n", pictures[1].lines));
-    EXPECT_TRUE(same_bytes("ptr -> j\ni 10\nj 20\n", pictures[2].lines));
-    EXPECT_TRUE(same_bytes("ptr -> j\ni 20\nj 20\n", pictures[3].lines));
+    EXPECT_TRUE(same_bytes("i 10\nj 20\nptr -> i\n", pictures[1].lines));
+    EXPECT_TRUE(same_bytes("i 10\nj 20\nptr -> j\n", pictures[2].lines));
+    EXPECT_TRUE(same_bytes("i 20\nj 20\nptr -> j\n", pictures[3].lines));
 }
 
 TEST(PointerToPointerPictures, ThePointerToPointerLeadsToTheFirstStringPointer) {
@@ -47,9 +47,21 @@ TEST(PointerToPointerPictures, ThePointerToPointerLeadsToTheFirstStringPointer) 
                    "ptrArray[0] -> [0]\nptrArray[1] -> [0]\n" +
                        strings + "legend 지금 출력한 것\n",
                    pictures[2].lines));
-    // Each arrow of ptrArray reaches the first character of its own string.
-    EXPECT_NE(pictures[2].dot.find("a2:c0:c -> a3:c0"), std::string::npos) << pictures[2].dot;
-    EXPECT_NE(pictures[2].dot.find("a2:c1:c -> a4:c0"), std::string::npos) << pictures[2].dot;
+    // Each arrow of ptrArray reaches the first character of its own string, leaving its cell from
+    // the side, clear of the index and the address written under it.
+    EXPECT_NE(pictures[2].dot.find("a2:c0:sw -> a3:c0"), std::string::npos) << pictures[2].dot;
+    EXPECT_NE(pictures[2].dot.find("a2:c1:se -> a4:c0"), std::string::npos) << pictures[2].dot;
+}
+
+// No arrow of the memory pictures runs through a name, a value or an address.
+TEST(PointerPictures, NoArrowRunsThroughAText) {
+    if (!jaryo::test::have("dot") || !jaryo::test::have("xmllint"))
+        GTEST_SKIP() << "needs Graphviz and xmllint";
+    for (const char* program : {PROGRAM(pointer_basics), PROGRAM(pointer_to_pointer)}) {
+        SCOPED_TRACE(program);
+        EXPECT_EQ(jaryo::test::texts_crossed_in(pictures_of(program, newlines(1))),
+                  std::vector<std::string>{});
+    }
 }
 
 TEST(StringPointerArrayPictures, OnlyThePointerChangesToTheNewString) {

@@ -8,9 +8,10 @@ using namespace jaryo::dot;
 void draw_memory(Picture* picture, const int* i, const int* j, int* const* ptr) {
     set_caption(picture, "변수 i, j와 포인터 ptr");
     lay_out_top_down(picture);
-    if (ptr != nullptr) draw_pointer_box(picture, "ptr", ptr, *ptr, true);
+    // i and j first, so that they keep their order whichever one ptr points at.
     begin_same_rank(picture);
     draw_variable_box(picture, "i", i, element_text(*i).text, true);
     draw_variable_box(picture, "j", j, element_text(*j).text, true);
     end_same_rank(picture);
+    if (ptr != nullptr) draw_pointer_box(picture, "ptr", ptr, *ptr, true);
 }

@@ -61,7 +61,8 @@ void insert_circular_middle(CircularList* list, CircularNode* pre, const char* x
 void delete_circular_node(CircularList* list, CircularNode* old) {
     if (list->head == nullptr) return;
     if (list->head->link == list->head) {  // one node: it goes, whichever node was named
-        JARYO_PICTURE(mark_removed_node(list->head, list->head->data, nullptr));
+        JARYO_PICTURE(mark_removed_node(list->head, list->head->data, nullptr);
+                      list_captions::note_deleted(list->head->data));
         std::free(list->head);
         list->head = nullptr;
         return;
@@ -74,7 +75,7 @@ void delete_circular_node(CircularList* list, CircularNode* old) {
     }
     pre->link = old->link;  // the list skips over `old`
     if (old == list->head) list->head = old->link;
-    JARYO_PICTURE(mark_removed_node(old, old->data, old->link));
+    JARYO_PICTURE(mark_removed_node(old, old->data, old->link); list_captions::note_deleted(old->data));
     std::free(old);
 }
 

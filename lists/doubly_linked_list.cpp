@@ -46,7 +46,8 @@ void delete_doubly_node(DoublyList* list, DoublyNode* old) {
         list->head = old->rlink;  // `old` was first: its successor, or nothing, is first now
     }
     if (old->rlink != nullptr) old->rlink->llink = old->llink;  // the node after points back past `old`
-    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, old->data, old->rlink));
+    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, old->data, old->rlink);
+                  list_captions::note_deleted(old->data));
     std::free(old);
 }
 

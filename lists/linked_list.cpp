@@ -33,7 +33,8 @@ void free_linked_list(LinkedList* list) {
     while (list->head != nullptr) {
         ListNode* first = list->head;
         list->head = first->link;  // the second node becomes first before the first is freed
-        JARYO_PICTURE(mark_removed_node(first, first->data, first->link));
+        JARYO_PICTURE(mark_removed_node(first, first->data, first->link);
+                      list_captions::note_deleted(first->data));
         std::free(first);
     }
 }
@@ -69,7 +70,8 @@ void insert_last_node(LinkedList* list, const char* x) {
 void delete_node(LinkedList* list, ListNode* old) {
     if (list->head == nullptr) return;
     if (list->head->link == nullptr) {  // one node: it goes, whichever node was named
-        JARYO_PICTURE(mark_removed_node(list->head, list->head->data, nullptr));
+        JARYO_PICTURE(mark_removed_node(list->head, list->head->data, nullptr);
+                      list_captions::note_deleted(list->head->data));
         std::free(list->head);
         list->head = nullptr;
         return;
@@ -77,7 +79,7 @@ void delete_node(LinkedList* list, ListNode* old) {
     if (old == nullptr) return;
     if (list->head == old) {  // the first of several: the second node becomes first
         list->head = old->link;
-        JARYO_PICTURE(mark_removed_node(old, old->data, old->link));
+        JARYO_PICTURE(mark_removed_node(old, old->data, old->link); list_captions::note_deleted(old->data));
         std::free(old);
         return;
     }
@@ -85,7 +87,7 @@ void delete_node(LinkedList* list, ListNode* old) {
     while (pre->link != nullptr && pre->link != old) pre = pre->link;
     if (pre->link == nullptr) return;  // `old` is not in this list
     pre->link = old->link;             // the list skips over `old`
-    JARYO_PICTURE(mark_removed_node(old, old->data, old->link));
+    JARYO_PICTURE(mark_removed_node(old, old->data, old->link); list_captions::note_deleted(old->data));
     std::free(old);
 }
 

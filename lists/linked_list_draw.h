@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lists/linked_list.h"
+#include "lists/list_captions_draw.h"
 #include "pictures/dot.h"
 
 namespace jaryo::linked_list {

@@ -1,5 +1,7 @@
 // The pictures of the three lists: nodes, links, the null end or the way back round, and the
 // marks of the operations just done.
+#include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -20,11 +22,13 @@ using namespace jaryo::list_fixtures;
 using jaryo::dot::Picture;
 using jaryo::test::capture_output;
 using jaryo::test::drawing_build;
+using jaryo::test::have;
 using jaryo::test::newlines;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
 using jaryo::test::ran_as;
+using jaryo::test::renders_as_well_formed_svg;
 using jaryo::test::run_program;
 using jaryo::test::same_bytes;
 
@@ -109,6 +113,41 @@ TEST(ListPicture, ReversedListPointsTheOtherWay) {
                    picture_of_list(list)));
 }
 
+// Each picture's caption says what the operations since the one before did to the list.
+TEST(ListPicture, ItsCaptionSaysWhatTheStepDid) {
+    LinkedList* list = linked_list_of({"월", "수"});
+    DoublyList* doubly = doubly_list_of({"월", "수"});
+    CircularList* circular = circular_list_of({"월"});
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+        std::function<void(Picture*)> draw;
+        const char* caption;
+    };
+    const auto singly_picture = [&](Picture* picture) { draw_list(picture, list); };
+    const Case cases[] = {
+        {"built", [] {}, singly_picture, "월, 수 삽입"},
+        {"nothing done", [] {}, singly_picture, "연결 리스트 L"},
+        {"found", [&] { search_node(list, "수"); }, singly_picture, "수 탐색: 찾음"},
+        {"inserted after a found node", [&] { insert_middle_node(list, search_node(list, "월"), "금"); },
+         singly_picture, "월 뒤에 금 삽입"},
+        {"deleted", [&] { delete_node(list, search_node(list, "금")); }, singly_picture, "금 삭제"},
+        {"doubly, deleted", [&] { delete_doubly_node(doubly, search_doubly_node(doubly, "월")); },
+         [&](Picture* picture) { draw_doubly_list(picture, doubly); }, "월 삭제"},
+        {"circular, deleted", [&] { delete_circular_node(circular, search_circular_node(circular, "월")); },
+         [&](Picture* picture) { draw_circular_list(picture, circular); }, "월 삭제"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureText picture;
+        capture_output([&] {
+            c.step();
+            picture = picture_of(c.draw);
+        });
+        EXPECT_NE(picture.listed.find(std::string("\t") + c.caption), std::string::npos) << picture.listed;
+    }
+}
+
 // print_list takes its picture when its line is out: the picture belongs after those bytes.
 TEST(ListPicture, IsTakenByThePrintAfterItsLine) {
     LinkedList* list = linked_list_of({"월"});
@@ -116,7 +155,7 @@ TEST(ListPicture, IsTakenByThePrintAfterItsLine) {
     std::string printed = capture_output([&] { pictures = pictures_taken_by([list] { print_list(list); }); });
     EXPECT_TRUE(same_bytes("L = (월) \n", printed));
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_TRUE(same_bytes("01\t10\t0\t연결 리스트 L", pictures[0].listed));
+    EXPECT_TRUE(same_bytes("01\t10\t0\t월 삽입", pictures[0].listed));
     EXPECT_TRUE(same_bytes("L -> 월\n월 added\n월.link NULL\nlegend 삽입\n", pictures[0].lines));
 }
 
@@ -184,6 +223,99 @@ TEST(ListProgramPictures, ListEditDrawsEachStepAndEndsWithTheReversedList) {
                    "수\n수.link -> 월\n"
                    "월\n월.link NULL\n",
                    pictures[4].lines));
+}
+
+// --- Where Graphviz puts the nodes ---
+
+// A node box of the rendered picture: its mark and the middle of its box.
+struct PlacedNode {
+    std::string mark;
+    double x;
+    double y;
+};
+
+// The node boxes of `dot` rendered to SVG, in the order drawn (the named pointers left out).
+std::vector<PlacedNode> placed_nodes(const std::string& dot) {
+    std::string svg;
+    EXPECT_TRUE(renders_as_well_formed_svg(dot, &svg));
+    std::vector<PlacedNode> nodes;
+    const std::string start = "class=\"node ";
+    for (std::size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at + 1)) {
+        const std::string mark =
+            svg.substr(at + start.size(), svg.find('"', at + start.size()) - at - start.size());
+        const std::size_t title = svg.find("<title>", at) + 7;
+        if (svg[title] != 'n' && svg[title] != 'g') continue;  // a named pointer
+        const std::size_t points = svg.find("points=\"", title) + 8;
+        // The box's first corner, the one below it and the one across: x1,y1 x1,y2 x2,y2.
+        double x1 = 0, y1 = 0, y2 = 0, x2 = 0;
+        if (std::sscanf(svg.c_str() + points, "%lf,%lf %*f,%lf %lf", &x1, &y1, &y2, &x2) != 4) continue;
+        nodes.push_back({mark, (x1 + x2) / 2, (y1 + y2) / 2});
+    }
+    return nodes;
+}
+
+// How far apart, in points, the middles of two nodes of one row may stand up or down: Graphviz
+// lets a long row slope by a point a node, where a staircase climbs a node's height (30) a step.
+constexpr double kRowSlack = 5;
+
+// Each list of four nodes, the second deleted, as its picture draws it: the live nodes stand in
+// one row from left to right (no staircase, whatever the links back), and the deleted node
+// stays where it was: beside the node before it, short of the node after it.
+TEST(ListLayout, TheNodesStandInOneRowAndADeletedNodeStaysInItsPlace) {
+    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    LinkedList* singly = linked_list_of({"월", "수", "목", "금"});
+    DoublyList* doubly = doubly_list_of({"월", "수", "목", "금"});
+    CircularList* circular = circular_list_of({"월", "수", "목", "금"});
+    struct Case {
+        const char* name;
+        std::function<void()> delete_second;
+        std::function<void(Picture*)> draw;
+    };
+    const Case cases[] = {
+        {"singly", [&] { delete_node(singly, search_node(singly, "수")); },
+         [&](Picture* picture) { draw_list(picture, singly); }},
+        {"doubly", [&] { delete_doubly_node(doubly, search_doubly_node(doubly, "수")); },
+         [&](Picture* picture) { draw_doubly_list(picture, doubly); }},
+        {"circular", [&] { delete_circular_node(circular, search_circular_node(circular, "수")); },
+         [&](Picture* picture) { draw_circular_list(picture, circular); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PlacedNode> nodes;
+        capture_output([&] {
+            nodes = placed_nodes(picture_of(c.draw).dot);
+            c.delete_second();
+        });
+        ASSERT_EQ(nodes.size(), 4u);
+        for (std::size_t i = 1; i < nodes.size(); i++) {
+            EXPECT_NEAR(nodes[i].y, nodes[0].y, kRowSlack) << "node " << i;
+            EXPECT_GT(nodes[i].x, nodes[i - 1].x) << "node " << i;
+        }
+        capture_output([&] { nodes = placed_nodes(picture_of(c.draw).dot); });
+        std::vector<PlacedNode> live;
+        std::vector<PlacedNode> removed;
+        for (const PlacedNode& node : nodes) (node.mark == "removed" ? removed : live).push_back(node);
+        ASSERT_EQ(live.size(), 3u);
+        ASSERT_EQ(removed.size(), 1u);
+        EXPECT_NEAR(live[1].y, live[0].y, kRowSlack);
+        EXPECT_NEAR(live[2].y, live[0].y, kRowSlack);
+        EXPECT_GT(removed[0].x, live[0].x - kRowSlack);  // beside the node before it, not further left
+        EXPECT_LT(removed[0].x, live[1].x);
+    }
+}
+
+// No arrow of the lists' pictures runs through a text: the way back of the circular list and
+// the llinks of the doubly linked list run below the row.
+TEST(ListProgramPictures, NoArrowRunsThroughAText) {
+    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    for (const char* program :
+         {PROGRAM(list_build), PROGRAM(list_edit), PROGRAM(circular_list), PROGRAM(doubly_list)}) {
+        SCOPED_TRACE(program);
+        std::vector<PictureText> pictures =
+            pictures_taken_by([&] { run_program(drawing_build(program).c_str(), newlines(64)); });
+        EXPECT_FALSE(pictures.empty());
+        EXPECT_EQ(jaryo::test::texts_crossed_in(pictures), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -244,7 +244,8 @@ struct Picture {
     long in_offset;
     char caption[256];  // CP949
     bool top_down;
-    bool ring;  // laid out round a ring of cells, each shape at a place of its own (neato)
+    bool ring;     // laid out round a ring of cells, each shape at a place of its own (neato)
+    bool one_row;  // its nodes stand in one row, in the order of their links (keep_nodes_in_one_row)
     bool marks_shown[kMarkCount];
     char mark_words[kMarkCount][kLabelRoom];  // CP949; empty: the usual word
     int names_given;                          // shapes named so far: n1, v2, a3, ...
@@ -373,12 +374,14 @@ const Look& use_look(Picture* picture, Mark mark) {
     return look_of(mark);
 }
 
-// The opening of a node box's table in the colours of `look`.
-void open_box(Picture* picture, const char* id, const Look& look) {
+// The opening of a node box's table in the colours of `look`; in a picture of nodes in one row,
+// the box joins the row unless `off_row` (a removed node, which stands beside it).
+void open_box(Picture* picture, const char* id, const Look& look, bool off_row = false) {
     std::fprintf(picture->dot,
-                 "  %s [class=\"%s\" label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
+                 "  %s [class=\"%s\"%s label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
                  "cellpadding=\"6\" bgcolor=\"%s\" color=\"%s\"%s><tr>",
-                 id, look.name, look.fill, look.line, look.dashed ? " style=\"dashed\"" : "");
+                 id, look.name, picture->one_row && !off_row ? " group=\"row\"" : "", look.fill, look.line,
+                 look.dashed ? " style=\"dashed\"" : "");
 }
 
 // A data field of a box: `text` in the look's text colour. The first field of a node is its
@@ -433,6 +436,27 @@ void draw_variable(Picture* picture, const char* name, const char* value, const 
     add_arrow(picture, id, "value", target, index ? Line::index : Line::link);
 }
 
+// --- Nodes in one row (keep_nodes_in_one_row) ---
+// The nodes share one group, so that Graphviz draws the links between them straight, in one
+// row; a link back to a node before it (a circular list's last link, a doubly linked list's
+// llink) takes no part in placing them and runs below the row, through no node and no label.
+
+// Whether the shape named `id` was drawn before the one named `other`: their names count up.
+bool drawn_before(const char* id, const char* other) {
+    return std::atoi(id + 1) < std::atoi(other + 1);
+}
+
+bool is_llink(const Arrow& arrow) {
+    return arrow.port != nullptr && std::strcmp(arrow.port, "llink") == 0;
+}
+
+// Whether the arrow to the shape `to` leads back along the row: an llink, or the link of a node
+// or a named pointer to a node drawn before it (a removed node's links onward lead on).
+bool links_back(const Arrow& arrow, const Shape* to) {
+    if (is_llink(arrow)) return true;
+    return arrow.from[0] != 'g' && drawn_before(to->id, arrow.from);
+}
+
 // Where a link of the removed node `i` leads: to a node removed after it, when that is the
 // node it linked to (its address may belong to a new node by now), else to `link` as it is.
 const void* removed_link_target(int i, const void* link) {
@@ -473,7 +497,7 @@ void draw_removed_nodes(Picture* picture) {
         const RemovedNode& removed = removed_nodes[i];
         const void* next = removed_link_target(i, removed.next);
         const Look& look = use_look(picture, Mark::removed);
-        open_box(picture, ids[i], look);
+        open_box(picture, ids[i], look, true);
         if (removed.links == 2) {
             link_field(picture, ids[i], "llink", removed_link_target(i, removed.llink), Line::removed);
         }
@@ -482,17 +506,27 @@ void draw_removed_nodes(Picture* picture) {
             link_field(picture, ids[i], removed.links == 2 ? "rlink" : "link", next, Line::removed);
         }
         close_box(picture);
-        // Linked to nothing shown, it goes at the far end, where a last node was.
+        // Linked to nothing shown, it goes at the far end, where a last node was; else its link
+        // onward keeps it just before the node it led to (in a row: beside the node before it).
         if (shape_at(picture, next) == nullptr) {
             std::fprintf(picture->dot, "  { rank=max; %s; }\n", ids[i]);
         }
     }
 }
 
+// Whether the pointers at slot `slot` of a ring of `size` cells stand above it on the right
+// (see ring_place), their arrows leaving their fields from below.
+bool ring_arrow_from_below(int size, int slot) {
+    return 8 * slot > size && 8 * slot < 3 * size;  // less than 45 degrees from the right
+}
+
 // The place in inches of slot `slot` of a ring of `size` cells, slot 0 on top and the next
 // ones clockwise: on the ring itself for `out` 0, and outside it for the shapes that point at
 // the slot (`out` 1 for the first; a second one stands below the first beside the ring's
-// sides, further out above and below it, where the names are wide).
+// left side, further out above it, where the names are wide). Below the ring they stand to the
+// left of the slot, so that their arrows come in from the side and not through the index under
+// it; on the right above the slot, their arrows leaving downwards (see ring_arrow_from_below),
+// clear of their names.
 void ring_place(int size, int slot, int out, double* x, double* y) {
     const double radius = size > 4 ? 0.3 * size : 1.1;
     const double angle = 1.5707963267948966 - slot * 6.283185307179586 / size;
@@ -501,6 +535,17 @@ void ring_place(int size, int slot, int out, double* x, double* y) {
     *x = radius * c;
     *y = radius * s;
     if (out == 0) return;
+    if (s < -0.7) {  // below the ring, where each slot's index stands under it: to its left
+        *x -= 1.1;
+        *y -= 0.45 * (out - 1);
+        return;
+    }
+    if (ring_arrow_from_below(size, slot)) {  // on the right, where an arrow to the left would cross
+                                              // the pointer's name: above it
+        *x += 0.5;
+        *y += 0.7 + 0.45 * (out - 1);
+        return;
+    }
     *x += 0.9 * c;
     *y += 0.9 * s;
     if (out == 1) return;
@@ -588,8 +633,13 @@ void draw_arrows(Picture* picture) {
         if (arrow.port == nullptr) {
             std::fprintf(picture->dot, "  %s -> %s", arrow.from, end);
         } else {
+            const bool below =
+                to != nullptr && to->ring_slot >= 0 && ring_arrow_from_below(to->ring_size, to->ring_slot);
             std::fprintf(picture->dot, "  %s:%s%s -> %s", arrow.from, arrow.port,
-                         arrow.line == Line::index ? "" : ":c", end);
+                         below                                                       ? ":s"
+                         : arrow.line == Line::index || std::strchr(arrow.port, ':') ? ""
+                                                                                     : ":c",
+                         end);
         }
         if (to != nullptr && to->cell >= 0) {
             // Into a cell from the side away from its index: a column's from the left, a
@@ -598,8 +648,18 @@ void draw_arrows(Picture* picture) {
         }
         // Two nodes linked both ways (a doubly linked list): one arrow lands on the top of its
         // node, the other on the bottom, so that they do not lie on one line.
-        int back = to == nullptr ? -1 : arrow_back(picture, i);
-        if (back >= 0) std::fputs(back > i ? ":n" : ":s", picture->dot);
+        const bool row_link = to != nullptr && picture->one_row && between_nodes(arrow.line);
+        const Shape* beside = nullptr;  // the node a pointer stands above or below
+        if (row_link && !links_back(arrow, to)) {
+            std::fputs(":w", picture->dot);
+        } else if (row_link && arrow.from[0] == 'v') {  // a pointer named after the row: beside its node
+            beside = to;
+        } else if (row_link) {
+            std::fputs(":s [constraint=false]", picture->dot);
+        } else {
+            int back = to == nullptr ? -1 : arrow_back(picture, i);
+            if (back >= 0) std::fputs(back > i ? ":n" : ":s", picture->dot);
+        }
         switch (arrow.line) {
             case Line::index:
                 std::fputs(" [];\n", picture->dot);
@@ -623,6 +683,8 @@ void draw_arrows(Picture* picture) {
                 std::fprintf(picture->dot, " [tailclip=false arrowtail=dot dir=both%s];\n",
                              arrow.line == Line::removed ? " style=dashed color=\"#c62828\"" : "");
         }
+        if (beside != nullptr)
+            std::fprintf(picture->dot, "  { rank=same; %s; %s; }\n", beside->id, arrow.from);
     }
 }
 
@@ -1016,11 +1078,13 @@ void draw_int_cell(Picture* picture, const int* element, Mark state) {
 namespace {
 
 void write_index(Picture* picture, int i) {
+    // Room on both sides of an address, so that the addresses of neighbouring cells stand apart.
+    const char* padding = picture->cell_addresses ? " cellpadding=\"10\"" : "";
     if (picture->cell_letters) {
-        std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%c",
+        std::fprintf(picture->dot, "<td%s><font point-size=\"10\" color=\"#78909c\">%c", padding,
                      static_cast<char>('A' + picture->row_first_index + i));
     } else {
-        std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%d",
+        std::fprintf(picture->dot, "<td%s><font point-size=\"10\" color=\"#78909c\">%d", padding,
                      picture->row_first_index + i);
     }
     if (picture->cell_addresses) {
@@ -1033,9 +1097,9 @@ void write_index(Picture* picture, int i) {
 
 // The name of port `i` of a run of cells, in storage that outlives the run (an arrow from the
 // cell is written when the picture is finished).
-const char* cell_port(int i) {
-    static char ports[kMostCells][8];
-    std::snprintf(ports[i], sizeof ports[i], "c%d", i);
+const char* cell_port(int i, const char* side = "") {
+    static char ports[kMostCells][12];
+    std::snprintf(ports[i], sizeof ports[i], "c%d%s", i, side);
     return ports[i];
 }
 
@@ -1053,7 +1117,11 @@ void write_cell(Picture* picture, int i, int port) {
     }
     std::fputs("</font></td>", picture->dot);
     if (cell.pointer && picture->row_layout != Cells::ring) {
-        add_arrow(picture, picture->row_id, cell_port(port), cell.target, Line::link);
+        // Under a row's cells stand their indexes and addresses: the arrows leave from the sides,
+        // the first half's to the left, the others' to the right, clear of them.
+        const bool sides = picture->cell_addresses && picture->row_layout == Cells::row;
+        const char* side = !sides ? "" : 2 * port < picture->cell_count ? ":sw" : ":se";
+        add_arrow(picture, picture->row_id, cell_port(port, side), cell.target, Line::link);
     }
 }
 
@@ -1253,7 +1321,8 @@ void draw_box(Picture* picture, const char* name, const void* address, const cha
                      static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(address)));
     }
     std::fputs("</table>>];\n", picture->dot);
-    if (pointer) add_arrow(picture, id, "value", target, Line::link);
+    // Under the box stands its address: the arrow leaves from the box's side, clear of it.
+    if (pointer) add_arrow(picture, id, show_address ? "value:e" : "value", target, Line::link);
 }
 
 }  // namespace
@@ -1306,6 +1375,16 @@ void draw_note(Picture* picture, const char* text) {
     std::fprintf(picture->dot, "  %s [class=\"note\" label=<", id);
     write_text(picture->dot, text);
     std::fputs(">];\n", picture->dot);
+}
+
+// --- Sorts ------------------------------------------------------------------------------------
+
+void keep_nodes_in_one_row(Picture* picture) {
+    picture->one_row = true;
+}
+
+void forget_removed_nodes() {
+    removed_count = 0;
 }
 
 }  // namespace jaryo::dot

@@ -225,6 +225,20 @@ ElementText element_text(int element);
 // A line of plain text in the picture (a value the trace names, a note).
 void draw_note(Picture* picture, const char* text);
 
+// --- Sorts ------------------------------------------------------------------------------------
+// (and the linear structures: lists, queues)
+
+// Stands the nodes of this picture (a list, a queue) in one horizontal row in the order of their
+// links, so that no node climbs above the one before it; a link back to an earlier node runs
+// below the row, and a node just removed stays where it was in the row. For a picture laid out
+// from the left with one chain of nodes; call it before drawing them.
+void keep_nodes_in_one_row(Picture* picture);
+
+// Forgets the removed nodes noted since the last picture, so that finish_picture does not draw
+// them: for a picture that shows what was taken out in a way of its own (radix sort's buckets,
+// each emptied in its own row).
+void forget_removed_nodes();
+
 }  // namespace jaryo::dot
 
 // --- Graphs -----------------------------------------------------------------------------------

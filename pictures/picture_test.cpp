@@ -122,9 +122,15 @@ std::string read_picture(const std::string& dot) {
     for (std::string line; std::getline(lines, line);) {
         if (line.find("style=invis") != std::string::npos) continue;  // the place of a missing child
         if (line.find(" -> ") != std::string::npos) {
-            // node:port[:c] -> node[:cell][:compass]
+            // node:port[:compass] -> node[:cell][:compass], the compass c (the field's middle) or a side
             std::string from = line.substr(2, line.find(" -> ") - 2);
-            if (from.size() > 2 && from.substr(from.size() - 2) == ":c") from.resize(from.size() - 2);
+            const std::size_t tail = from.rfind(':');
+            const std::string side = tail == std::string::npos ? "" : from.substr(tail + 1);
+            if (side == "c" ||
+                (!side.empty() && side.size() <= 2 && side.find_first_not_of("nsew") == std::string::npos &&
+                 from.find(':') < tail)) {
+                from.resize(tail);
+            }
             std::size_t to_at = line.find(" -> ") + 4;
             std::string to = line.substr(to_at, line.find(' ', to_at) - to_at);
             std::size_t compass = to.rfind(':');
@@ -352,6 +358,110 @@ PictureText picture_of(const std::function<void(dot::Picture*)>& draw) {
     std::vector<PictureText> pictures =
         pictures_taken_by([&draw] { take_picture([&draw](Picture* picture) { draw(picture); }); });
     return pictures.empty() ? PictureText{} : pictures.back();
+}
+
+namespace {
+
+struct Point {
+    double x;
+    double y;
+};
+
+// The x,y pairs of an SVG attribute ("M1,2C3,4 5,6 7,8" or "1,2 3,4"), in order.
+std::vector<Point> number_pairs(const std::string& text) {
+    std::vector<Point> pairs;
+    const char* at = text.c_str();
+    while (*at != '\0') {
+        if (*at != '-' && *at != '.' && (*at < '0' || *at > '9')) {
+            at++;
+            continue;
+        }
+        char* end = nullptr;
+        const double x = std::strtod(at, &end);
+        if (*end != ',') break;
+        const double y = std::strtod(end + 1, &end);
+        pairs.push_back({x, y});
+        at = end;
+    }
+    return pairs;
+}
+
+// The points along an SVG path of cubic curves ("M x,y C x,y x,y x,y ..."), twenty a curve.
+std::vector<Point> points_along(const std::string& d) {
+    const std::vector<Point> corners = number_pairs(d);
+    std::vector<Point> points;
+    if (!corners.empty()) points.push_back(corners[0]);
+    for (std::size_t i = 0; i + 3 < corners.size(); i += 3) {
+        const Point& a = corners[i];
+        const Point& b = corners[i + 1];
+        const Point& c = corners[i + 2];
+        const Point& e = corners[i + 3];
+        for (int step = 1; step <= 20; step++) {
+            const double t = step / 20.0;
+            const double u = 1 - t;
+            points.push_back({u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * e.x,
+                              u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * e.y});
+        }
+    }
+    return points;
+}
+
+// The number of characters of UTF-8 `text`.
+int characters(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+std::vector<std::string> texts_crossed(const std::string& svg) {
+    struct Box {
+        std::string text;
+        double left, right, top, bottom;
+    };
+    std::vector<Box> boxes;
+    for (std::size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+        const std::string tag = svg.substr(at, svg.find('>', at) - at);
+        const std::size_t from = svg.find('>', at) + 1;
+        const std::string text = svg.substr(from, svg.find("</text>", from) - from);
+        if (text.find_first_not_of(' ') == std::string::npos) continue;
+        const double x = std::stod(attribute(tag, "x"));
+        const double y = std::stod(attribute(tag, "y"));
+        const double size = std::stod(attribute(tag, "font-size"));
+        // Smaller than the letters by a little, so that a line passing close by is no crossing.
+        const double width = 0.5 * size * characters(text);
+        const std::string anchor = attribute(tag, "text-anchor");
+        const double left = anchor == "middle" ? x - width / 2 : anchor == "end" ? x - width : x;
+        boxes.push_back({text, left + 1, left + width - 1, y - 0.6 * size, y});
+    }
+    std::vector<std::string> crossed;
+    for (std::size_t at = svg.find("class=\"edge"); at != std::string::npos;
+         at = svg.find("class=\"edge", at + 1)) {
+        const std::size_t path = svg.find("<path ", at);
+        if (path == std::string::npos) break;
+        for (const Point& point :
+             points_along(attribute(svg.substr(path, svg.find('>', path) - path), "d"))) {
+            for (const Box& box : boxes) {
+                if (point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom) {
+                    crossed.push_back(box.text);
+                    break;
+                }
+            }
+        }
+    }
+    return crossed;
+}
+
+std::vector<std::string> texts_crossed_in(const std::vector<PictureText>& pictures) {
+    std::vector<std::string> crossed;
+    for (std::size_t i = 0; i < pictures.size(); i++) {
+        std::string svg;
+        EXPECT_TRUE(renders_as_well_formed_svg(pictures[i].dot, &svg)) << "picture " << i + 1;
+        for (const std::string& text : texts_crossed(svg))
+            crossed.push_back("picture " + std::to_string(i + 1) + ": " + text);
+    }
+    return crossed;
 }
 
 }  // namespace jaryo::test

@@ -62,6 +62,15 @@ bool have(const char* command);
 // the SVG goes to `svg` when it is given.
 ::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot, std::string* svg = nullptr);
 
+// The texts of the rendered picture `svg` (a name, a value, an index, an address) that an arrow
+// or a line of it runs through, once for each point of it inside one; empty when every line
+// keeps clear of every text.
+std::vector<std::string> texts_crossed(const std::string& svg);
+
+// The same for each of `pictures`, rendered: "picture 3: front" for each point of an arrow of
+// picture 3 inside the text "front".
+std::vector<std::string> texts_crossed_in(const std::vector<PictureText>& pictures);
+
 // The drawing build of the program at `program_path` (PROGRAM(name)): bin/draw/NAME beside bin/NAME.
 std::string drawing_build(const char* program_path);
 

@@ -30,6 +30,7 @@ void draw_queue_nodes(dot::Picture* picture, const LinkedQueue<T>* Q) {
 template <typename T>
 void draw_linked_queue(dot::Picture* picture, const LinkedQueue<T>* Q) {
     dot::set_caption(picture, "연결 큐");
+    dot::keep_nodes_in_one_row(picture);
     draw_queue_nodes(picture, Q);
 }
 

@@ -2,6 +2,7 @@
 // greyed: why it fills up), the circular queue's ring, the linked queue and the deque.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "pictures/picture_test.h"
 #include "queues/circular_queue.h"
@@ -127,6 +128,21 @@ TEST(DequePicture, ShowsBothEndsAndANodeDeletedAtTheRear) {
                    "C removed\nC.llink ..> A\nC.rlink NULL\n"
                    "legend 삭제\n",
                    picture_of([DQ](Picture* picture) { draw_deque(picture, DQ); }).lines));
+}
+
+// No arrow of the queues' pictures runs through a text: not the ring's indexes, not the names
+// of front and rear, not a node's letter.
+TEST(QueuePrograms, NoArrowRunsThroughAText) {
+    if (!jaryo::test::have("dot") || !jaryo::test::have("xmllint"))
+        GTEST_SKIP() << "needs Graphviz and xmllint";
+    for (const char* program : {PROGRAM(circular_queue), PROGRAM(deque_demo), PROGRAM(linked_queue)}) {
+        SCOPED_TRACE(program);
+        std::vector<jaryo::test::PictureText> pictures = jaryo::test::pictures_taken_by([&] {
+            jaryo::test::run_program(jaryo::test::drawing_build(program).c_str(), jaryo::test::newlines(64));
+        });
+        EXPECT_FALSE(pictures.empty());
+        EXPECT_EQ(jaryo::test::texts_crossed_in(pictures), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

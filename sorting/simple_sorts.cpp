@@ -19,8 +19,7 @@ void sort_selection(int* a, int n) {
             if (a[j] < a[minimum]) minimum = j;  // strictly less: the first of equal minima stays
         }
         swap_elements(a, i, minimum);
-        JARYO_PICTURE(mark_in_place(a, 0, i); mark_element(&a[i], Mark::compared);
-                      mark_element(&a[minimum], Mark::compared));
+        JARYO_PICTURE(note_selection(a, i, minimum));
         std::printf("\n%d단계 : ", i + 1);
         print_elements(a, n, Layout::column3);
     }
@@ -32,9 +31,8 @@ void sort_bubble(int* a, int n) {
     for (int i = n - 1; i > 0; i--) {  // a[i + 1] to a[n - 1] already hold the largest values
         std::printf("\n %d단계>>", n - i);
         for (int j = 1; j <= i; j++) {
+            JARYO_PICTURE(note_bubble_comparison(a, n, i, j));
             if (a[j - 1] > a[j]) swap_elements(a, j - 1, j);
-            JARYO_PICTURE(mark_in_place(a, i + 1, n - 1); mark_element(&a[j - 1], Mark::compared);
-                          mark_element(&a[j], Mark::compared));
             std::printf("\n\t");
             print_elements(a, n, Layout::column3);
         }
@@ -52,13 +50,14 @@ void sort_insertion(int* a, int n) {
             j--;
         }
         a[j] = value;
-        JARYO_PICTURE(mark_in_place(a, 0, i); mark_element(&a[j], Mark::compared));
+        JARYO_PICTURE(note_insertion(a, i, j));
         std::printf("\n %d단계 : ", i);
         print_elements(a, n, Layout::column3);
     }
 }
 
 void interval_sort(int* a, int begin, int end, int interval) {
+    JARYO_PICTURE(note_sub_list(a, begin, end, interval));
     for (int i = begin + interval; i <= end; i += interval) {
         int value = a[i];
         int j = i - interval;
@@ -68,6 +67,7 @@ void interval_sort(int* a, int begin, int end, int interval) {
         }
         a[j + interval] = value;
     }
+    JARYO_PICTURE(take_picture(draw_sub_list, a, begin, end, interval));
 }
 
 void sort_shell(int* a, int n) {
@@ -75,6 +75,7 @@ void sort_shell(int* a, int n) {
     std::printf("\n\n<<<<<<<<<< 셸 정렬 수행 >>>>>>>>>>\n");
     for (int interval = n / 2; interval >= 1; interval /= 2) {
         for (int begin = 0; begin < interval; begin++) interval_sort(a, begin, n - 1, interval);
+        JARYO_PICTURE(note_interval_done(interval));
         std::printf("\n interval=%d >> ", interval);
         print_elements(a, n, Layout::plain);
         std::printf("\n");

@@ -16,6 +16,7 @@ void merge(int* a, int begin, int middle, int end) {
     int i = begin;       // the next element of the left run
     int j = middle + 1;  // the next element of the right run
     int k = begin;       // the next free position of the buffer
+    JARYO_PICTURE(take_picture(draw_runs, a, begin, middle, end));
     while (i <= middle && j <= end) {
         if (a[i] <= a[j]) {
             sorted[k++] = a[i++];
@@ -29,7 +30,7 @@ void merge(int* a, int begin, int middle, int end) {
         while (i <= middle) sorted[k++] = a[i++];
     }
     for (k = begin; k <= end; k++) a[k] = sorted[k];
-    JARYO_PICTURE(for (k = begin; k <= end; k++) mark_element(&a[k], Mark::compared));
+    JARYO_PICTURE(note_merged(a, begin, end));
     std::printf("\n 병합 정렬 >> ");
     print_elements(a, size, Layout::column4);
 }

@@ -14,6 +14,7 @@ int stage = 0;
 
 void print_initial_state(const int* a, int n) {
     std::printf("\n [ 초기 상태 ] \n");
+    JARYO_PICTURE(note_caption("정렬하기 전의 배열"));
     print_elements(a, n, Layout::blank_before);
     std::printf("\n");
 }
@@ -28,16 +29,18 @@ int partition(int* a, int begin, int end, Pivot pivot) {
     } else {
         std::printf("\n [ %d단계 : pivot=%d ] \n", stage, a[p]);
     }
+    JARYO_PICTURE(take_picture(draw_partition, a, begin, end, L, R, p, false));
     while (L < R) {
         while (a[L] < a[p] && L < R) L++;   // L stops at a value not smaller than the pivot
         while (a[R] >= a[p] && L < R) R--;  // R stops at a value smaller than the pivot
         if (L < R) {
             swap_elements(a, L, R);
             if (L == p) p = R;  // the pivot itself moved: p follows it
+            JARYO_PICTURE(take_picture(draw_partition, a, begin, end, L, R, p, true));
         }
     }
     swap_elements(a, p, R);  // the pivot takes its place between the two parts
-    JARYO_PICTURE(mark_element(&a[R], Mark::settled));
+    JARYO_PICTURE(note_pivot_placed(a, begin, end, R));
     print_elements(a, size, Layout::blank_before);
     std::printf("\n");
     return R;

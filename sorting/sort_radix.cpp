@@ -44,6 +44,7 @@ void sort_radix(int* a, int n) {
         for (int d = 0; d < kDigits; d++) {
             while (!is_queue_empty(Q[d])) a[k++] = dequeue(Q[d]);  // a bucket empties in arrival order
         }
+        JARYO_PICTURE(take_picture(draw_collected, a, n, factor));
         std::printf("\n\n %d 단계 : ", pass + 1);
         print_elements(a, n, Layout::blank_before);
         factor *= 10;

@@ -1,0 +1,94 @@
+// The pictures of selection, bubble, insertion and shell sort (see simple_sorts_draw.h).
+#include "sorting/simple_sorts_draw.h"
+
+#include <cstdio>
+
+namespace jaryo::simple_sorts {
+
+using namespace jaryo::dot;
+using namespace jaryo::sort_trace;
+
+namespace {
+
+// The values of the sub-list shell sort is sorting, by position in the array; past
+// kRemembered elements no move is marked.
+constexpr int kRemembered = 1024;
+int before[kRemembered];
+
+}  // namespace
+
+void note_selection(const int* a, int i, int minimum) {
+    mark_in_place(a, 0, i - 1);
+    mark_element(&a[i], Mark::compared);
+    mark_element(&a[minimum], Mark::compared);
+    if (minimum == i) {
+        note_mark_word(Mark::compared, "이미 제자리인 최솟값");
+        note_caption("%d단계: 최솟값 a[%d] %d, 이미 제자리", i + 1, i, a[i]);
+    } else {
+        note_mark_word(Mark::compared, "교환한 두 원소");
+        note_caption("%d단계: 최솟값 a[%d] %d ↔ a[%d] %d 교환", i + 1, minimum, a[i], i, a[minimum]);
+    }
+}
+
+void note_bubble_comparison(const int* a, int n, int last, int j) {
+    mark_in_place(a, last + 1, n - 1);
+    mark_element(&a[j - 1], Mark::compared);
+    mark_element(&a[j], Mark::compared);
+    if (a[j - 1] > a[j]) {
+        note_mark_word(Mark::compared, "비교 후 교환");
+        note_caption("a[%d] %d > a[%d] %d: 두 원소를 교환", j - 1, a[j - 1], j, a[j]);
+    } else {
+        note_mark_word(Mark::compared, "비교만 (교환 없음)");
+        note_caption("a[%d] %d ≤ a[%d] %d: 그대로 둠", j - 1, a[j - 1], j, a[j]);
+    }
+}
+
+void note_insertion(const int* a, int i, int j) {
+    mark_sorted_part(a, 0, i);
+    mark_element(&a[j], Mark::compared);
+    note_mark_word(Mark::compared, "끼워 넣은 원소");
+    note_caption(j == i ? "%d단계: %d 그대로 a[%d], 정렬된 부분 a[0]~a[%d]"
+                        : "%d단계: %d → a[%d], 정렬된 부분 a[0]~a[%d]",
+                 i, a[j], j, i);
+}
+
+void note_sub_list(const int* a, int begin, int end, int interval) {
+    for (int i = begin; i <= end && i < kRemembered; i += interval) before[i] = a[i];
+}
+
+void draw_sub_list(Picture* picture, const int* a, int begin, int end, int interval) {
+    int moved = 0;
+    for (int i = 0; i <= end; i++) {
+        if (i < begin || (i - begin) % interval != 0) {
+            mark_element(&a[i], Mark::unused);
+        } else if (i < kRemembered && before[i] != a[i]) {
+            mark_element(&a[i], Mark::compared);
+            moved++;
+        }
+    }
+    name_mark(picture, Mark::unused, "다른 부분 리스트");
+    name_mark(picture, Mark::compared, "자리를 옮긴 원소");
+    char caption[256];
+    std::snprintf(caption, sizeof caption, "간격 %d의 부분 리스트 ", interval);
+    append_values(caption, sizeof caption, before, begin, end < kRemembered ? end : kRemembered - 1,
+                  interval);
+    append_text(caption, sizeof caption, " → ");
+    append_values(caption, sizeof caption, a, begin, end, interval);
+    if (moved == 0) {
+        append_text(caption, sizeof caption, ": 옮긴 원소 없음");
+    } else {
+        append_text(caption, sizeof caption, ": %d개 옮김", moved);
+    }
+    set_caption(picture, caption);
+    draw_array_cells(picture, a, end + 1);
+}
+
+void note_interval_done(int interval) {
+    if (interval == 1) {
+        note_caption("interval=1: 배열 전체를 삽입 정렬한 결과");
+    } else {
+        note_caption("interval=%d: 부분 리스트 %d개를 각각 삽입 정렬한 결과", interval, interval);
+    }
+}
+
+}  // namespace jaryo::simple_sorts

@@ -1,0 +1,20 @@
+// The pictures of quick sort (sorting/sort_quick.h), for the drawing build only: each partition
+// from its start, the range it works on, its pivot and the scan positions L and R at every
+// exchange, and every pivot already placed shaded as in its final place.
+#pragma once
+
+#include "pictures/dot.h"
+#include "sorting/sort_trace_draw.h"
+
+namespace jaryo::sort_quick {
+
+// Draws a[0] to a[size - 1] while a[begin] to a[end] is partitioned around the pivot a[p], L
+// and R pointing at their positions; `exchanged`: a[L] and a[R] have just been exchanged.
+void draw_partition(dot::Picture* picture, const int* a, int begin, int end, int L, int R, int p,
+                    bool exchanged);
+
+// The partition of a[begin] to a[end] has just put its pivot into a[placed], its final place:
+// noted for the picture of the array printed next.
+void note_pivot_placed(const int* a, int begin, int end, int placed);
+
+}  // namespace jaryo::sort_quick
