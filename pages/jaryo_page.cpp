@@ -5,7 +5,8 @@
 //   jaryo_page --index REGISTRY INDEX            the index of every program into the file INDEX
 //
 // WORK holds what the drawing build of NAME left: trace (its standard output, CP949), input
-// (what it was given to read), pictures.tsv (a line per picture) and NAME-NN.svg. REGISTRY is
+// (what it was given to read), pictures.tsv (a line per picture), reads.tsv (a line per line of
+// input read) and NAME-NN.svg. The index shows the first picture of each page beside it. REGISTRY is
 // programs.tsv of the build folder, SOURCES the source folder. Status 0, or 1 with a line on
 // standard error when something cannot be read or written.
 #include <cstdio>
@@ -46,7 +47,15 @@ int write_index(const std::string& registry, const std::string& index) {
     std::vector<ProgramInfo> programs;
     std::string error;
     if (!load_registry(registry, programs, error)) return fail(error);
-    if (!write_file(index, index_html(programs))) return fail("cannot write " + index);
+    // The small image of each program is the first picture of its page beside the index.
+    std::string folder = index.find('/') == std::string::npos ? "." : index.substr(0, index.rfind('/'));
+    std::vector<std::string> thumbnails;
+    for (const ProgramInfo& program : programs) {
+        std::string page;
+        read_file(folder + "/" + program.name + ".html", page);  // none: no image
+        thumbnails.push_back(first_picture(page));
+    }
+    if (!write_file(index, index_html(programs, thumbnails))) return fail("cannot write " + index);
     return 0;
 }
 
@@ -64,9 +73,13 @@ int write_page(const std::string& name, const std::string& work, const std::stri
     if (!read_file(work + "/trace", trace)) return fail("cannot read " + work + "/trace");
     read_file(work + "/input", input);       // none: the program was given nothing to read
     read_file(work + "/pictures.tsv", tsv);  // none: the run took no picture
+    std::string read_lines;
+    read_file(work + "/reads.tsv", read_lines);  // none: the program read no line
     std::vector<PictureMark> marks;
+    std::vector<ReadMark> reads;
     if (!parse_pictures(tsv, marks, error)) return fail(work + "/pictures.tsv: " + error);
-    if (!split_steps(trace, input, marks, page.steps, error)) return fail(work + "/pictures.tsv: " + error);
+    if (!parse_reads(read_lines, reads, error)) return fail(work + "/reads.tsv: " + error);
+    if (!split_steps(trace, input, marks, reads, page.steps, error)) return fail(work + ": " + error);
     page.typed_nothing = program->keyboard && input.empty();
 
     for (const Step& step : page.steps) {

@@ -79,7 +79,7 @@ struct Session {
 const char kShownSteps[] =
     "document.getElementById('counter').textContent + ' |' + Array.from(document.querySelectorAll('.step'))"
     ".filter(function(s){return getComputedStyle(s).display!=='none';}).map(function(s){return ' "
-    "'+s.id;}).join('')";
+    "'+'step-'+s.getAttribute('data-step');}).join('')";
 
 // The text of all steps, in order.
 const char kAllText[] =

@@ -83,7 +83,7 @@ TEST(SplitSteps, CutsTheTraceAtEachPictureAndKeepsTheRestAsAFinalStep) {
     for (const Case& c : cases) {
         std::vector<Step> steps;
         std::string error;
-        ASSERT_TRUE(split_steps(trace, "", c.marks, steps, error)) << c.what << ": " << error;
+        ASSERT_TRUE(split_steps(trace, "", c.marks, {}, steps, error)) << c.what << ": " << error;
         ASSERT_EQ(steps.size(), c.texts.size()) << c.what;
         for (std::size_t k = 0; k < steps.size(); ++k) {
             EXPECT_EQ(steps[k].text, c.texts[k]) << c.what << ", step " << k + 1;
@@ -100,7 +100,7 @@ TEST(SplitSteps, GivesEachStepTheKeysReadDuringIt) {
     std::vector<PictureMark> marks = {mark("01", 3, 2), mark("02", 5, 5), mark("03", 7, 8)};
     std::vector<Step> steps;
     std::string error;
-    ASSERT_TRUE(split_steps("abcdefghi", input, marks, steps, error)) << error;
+    ASSERT_TRUE(split_steps("abcdefghi", input, marks, {}, steps, error)) << error;
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_EQ(steps[0].typed, "1\n");
     EXPECT_EQ(steps[1].typed, "2\nK\n");
@@ -108,7 +108,7 @@ TEST(SplitSteps, GivesEachStepTheKeysReadDuringIt) {
     EXPECT_EQ(steps[3].typed, "5\n");  // after the last picture: the rest of the input
 
     // Typed Hangul arrives as CP949 and shows as itself.
-    ASSERT_TRUE(split_steps("ab", "2\n\xBF\xF9\n", {mark("01", 1, 5)}, steps, error)) << error;
+    ASSERT_TRUE(split_steps("ab", "2\n\xBF\xF9\n", {mark("01", 1, 5)}, {}, steps, error)) << error;
     EXPECT_EQ(steps[0].typed, "2\n월\n");
 }
 
@@ -125,7 +125,7 @@ TEST(SplitSteps, RefusesOffsetsThatGoBackwardsOrPastTheEnd) {
     for (const Case& c : cases) {
         std::vector<Step> steps;
         std::string error;
-        EXPECT_FALSE(split_steps("abcdef", "ab", c.marks, steps, error)) << c.what;
+        EXPECT_FALSE(split_steps("abcdef", "ab", c.marks, {}, steps, error)) << c.what;
         EXPECT_NE(error.find("picture 0"), std::string::npos) << c.what << ": " << error;
     }
 }
@@ -258,7 +258,7 @@ std::string source_section(const std::string& html) {
 TEST(PageHtml, ShowsTheSourcesWithoutTheHooksAndSaysSoOnlyWhenItLeftSomethingOut) {
     PageContent page = {};
     page.program = {"show", "lists", false, "a list", "리스트", ""};
-    page.steps.push_back({"L = ()\n", "", "", ""});
+    page.steps.push_back({"L = ()\n", "", {}, "", ""});
     page.pictures.push_back("");
     page.sources = {
         {"lists/show_main.cpp", "int main() {\n    JARYO_PICTURE(take_picture(draw_list, &L));\n}\n"},
@@ -286,7 +286,7 @@ TEST(PageHtml, NoProgramsSourceSectionShowsTheDrawingBuild) {
     for (const ProgramInfo& program : programs) {
         PageContent page = {};
         page.program = program;
-        page.steps.push_back({"", "", "", ""});
+        page.steps.push_back({"", "", {}, "", ""});
         page.pictures.push_back("");
         const std::string main_path = program.folder + "/" + program.name + "_main.cpp";
         for (const std::string& path : program_sources(JARYO_SOURCE_DIR, main_path, {"pictures"})) {
