@@ -1,9 +1,9 @@
 // The lesson page of one program and the index of a site (see page.h).
 #include "pages/page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -102,7 +102,8 @@ std::size_t step_end(const std::string& trace, std::size_t offset, std::size_t n
 // The line of `input` that starts at `offset`, with its line break.
 std::string input_line(const std::string& input, std::size_t offset) {
     std::size_t line_break = input.find('\n', offset);
-    return input.substr(offset, line_break == std::string::npos ? std::string::npos : line_break + 1 - offset);
+    return input.substr(offset,
+                        line_break == std::string::npos ? std::string::npos : line_break + 1 - offset);
 }
 
 // Decodes trace[from, to) into the text of `step`, with each read from reads[next_read] on that
@@ -116,7 +117,8 @@ std::size_t take_text(const std::string& trace, const std::string& input, const 
         const ReadMark& read = reads[next_read++];
         if (read.trace_offset > at) at = decode_span(trace, at, read.trace_offset, step.text);
         std::string line;
-        decode_span(input, read.input_offset, read.input_offset + input_line(input, read.input_offset).size(), line);
+        decode_span(input, read.input_offset, read.input_offset + input_line(input, read.input_offset).size(),
+                    line);
         step.answers.push_back({step.text.size(), line});
         step.typed += line;
     }
@@ -410,7 +412,9 @@ void append_head(std::string& html, const std::string& title) {
 // What was typed, key line by key line: "2", "K" for "2\nK\n", each shown with ⏎ where the
 // line ended with Enter.
 void append_typed(std::string& html, const std::string& typed) {
-    html += "<p class=\"typed\"><span class=\"typed-label\">\xEC\x9E\x85\xEB\xA0\xA5\xED\x95\x9C \xED\x82\xA4:</span> ";  // 입력한 키:
+    html +=
+        "<p class=\"typed\"><span class=\"typed-label\">\xEC\x9E\x85\xEB\xA0\xA5\xED\x95\x9C "
+        "\xED\x82\xA4:</span> ";  // 입력한 키:
     std::size_t start = 0;
     while (start < typed.size()) {
         std::size_t end = typed.find('\n', start);
@@ -456,7 +460,8 @@ double svg_length_pt(const std::string& svg, const char* name) {
 // The smallest font-size="..." of a picture, in its own units (points), or 0 when it has none.
 double smallest_font(const std::string& svg) {
     double smallest = 0;
-    for (std::size_t at = svg.find("font-size=\""); at != std::string::npos; at = svg.find("font-size=\"", at + 1)) {
+    for (std::size_t at = svg.find("font-size=\""); at != std::string::npos;
+         at = svg.find("font-size=\"", at + 1)) {
         double size = std::strtod(svg.c_str() + at + 11, nullptr);
         if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
     }
@@ -538,7 +543,8 @@ Layout page_layout(const PageContent& page) {
     }
     // A label of `smallest` points is smallest * 4/3 CSS px at scale 1.
     if (smallest > 0) layout.least_scale = std::max(1.0, 12.0 / (smallest * 4 / 3));
-    for (const Step& step : page.steps) layout.text_columns = std::max(layout.text_columns, widest_line(terminal_text(step)));
+    for (const Step& step : page.steps)
+        layout.text_columns = std::max(layout.text_columns, widest_line(terminal_text(step)));
     double least_width_px = layout.frame_width * 4 / 3 * layout.least_scale;
     layout.beside = layout.text_columns <= 64 && least_width_px <= 560;
     return layout;
@@ -736,7 +742,8 @@ bool split_steps(const std::string& trace, const std::string& input, const std::
         Step step = {"", "", {}, marks[k].number, marks[k].caption};
         trace_at = take_text(trace, input, reads, trace_at, cut, next_read, step);
         std::size_t typed_end = end_of_line(input, marks[k].input_offset);
-        if (reads.empty() && typed_end > input_at) input_at = decode_span(input, input_at, typed_end, step.typed);
+        if (reads.empty() && typed_end > input_at)
+            input_at = decode_span(input, input_at, typed_end, step.typed);
         steps.push_back(step);
     }
     // The text after the last picture, with the input left from there on: where the program
@@ -879,10 +886,12 @@ std::string page_html(const PageContent& page) {
     Layout layout = page_layout(page);
     std::string html;
     append_head(html, program.name + " \xE2\x80\x94 " + program.summary_ko);
-    html += "<body class=\"page " + std::string(layout.beside ? "beside" : "stacked") + "\" style=\"--text-columns: " +
-            std::to_string(layout.text_columns + 2) + "; --picture-least: " +
-            number_text(layout.frame_width * 4 / 3 * layout.least_scale) + "px; --picture-most: " +
-            number_text(layout.frame_width * 4 / 3 * std::max(layout.least_scale, 1.5)) + "px\">\n";
+    html +=
+        "<body class=\"page " + std::string(layout.beside ? "beside" : "stacked") +
+        "\" style=\"--text-columns: " + std::to_string(layout.text_columns + 2) +
+        "; --picture-least: " + number_text(layout.frame_width * 4 / 3 * layout.least_scale) +
+        "px; --picture-most: " + number_text(layout.frame_width * 4 / 3 * std::max(layout.least_scale, 1.5)) +
+        "px\">\n";
     html += "<header>\n<p class=\"subsystem\">";
     append_escaped(html, subsystem_name(program.folder));
     html += " <code>";
@@ -935,9 +944,10 @@ std::string index_html(const std::vector<ProgramInfo>& programs, const std::vect
     std::string html;
     append_head(html, "jaryo \xE2\x80\x94 자료구조 수업의 프로그램");
     html +=
-        "<body class=\"index\">\n<header>\n<h1>jaryo</h1>\n<p class=\"summary\">자료구조 수업의 프로그램 "
-        + std::to_string(programs.size()) +
-        "개를 수업 페이지로 보여 줍니다. 페이지마다 프로그램이 출력한 내용을 한 단계씩, 그때의 자료구조 그림과 "
+        "<body class=\"index\">\n<header>\n<h1>jaryo</h1>\n<p class=\"summary\">자료구조 수업의 프로그램 " +
+        std::to_string(programs.size()) +
+        "개를 수업 페이지로 보여 줍니다. 페이지마다 프로그램이 출력한 내용을 한 단계씩, 그때의 자료구조 "
+        "그림과 "
         "함께 볼 수 있습니다.</p>\n</header>\n<main>\n";
     std::string folder;
     for (std::size_t k = 0; k < programs.size(); ++k) {

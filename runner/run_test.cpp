@@ -543,6 +543,31 @@ TEST(RunOnATerminal, OneLineSaysHowToGoOnBeforeTheProgramStarts) {
     EXPECT_EQ(piped.shown.find("Enter goes on"), std::string::npos) << piped.shown;
 }
 
+TEST(RunOnATerminal, DrawAndPageOfAKeyboardProgramRunItLiveAndDrawThatSession) {
+    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    if (access(JARYO_BIN_DIR "/draw/word_dictionary", X_OK) != 0) GTEST_SKIP() << "needs the drawing builds";
+    Scratch scratch;
+    struct Case {
+        std::string mode;
+        std::string made;  // what the session leaves in the scratch folder
+    } cases[] = {{"--draw word_dictionary D", "D/word_dictionary-01.svg"},
+                 {"--page word_dictionary D.html", "D.html"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        // The menu shows before anything is typed; the keys answer it as they would ./run word_dictionary.
+        const Screen screen =
+            on_terminal(scratch.path, kThisBuild + quoted(JARYO_SOURCE_DIR "/run") + " " + c.mode, "5 : 종료",
+                        "2\rapple\r사과\r1\r5\r\r");
+        EXPECT_EQ(screen.status, 0) << screen.shown;
+        EXPECT_NE(screen.shown.find("(word_dictionary starts now: type what it reads"), std::string::npos)
+            << screen.shown;
+        EXPECT_NE(screen.shown.find("apple : 사과"), std::string::npos) << screen.shown;
+        const std::string made = read_file(scratch.path / c.made);
+        EXPECT_NE(made.find("apple"), std::string::npos) << c.made;
+        EXPECT_NE(made.find("사과"), std::string::npos) << c.made;
+    }
+}
+
 TEST(RunOnATerminal, AFirstRunShowsWhichTargetItBuildsAndAtWhichStep) {
     Scratch scratch;
     const fs::path copy = fresh_copy(scratch);
