@@ -92,11 +92,12 @@ std::size_t step_end(const std::string& trace, std::size_t offset, std::size_t n
                      const std::vector<ReadMark>& reads) {
     if (offset == 0 || offset >= trace.size() || trace[offset - 1] == '\n') return offset;
     std::size_t line_break = trace.find('\n', offset);
-    std::size_t end = line_break == std::string::npos ? trace.size() : line_break + 1;
-    if (next_mark < end) return offset;
+    if (line_break == std::string::npos)
+        line_break = trace.size();  // the last line: a mark at its end is in it
+    if (next_mark <= line_break) return offset;
     for (const ReadMark& read : reads)
-        if (read.trace_offset >= offset && read.trace_offset < end) return offset;
-    return end;
+        if (read.trace_offset >= offset && read.trace_offset <= line_break) return offset;
+    return line_break == trace.size() ? line_break : line_break + 1;
 }
 
 // The line of `input` that starts at `offset`, with its line break.
