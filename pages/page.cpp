@@ -87,17 +87,31 @@ std::size_t end_of_line(const std::string& input, std::size_t offset) {
 // that line (after its line break), where an operation prints its result after the structure,
 // such as "peek => 3" after " STACK [ 1 2 3 ] "; at the offset itself when the picture came at
 // a line's start, or when the program reads (its prompt then belongs to the next step) or
-// takes its next picture (at `next_mark`) before the line ends.
+// takes its next picture (at `next_mark`) before the line ends. When the program reads next,
+// the whole lines after that up to a blank line are the operation's last words too (a menu
+// program's "[사전 끝]" before its menu comes back).
 std::size_t step_end(const std::string& trace, std::size_t offset, std::size_t next_mark,
                      const std::vector<ReadMark>& reads) {
-    if (offset == 0 || offset >= trace.size() || trace[offset - 1] == '\n') return offset;
-    std::size_t line_break = trace.find('\n', offset);
-    if (line_break == std::string::npos)
-        line_break = trace.size();  // the last line: a mark at its end is in it
-    if (next_mark <= line_break) return offset;
+    std::size_t end = offset;
+    if (offset > 0 && offset < trace.size() && trace[offset - 1] != '\n') {
+        std::size_t line_break = trace.find('\n', offset);
+        bool last_line = line_break == std::string::npos;  // a mark or read at its end is in it
+        if (last_line) line_break = trace.size();
+        if (next_mark <= line_break) return offset;
+        for (const ReadMark& read : reads)
+            if (read.trace_offset >= offset && read.trace_offset <= line_break) return offset;
+        if (last_line) return trace.size();
+        end = line_break + 1;
+    }
+    std::size_t next_read = std::string::npos;
     for (const ReadMark& read : reads)
-        if (read.trace_offset >= offset && read.trace_offset <= line_break) return offset;
-    return line_break == trace.size() ? line_break : line_break + 1;
+        if (read.trace_offset >= end && read.trace_offset < next_read) next_read = read.trace_offset;
+    if (next_read == std::string::npos || next_mark < next_read) return end;
+    for (std::size_t line = end; line < next_read; line = trace.find('\n', line) + 1) {
+        if (trace[line] == '\n') return line;
+        if (trace.find('\n', line) >= next_read) break;  // the prompt's own line
+    }
+    return end;
 }
 
 // The line of `input` that starts at `offset`, with its line break.

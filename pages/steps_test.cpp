@@ -128,7 +128,27 @@ TEST(StepsOfEveryProgram, EachStepEndsWithItsOperationsLastLineAndTogetherTheyAr
 // except a last step marked "no picture".
 const char kNoPicture[] = "(no picture) ";
 
+// word_dictionary's menu, as it stands before each choice.
+const std::string kWordMenu =
+    "*---------------------------*\n\t1 : 출력\n\t2 : 입력\n\t3 : 삭제\n\t4 : 검색\n\t5 : 종료\n"
+    "*---------------------------*\n  ";
+
 const std::map<std::string, std::vector<std::string>> kExpectedSteps = {
+    // Three words put in and the dictionary printed, up to its last line; a search; a word
+    // taken out and the dictionary printed; a search that fails; quitting.
+    {"word_dictionary",
+     {"\n" + kWordMenu +
+          "2\n\n[단어 입력] 단어를 입력하시오 : apple\n\n[단어입력] 단어의 뜻을 입력하시오 : 사과\n\n" +
+          kWordMenu +
+          "2\n\n[단어 입력] 단어를 입력하시오 : tree\n\n[단어입력] 단어의 뜻을 입력하시오 : 나무\n\n" +
+          kWordMenu +
+          "2\n\n[단어 입력] 단어를 입력하시오 : book\n\n[단어입력] 단어의 뜻을 입력하시오 : 책\n\n" +
+          kWordMenu + "1\n\t[사전 출력]\napple : 사과\nbook : 책\ntree : 나무\n\t[사전 끝]\n",
+      "\n" + kWordMenu + "4\n\n[단어 검색] 검색할 단어 : tree\n\n찾은 단어 : tree\n단어 뜻 : 나무\n",
+      kWordMenu + "3\n\n[단어 삭제] 삭제할 단어 : apple\n\n" + kWordMenu +
+          "1\n\t[사전 출력]\nbook : 책\ntree : 나무\n\t[사전 끝]\n",
+      "\n" + kWordMenu + "4\n\n[단어 검색] 검색할 단어 : apple\n\n사전에 없는 단어입니다.\n",
+      kNoPicture + kWordMenu + "5\n"}},
     {"array_stack",
      {"\n** 순차 스택 연산 **\n\n STACK [ ] \n", " STACK [ 1 ] \n", " STACK [ 1 2 ] \n",
       " STACK [ 1 2 3 ] \n", " STACK [ 1 2 3 ] peek => 3\n", " STACK [ 1 2 ] \t pop  => 3\n",
