@@ -286,24 +286,21 @@ main { padding: 0 1.5rem; }
 /* One arrangement for the whole page: the picture above the text, where nothing above it
    changes from step to step, or beside a text column as wide as the page's widest line. */
 .step-body { display: flex; flex-direction: column; gap: 1rem; }
-.step-body .picture { order: -1; }
 .text { min-width: 0; max-width: 100%; }
+.stepping .step-body pre.trace { display: block; height: min(calc(var(--text-lines) * 1.4em), 45vh); overflow: auto; }
 @media (min-width: 900px) {
   .beside .step-body { display: grid; align-items: start; gap: 1.5rem;
     grid-template-columns: minmax(0, calc(var(--text-columns) * 1ch * 1.1 + 1.6rem)) minmax(0, 1fr); }
   .beside .step-body .text { grid-column: 1; grid-row: 1; }
   .beside .step-body .picture { grid-column: 2; grid-row: 1; }
+  .stepping.beside .step-body pre.trace { height: auto; max-height: none; }
 }
+.stepping.all .step-body pre.trace { height: auto; }
 pre.trace { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 1.1rem; line-height: 1.4;
   white-space: pre; overflow-x: auto; tab-size: 8; background: #f7f7f4; border-left: 5px solid var(--accent); }
 pre.trace:empty { display: none; }
 kbd.answer { display: inline; margin: 0; padding: 0; font: inherit; font-weight: bold; color: #a0360f;
   background: #fde9dc; border: 0; border-radius: 0.2rem; }
-.typed { margin: 0 0 0.5rem; }
-.typed-label { color: #444; font-size: 0.9rem; }
-.typed kbd { display: inline-block; margin: 0.1rem 0.15rem; padding: 0 0.45rem; font-family: var(--mono);
-  font-size: 1rem; white-space: pre; background: #fff; border: 2px solid #777; border-bottom-width: 4px;
-  border-radius: 0.35rem; }
 .picture { margin: 0; min-width: 0; }
 /* Labels never shrink below 12 CSS px: a picture wider than its room scrolls sideways. */
 .picture .frame { overflow-x: auto; }
@@ -424,26 +421,6 @@ void append_head(std::string& html, const std::string& title) {
     html += "</style>\n</head>\n";
 }
 
-// What was typed, key line by key line: "2", "K" for "2\nK\n", each shown with ⏎ where the
-// line ended with Enter.
-void append_typed(std::string& html, const std::string& typed) {
-    html +=
-        "<p class=\"typed\"><span class=\"typed-label\">\xEC\x9E\x85\xEB\xA0\xA5\xED\x95\x9C "
-        "\xED\x82\xA4:</span> ";  // 입력한 키:
-    std::size_t start = 0;
-    while (start < typed.size()) {
-        std::size_t end = typed.find('\n', start);
-        bool entered = end != std::string::npos;
-        if (!entered) end = typed.size();
-        html += "<kbd>";
-        append_escaped(html, typed.substr(start, end - start));
-        if (entered) html += "\xE2\x8F\x8E";  // ⏎
-        html += "</kbd> ";
-        start = end + 1;
-    }
-    html += "</p>\n";
-}
-
 // A step's text as the terminal showed it: each answer typed in right after its prompt, as
 // <kbd class="answer"> with its line break, so that the text without those elements is the
 // program's output.
@@ -543,7 +520,8 @@ struct Layout {
     double frame_width = 0, frame_height = 0;  // points
     double least_scale = 1;                    // so that the smallest label is 12 CSS px
     std::size_t text_columns = 0;
-    bool beside = false;  // the picture beside the text (on a wide screen), not above it
+    std::size_t text_lines = 0;  // the most lines of any step
+    bool beside = false;         // the picture beside the text (on a wide screen), not above it
 };
 
 Layout page_layout(const PageContent& page) {
@@ -558,8 +536,13 @@ Layout page_layout(const PageContent& page) {
     }
     // A label of `smallest` points is smallest * 4/3 CSS px at scale 1.
     if (smallest > 0) layout.least_scale = std::max(1.0, 12.0 / (smallest * 4 / 3));
-    for (const Step& step : page.steps)
-        layout.text_columns = std::max(layout.text_columns, widest_line(terminal_text(step)));
+    for (const Step& step : page.steps) {
+        std::string text = terminal_text(step);
+        layout.text_columns = std::max(layout.text_columns, widest_line(text));
+        std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        if (!text.empty() && text.back() != '\n') ++lines;
+        layout.text_lines = std::max(layout.text_lines, lines);
+    }
     double least_width_px = layout.frame_width * 4 / 3 * layout.least_scale;
     layout.beside = layout.text_columns <= 64 && least_width_px <= 560;
     return layout;
@@ -577,12 +560,11 @@ std::string framed_picture(std::string svg, const Layout& layout) {
 }
 
 void append_step(std::string& html, const Step& step, const std::string& picture, std::size_t number,
-                 std::size_t count, const Layout& layout, bool keyboard) {
+                 std::size_t count, const Layout& layout) {
     std::string n = std::to_string(number);
     html += "<section class=\"step\" id=\"step-" + n + "\" data-step=\"" + n + "\">\n<h2>" + n + " / " +
             std::to_string(count) + " \xEB\x8B\xA8\xEA\xB3\x84</h2>\n<div class=\"step-body\">\n";  // 단계
     html += "<div class=\"text\">\n";
-    if (keyboard && !step.typed.empty()) append_typed(html, step.typed);
     // The parser drops one line break right after <pre>: this one, so that a step's own first
     // line break stays part of its text.
     html += "<pre class=\"trace\">\n";
@@ -938,7 +920,7 @@ std::string page_html(const PageContent& page) {
         "</nav>\n<main>\n";
     for (std::size_t k = 0; k < count; ++k) {
         const std::string& picture = k < page.pictures.size() ? page.pictures[k] : std::string();
-        append_step(html, page.steps[k], picture, k + 1, count, layout, program.keyboard);
+        append_step(html, page.steps[k], picture, k + 1, count, layout);
     }
     html += "</main>\n";
     append_sources(html, page.sources);
