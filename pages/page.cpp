@@ -594,14 +594,16 @@ void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
         texts.push_back(course_code(file.text));
         if (texts.back() != file.text) left_out = true;
     }
-    html += "<details class=\"source\">\n<summary>소스 코드: ";
+    html += "<details class=\"source\">\n<summary>소스 코드: <code>";
     append_escaped(html, sources[0].path);
-    if (sources.size() > 1) html += "와 이 프로그램이 쓰는 파일 " + std::to_string(sources.size() - 1) + "개";
+    html += "</code>";
+    if (sources.size() > 1) html += " 외 파일 " + std::to_string(sources.size() - 1) + "개";
     html += "</summary>\n";
     if (left_out)
         html +=
-            "<p class=\"source-note\">그림을 그리는 데에만 쓰는 줄(그림 훅과 그 #include)은 빼고 보여 "
-            "줍니다.</p>\n";
+            "<p class=\"source-note\">그림을 그리는 데에만 쓰는 줄(그림 훅과 그 <code>#include</code>)은 "
+            "빼고 "
+            "보여 줍니다.</p>\n";
     for (std::size_t k = 0; k < sources.size(); ++k) {
         html += "<section class=\"file\">\n<h3>";
         append_escaped(html, sources[k].path);
@@ -886,6 +888,7 @@ std::string page_html(const PageContent& page) {
     html +=
         "<body class=\"page " + std::string(layout.beside ? "beside" : "stacked") +
         "\" style=\"--text-columns: " + std::to_string(layout.text_columns + 2) +
+        "; --text-lines: " + std::to_string(std::max<std::size_t>(layout.text_lines, 1)) +
         "; --picture-least: " + number_text(layout.frame_width * 4 / 3 * layout.least_scale) +
         "px; --picture-most: " + number_text(layout.frame_width * 4 / 3 * std::max(layout.least_scale, 1.5)) +
         "px\">\n";
