@@ -287,7 +287,7 @@ main { padding: 0 1.5rem; }
    changes from step to step, or beside a text column as wide as the page's widest line. */
 .step-body { display: flex; flex-direction: column; gap: 1rem; }
 .text { min-width: 0; max-width: 100%; }
-.stepping .step-body pre.trace { display: block; height: min(calc(var(--text-lines) * 1.4em), 45vh); overflow: auto; }
+.stepping .step-body pre.trace { display: block; height: min(calc(var(--text-lines) * 1.4em), 40vh); overflow: auto; }
 @media (min-width: 900px) {
   .beside .step-body { display: grid; align-items: start; gap: 1.5rem;
     grid-template-columns: minmax(0, calc(var(--text-columns) * 1ch * 1.1 + 1.6rem)) minmax(0, 1fr); }
@@ -298,14 +298,16 @@ main { padding: 0 1.5rem; }
 .stepping.all .step-body pre.trace { height: auto; }
 pre.trace { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 1.1rem; line-height: 1.4;
   white-space: pre; overflow-x: auto; tab-size: 8; background: #f7f7f4; border-left: 5px solid var(--accent); }
-pre.trace:empty { display: none; }
+pre.trace:empty::before { content: "(이 단계에서 새로 출력한 내용은 없습니다)"; color: #666; font-family: var(--sans);
+  font-size: 0.9rem; }
 kbd.answer { display: inline; margin: 0; padding: 0; font: inherit; font-weight: bold; color: #a0360f;
   background: #fde9dc; border: 0; border-radius: 0.2rem; }
 .picture { margin: 0; min-width: 0; }
 /* Labels never shrink below 12 CSS px: a picture wider than its room scrolls sideways. */
 .picture .frame { overflow-x: auto; }
 .picture svg { display: block; width: clamp(var(--picture-least), 100%, var(--picture-most)); height: auto; }
-.picture figcaption { margin-top: 0.3rem; color: #222; font-size: 1rem; }
+.picture figcaption { height: 2.9em; margin-bottom: 0.3rem; overflow-y: auto; color: #222; font-size: 1rem;
+  font-weight: bold; line-height: 1.45; }
 details.source { margin: 1rem 1.5rem 2rem; }
 details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold; }
 .source-note { margin: 0.3rem 0 0; color: #444; font-size: 0.9rem; }
@@ -369,6 +371,9 @@ const char kScript[] = R"js(
     counter.textContent = (current + 1) + " / " + steps.length;
     previous.disabled = current === 0;
     next.disabled = current === steps.length - 1;
+    // A text taller than its box shows its last lines, as a terminal shows what came last.
+    var text = steps[current].querySelector("pre.trace");
+    if (text) text.scrollTop = text.scrollHeight;
   }
 
   // A move by the user: the address names the new step, so that a reload or a link keeps it.
@@ -407,6 +412,15 @@ const char kScript[] = R"js(
   for (var k = 0; k < steps.length; k++) steps[k].removeAttribute("id");
   controls.hidden = false;
   body.classList.add("stepping");
+  // A picture wider than its room (on a phone) scrolls sideways; it starts at its middle, where
+  // a tree has its root.
+  var frames = document.querySelectorAll(".frame");
+  for (var f = 0; f < frames.length; f++) {
+    var frame = frames[f];
+    frame.closest(".step").classList.add("current");
+    frame.scrollLeft = (frame.scrollWidth - frame.clientWidth) / 2;
+    frame.closest(".step").classList.remove("current");
+  }
   show(Math.max(0, stepInHash()));
   window.scrollTo(0, 0);
 })();
@@ -571,15 +585,13 @@ void append_step(std::string& html, const Step& step, const std::string& picture
     append_terminal_text(html, step);
     html += "</pre>\n</div>\n";
     if (!picture.empty()) {
-        html += "<figure class=\"picture\">\n<div class=\"frame\">";
+        // The caption above the picture, in a room of two lines on every step, so that the
+        // picture stays where it is.
+        html += "<figure class=\"picture\">\n<figcaption>";
+        append_escaped(html, step.caption);
+        html += "</figcaption>\n<div class=\"frame\">";
         html += framed_picture(picture, layout);
-        html += "</div>\n";
-        if (!step.caption.empty()) {
-            html += "<figcaption>";
-            append_escaped(html, step.caption);
-            html += "</figcaption>\n";
-        }
-        html += "</figure>\n";
+        html += "</div>\n</figure>\n";
     }
     html += "</div>\n</section>\n";
 }
