@@ -323,6 +323,7 @@ details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold
 .subsystem-list a:hover { background: #eef2f7; }
 .thumbnail { flex: 0 0 8rem; height: 5.5rem; display: flex; align-items: center; justify-content: center;
   overflow: hidden; background: #fff; border: 1px solid #e3e3e3; }
+.thumbnail:empty::after { content: "그림 없음"; color: #888; font-size: 0.8rem; }
 .thumbnail svg { max-width: 100%; max-height: 100%; width: auto; height: auto; }
 .entry { display: flex; flex-direction: column; min-width: 0; }
 .entry .name { font-family: var(--mono); font-weight: bold; color: var(--accent); overflow-wrap: anywhere; }
