@@ -577,8 +577,8 @@ std::string framed_picture(std::string svg, const Layout& layout) {
 void append_step(std::string& html, const Step& step, const std::string& picture, std::size_t number,
                  std::size_t count, const Layout& layout) {
     std::string n = std::to_string(number);
-    html += "<section class=\"step\" id=\"step-" + n + "\" data-step=\"" + n + "\">\n<h2>" + n + " / " +
-            std::to_string(count) + " \xEB\x8B\xA8\xEA\xB3\x84</h2>\n<div class=\"step-body\">\n";  // 단계
+    html += "<section class=\"step\" id=\"step-" + n + "\" data-step=\"" + n + "\">\n<h2>" +
+            std::to_string(count) + "단계 중 " + n + "단계</h2>\n<div class=\"step-body\">\n";
     html += "<div class=\"text\">\n";
     // The parser drops one line break right after <pre>: this one, so that a step's own first
     // line break stays part of its text.
