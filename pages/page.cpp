@@ -413,13 +413,15 @@ const char kScript[] = R"js(
   for (var k = 0; k < steps.length; k++) steps[k].removeAttribute("id");
   controls.hidden = false;
   body.classList.add("stepping");
-  // A picture wider than its room (on a phone) scrolls sideways; it starts at its middle, where
-  // a tree has its root.
+  // A picture wider than its room (on a phone) scrolls sideways. A row or a list is read from
+  // its left end, where it starts; a tree (a picture at least half as tall as it is wide) from
+  // its middle, where its root is.
   var frames = document.querySelectorAll(".frame");
   for (var f = 0; f < frames.length; f++) {
-    var frame = frames[f];
+    var frame = frames[f], svg = frame.querySelector("svg");
     frame.closest(".step").classList.add("current");
-    frame.scrollLeft = (frame.scrollWidth - frame.clientWidth) / 2;
+    if (svg && svg.clientHeight * 2 >= svg.clientWidth)
+      frame.scrollLeft = (frame.scrollWidth - frame.clientWidth) / 2;
     frame.closest(".step").classList.remove("current");
   }
   show(Math.max(0, stepInHash()));
@@ -903,7 +905,7 @@ std::string page_html(const PageContent& page) {
         "\" style=\"--text-columns: " + std::to_string(layout.text_columns + 2) +
         "; --text-lines: " + std::to_string(std::max<std::size_t>(layout.text_lines, 1)) +
         "; --picture-least: " + number_text(layout.frame_width * 4 / 3 * layout.least_scale) +
-        "px; --picture-most: " + number_text(layout.frame_width * 4 / 3 * std::max(layout.least_scale, 1.5)) +
+        "px; --picture-most: " + number_text(layout.frame_width * 4 / 3 * std::max(layout.least_scale, 2.0)) +
         "px\">\n";
     html += "<header>\n<p class=\"subsystem\">";
     append_escaped(html, subsystem_name(program.folder));
