@@ -918,6 +918,7 @@ std::string page_html(const PageContent& page) {
     html += "</p>\n<p class=\"summary-en\" lang=\"en\">";
     append_escaped(html, program.summary);
     html += "</p>\n</header>\n";
+    html += live_section(program.name, program.keyboard, page.live);
     if (page.typed_nothing) {
         html +=
             "<p class=\"notice\">이 페이지는 입력 없이 만들었습니다. 프로그램이 처음 읽으려 할 때 입력이 "
@@ -944,7 +945,9 @@ std::string page_html(const PageContent& page) {
     append_sources(html, page.sources);
     html += "<script>";
     html += kScript;
-    html += "</script>\n</body>\n</html>\n";
+    html += "</script>\n";
+    html += live_scripts(page.live);
+    html += "</body>\n</html>\n";
     return html;
 }
 

@@ -15,8 +15,11 @@
 
 #include "pages/page.h"
 #include "pages/pipeline.h"
+#include "testing/temp_folder.h"
 
 namespace {
+
+using jaryo::test::TempFolder;
 
 TEST(Cp949ToUtf8, DecodesHangulAndReplacesBytesThatStartNoCharacter) {
     struct Case {
@@ -231,15 +234,8 @@ TEST(ParseRegistry, ReadsEightFieldsAndRefusesOtherLines) {
 
 // A small source tree in a fresh folder, removed again at the end of the test.
 struct SourceTree {
-    std::string root;
-    SourceTree() {
-        char pattern[] = "/tmp/jaryo-sources-XXXXXX";
-        root = mkdtemp(pattern);
-    }
-    ~SourceTree() {
-        std::string command = "rm -rf '" + root + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
+    const TempFolder folder{"jaryo-sources"};
+    const std::string root = folder.path().string();
     void add(const std::string& path, const std::string& text) {
         std::size_t slash = path.find('/');
         if (slash != std::string::npos) mkdir((root + "/" + path.substr(0, slash)).c_str(), 0755);

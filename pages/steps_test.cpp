@@ -13,21 +13,11 @@
 
 #include "pages/page.h"
 #include "pages/pipeline.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
-// A fresh folder, removed again at the end of the test.
-struct Folder {
-    std::string path;
-    Folder() {
-        char pattern[] = "/tmp/jaryo-steps-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~Folder() {
-        std::string command = "rm -rf '" + path + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-};
+using jaryo::test::TempFolder;
 
 bool write_bytes(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -39,7 +29,7 @@ bool write_bytes(const std::string& path, const std::string& bytes) {
 // The steps of `program`'s page, from its drawing build run as ./run --page --all runs it: on
 // its sample session when it reads the keyboard, a line break for each wait otherwise.
 bool steps_of(const ProgramInfo& program, std::string& trace, std::vector<Step>& steps, std::string& error) {
-    Folder work;
+    const TempFolder work{"jaryo-steps"};
     std::string input = answers_for_waits();
     if (program.keyboard) {
         std::string typed;
@@ -50,12 +40,12 @@ bool steps_of(const ProgramInfo& program, std::string& trace, std::vector<Step>&
             return false;
         }
     }
-    if (!write_bytes(work.path + "/input", input)) {
+    if (!write_bytes(work / "input", input)) {
         error = "cannot write the input";
         return false;
     }
-    std::string command = "JARYO_PICTURES='" + work.path + "' '" JARYO_BIN_DIR "/draw/" + program.name +
-                          "' < '" + work.path + "/input' > '" + work.path + "/trace'";
+    std::string command = "JARYO_PICTURES='" + work.path().string() + "' '" JARYO_BIN_DIR "/draw/" +
+                          program.name + "' < '" + (work / "input") + "' > '" + (work / "trace") + "'";
     if (std::system(command.c_str()) != 0) {
         error = "the drawing build failed: " + command;
         return false;
@@ -63,9 +53,9 @@ bool steps_of(const ProgramInfo& program, std::string& trace, std::vector<Step>&
     std::string tsv, read_lines;
     std::vector<PictureMark> marks;
     std::vector<ReadMark> reads;
-    read_file(work.path + "/pictures.tsv", tsv);
-    read_file(work.path + "/reads.tsv", read_lines);
-    return read_file(work.path + "/trace", trace) && parse_pictures(tsv, marks, error) &&
+    read_file(work / "pictures.tsv", tsv);
+    read_file(work / "reads.tsv", read_lines);
+    return read_file(work / "trace", trace) && parse_pictures(tsv, marks, error) &&
            parse_reads(read_lines, reads, error) && split_steps(trace, input, marks, reads, steps, error);
 }
 

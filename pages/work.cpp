@@ -530,11 +530,39 @@ bool write_pictures(const std::string& name, const DrawingRun& run, const std::s
     return ok;
 }
 
-// The page of `program` from the work folder `work`, in `html`. False after saying why.
+// Where the pages of a site find Graphviz for the browser: one copy beside them.
+const char kSiteGraphviz[] = "graphviz.js";
+
+// Graphviz for the browser (viz.js, from npm: npm ci --prefix pages/live), in the source folder.
+std::string graphviz_script(const std::string& sources) {
+    return sources + "/pages/live/node_modules/@viz-js/viz/dist/viz-global.js";
+}
+
+// The live mode of the page of `program`: its drawing build for WASI (built in wasm/ beside the
+// programs of `bin` when this machine has the browser build's compiler), the page's scripts and
+// Graphviz for the browser, in the page itself or, with `graphviz_src`, where a site holds it.
+// None when any of them is missing: the page then has its recorded steps only.
+LiveMode live_mode_of(const ProgramInfo& program, const std::string& bin, const std::string& sources,
+                      const std::string& graphviz_src) {
+    LiveMode live;
+    std::string runtime, part;
+    const bool whole = read_file(bin + "/../wasm/bin/draw/" + program.name + ".wasm", live.module) &&
+                       read_file(sources + "/pages/live.js", runtime) &&
+                       read_file(sources + "/pages/live_ui.js", part) &&
+                       (!graphviz_src.empty() || read_file(graphviz_script(sources), live.graphviz));
+    if (!whole) return LiveMode{};
+    live.scripts = runtime + "\n" + part;
+    live.graphviz_src = graphviz_src;
+    return live;
+}
+
+// The page of `program` from the work folder `work`, in `html`, with `live` as its live mode.
+// False after saying why.
 bool page_html_from_work(const ProgramInfo& program, const std::string& work, const std::string& sources,
-                         std::string& html) {
+                         const LiveMode& live, std::string& html) {
     PageContent page = {};
     page.program = program;
+    page.live = live;
     std::string trace, input, tsv, error;
     if (!read_file(work + "/trace", trace)) {
         say(Message::cannot_write_work, {reason(errno)});
@@ -690,7 +718,9 @@ int page_of_program(const Tools& tools, const std::string& name, const std::stri
     std::string html;
     // The page shows the trace whatever the program's status.
     bool ok = draw_in_work(tools, program, "", run, shown) &&
-              page_html_from_work(program, run.work, tools.sources, html) && write_page_file(page, html);
+              page_html_from_work(program, run.work, tools.sources,
+                                  live_mode_of(program, tools.bin, tools.sources, ""), html) &&
+              write_page_file(page, html);
     if (!ok) {
         if (!stopped()) say(Message::no_page_written, {name});
         return 1;
@@ -704,6 +734,15 @@ int site_of_programs(const Tools& tools, const std::string& site) {
     if (!load_programs(tools.registry, programs)) return 1;
     Folder folder;
     if (!lock_folder(site, true, folder)) return 1;
+    // The live modes share one copy of Graphviz, when the pages have live modes.
+    std::string graphviz;
+    if (!programs.empty() &&
+        !live_mode_of(programs[0], tools.bin, tools.sources, kSiteGraphviz).module.empty() &&
+        (!read_file(graphviz_script(tools.sources), graphviz) ||
+         !write_whole(folder, kSiteGraphviz, graphviz))) {
+        close_folder(folder);
+        return 1;
+    }
     // Every program runs first, then the pictures of all of them render at once, then the pages.
     std::vector<DrawingRun> runs(programs.size());
     std::vector<PictureJob> jobs;
@@ -726,8 +765,10 @@ int site_of_programs(const Tools& tools, const std::string& site) {
     std::vector<std::string> thumbnails;  // the first picture of each page, for the index
     for (std::size_t k = 0; k < programs.size(); ++k) {
         std::string html;
-        bool ok = page_html_from_work(programs[k], runs[k].work, tools.sources, html) &&
-                  write_whole(folder, programs[k].name + ".html", html);
+        bool ok =
+            page_html_from_work(programs[k], runs[k].work, tools.sources,
+                                live_mode_of(programs[k], tools.bin, tools.sources, kSiteGraphviz), html) &&
+            write_whole(folder, programs[k].name + ".html", html);
         if (!ok) {
             if (!stopped()) say(Message::no_page_written, {programs[k].name});
             close_folder(folder);
@@ -752,8 +793,8 @@ int page_from_work(const std::string& name, const std::string& work, const std::
                    const std::string& sources, const std::string& page) {
     ProgramInfo program;
     std::string html;
-    if (!program_named(registry, name, program) || !page_html_from_work(program, work, sources, html) ||
-        !write_page_file(page, html))
+    if (!program_named(registry, name, program) ||
+        !page_html_from_work(program, work, sources, LiveMode{}, html) || !write_page_file(page, html))
         return 1;
     return 0;
 }

@@ -2,7 +2,9 @@
 // shapes and their one palette.
 #include "pictures/dot.h"
 
+#if !defined(__wasi__)
 #include "encoding/cp949.h"
+#endif
 
 #include <cerrno>
 #include <cmath>
@@ -84,9 +86,29 @@ void copy_text(char* to, const char* text, std::size_t room) {
 // character (or a character cut short) shows as its two hex digits between angle brackets,
 // 〈B0〉, so that no byte of the program's text is lost. What has no room is left out, never
 // half a character.
+#if !defined(__wasi__)
 void to_utf8(const char* text, char* out, std::size_t room) {
     jaryo::cp949::to_utf8(text, jaryo::cp949::Stray::bracketed, out, room);
 }
+#else
+// The browser build writes the texts in CP949 as they are (see pictures/CMakeLists.txt), as
+// many whole characters as fit.
+void to_utf8(const char* text, char* out, std::size_t room) {
+    std::size_t length = 0;
+    while (text[length] != '\0') {
+        const bool pair = static_cast<unsigned char>(text[length]) >= 0x81 && text[length + 1] != '\0';
+        const std::size_t size = pair ? 2 : 1;
+        if (length + size >= room) break;
+        length += size;
+    }
+    std::memcpy(out, text, length);
+    out[length] = '\0';
+}
+
+// Standard output unbuffered: the lesson page stops the program at its first read of input it
+// does not have yet, so everything printed before a read must have reached the page by then.
+[[maybe_unused]] const int kUnbufferedOutput = std::setvbuf(stdout, nullptr, _IONBF, 0);
+#endif
 
 // Writes the control character `c` (below 0x20, or DEL) by its name between angle brackets,
 // 〈HT〉 for a Tab, 〈LF〉 for a line feed: the letters Unicode's symbols for them (␉, ␊) show,
@@ -97,7 +119,7 @@ void write_control_name(std::FILE* out, unsigned char c) {
         "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
         "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",
     };
-    std::fprintf(out, "\xe3\x80\x88%s\xe3\x80\x89", c == 0x7f ? "DEL" : kNames[c]);
+    std::fprintf(out, "〈%s〉", c == 0x7f ? "DEL" : kNames[c]);
 }
 
 bool is_control(char c) {
@@ -188,6 +210,8 @@ struct Arrow {
     const char* port;  // and the field in it (null: the node itself)
     const void* to;
     Line line;
+    char label[16];  // CP949, beside the line of an edge (a weight); empty: none
+    Mark mark;       // an edge drawn thick in the colour of its mark; none: as usual
 };
 
 struct Cell {
@@ -244,6 +268,10 @@ struct Picture {
     bool cell_addresses;       // the current run writes each cell's address under its index
     bool cell_indexes_hidden;  // and a row of it writes no indexes
     bool rows_in_order;        // each run of cells stands below the one before
+    bool cell_letters;         // the current run writes its indexes as vertex letters
+    bool column_top_down;      // the current column stands with its first cell on top
+    bool removed_as_letters;   // removed nodes labelled by a vertex number show its letter
+    int grid_columns;          // the current run is a table of this many columns; 0: not
     char last_row_id[32];      // the run before, or empty
     int groups;                // frames begun so far
 };
@@ -335,6 +363,8 @@ void add_arrow(Picture* picture, const char* from, const char* port, const void*
     arrow.port = port;
     arrow.to = to;
     arrow.line = line;
+    arrow.label[0] = '\0';
+    arrow.mark = Mark::none;
 }
 
 // The look of a shape with this mark, noted for the legend.
@@ -412,6 +442,24 @@ const void* removed_link_target(int i, const void* link) {
     return link;
 }
 
+// The label a removed node shows: its own, or a vertex number's letter (see
+// letter_removed_vertex_numbers).
+struct Label {
+    char text[kLabelRoom];
+};
+Label removed_label(const Picture* picture, const char* label) {
+    Label shown{};
+    copy_text(shown.text, label, sizeof shown.text);
+    if (!picture->removed_as_letters) return shown;
+    char* end = nullptr;
+    const long number = std::strtol(label, &end, 10);
+    if (end != label && *end == '\0' && number >= 0 && number < 26) {
+        shown.text[0] = static_cast<char>('A' + number);
+        shown.text[1] = '\0';
+    }
+    return shown;
+}
+
 // The removed nodes noted since the last picture, dashed, each linked to its old successor
 // when that is still shown (a live node, or another removed one). A removed node is known by
 // its record here, not by its address, which a new node may have taken since.
@@ -429,7 +477,7 @@ void draw_removed_nodes(Picture* picture) {
         if (removed.links == 2) {
             link_field(picture, ids[i], "llink", removed_link_target(i, removed.llink), Line::removed);
         }
-        data_field(picture, look, removed.label);
+        data_field(picture, look, removed_label(picture, removed.label).text);
         if (removed.links > 0) {
             link_field(picture, ids[i], removed.links == 2 ? "rlink" : "link", next, Line::removed);
         }
@@ -499,6 +547,20 @@ void draw_left_out_end(Picture* picture, char* id, std::size_t room) {
                  "  %s [class=\"left-out\" label=<<font color=\"#78909c\">\xe2\x80\xa6</font>>];\n", id);
 }
 
+// The rest of an edge's attributes: its label and, when it is marked, its colour; then the end.
+void write_edge_look(Picture* picture, const Arrow& arrow) {
+    if (arrow.label[0] != '\0') {
+        std::fputs(" label=<<font point-size=\"11\">", picture->dot);
+        write_text(picture->dot, arrow.label);
+        std::fputs("</font>>", picture->dot);
+    }
+    if (arrow.mark != Mark::none) {
+        const Look& look = use_look(picture, arrow.mark);
+        std::fprintf(picture->dot, " color=\"%s\" fontcolor=\"%s\" penwidth=3", look.line, look.text);
+    }
+    std::fputs("];\n", picture->dot);
+}
+
 void draw_arrows(Picture* picture) {
     for (int i = 0; i < picture->arrow_count; i++) {
         const Arrow& arrow = picture->arrows[i];
@@ -543,10 +605,12 @@ void draw_arrows(Picture* picture) {
                 std::fputs(" [];\n", picture->dot);
                 break;
             case Line::branch:
-                std::fputs(" [class=\"branch\" dir=none];\n", picture->dot);
+                std::fputs(" [class=\"branch\" dir=none", picture->dot);
+                write_edge_look(picture, arrow);
                 break;
             case Line::edge:
-                std::fputs(" [class=\"edge\"];\n", picture->dot);
+                std::fputs(" [class=\"edge\"", picture->dot);
+                write_edge_look(picture, arrow);
                 break;
             case Line::thread:
                 // A thread leads back up the tree: it takes no part in placing the levels.
@@ -824,6 +888,14 @@ void gap_if(Picture* picture, const char* id, bool missing) {
     if (missing) add_arrow(picture, id, nullptr, nullptr, Line::gap);
 }
 
+// A row under a shape's data holding `note` in small letters (null: no row).
+void note_row(Picture* picture, const Look& look, const char* note) {
+    if (note == nullptr) return;
+    std::fprintf(picture->dot, "</tr><tr><td port=\"note\"><font point-size=\"9\" color=\"%s\">", look.text);
+    write_text(picture->dot, note);
+    std::fputs("</font></td>", picture->dot);
+}
+
 // A node of a binary tree: left | data | right, with `note` (null: none) in small letters
 // under the data. The right link is a child or, when `right_line` says so, a thread.
 void tree_node(Picture* picture, const void* node, const void* left, const char* data, const char* note,
@@ -843,12 +915,7 @@ void tree_node(Picture* picture, const void* node, const void* left, const char*
     data_field(picture, look, data);
     gap_if(picture, id, gap && right_child == nullptr);
     link_field(picture, id, "right", right, right_line, rows);
-    if (note != nullptr) {
-        std::fprintf(picture->dot, "</tr><tr><td port=\"note\"><font point-size=\"9\" color=\"%s\">",
-                     look.text);
-        write_text(picture->dot, note);
-        std::fputs("</font></td>", picture->dot);
-    }
+    note_row(picture, look, note);
     close_box(picture);
 }
 
@@ -886,17 +953,7 @@ void draw_tree_cell(Picture* picture, const void* element, const char* text, int
 }
 
 void draw_vertex(Picture* picture, const void* vertex, const char* letter, Mark state) {
-    if (!room_for(picture, Kind::vertex, vertex)) return;
-    char id[32];
-    name_shape(picture, 'g', id, sizeof id);
-    add_shape(picture, vertex, id);
-    const Look& look = use_look(picture, state);
-    std::fprintf(picture->dot,
-                 "  %s [class=\"%s\" shape=circle style=\"filled\" fillcolor=\"%s\" color=\"%s\" "
-                 "margin=0.04 label=<<table border=\"0\" cellborder=\"0\"><tr>",
-                 id, look.name, look.fill, look.line);
-    data_field(picture, look, letter);
-    close_box(picture);
+    draw_noted_vertex(picture, vertex, letter, nullptr, state);
 }
 
 void draw_edge(Picture* picture, const void* from, const void* to, bool directed) {
@@ -923,6 +980,9 @@ void begin_cells(Picture* picture, const char* name, int first_index, Cells layo
     picture->cell_count = 0;
     picture->cell_addresses = false;
     picture->cell_indexes_hidden = false;
+    picture->cell_letters = false;
+    picture->column_top_down = false;
+    picture->grid_columns = 0;
     if (layout == Cells::ring) picture->ring = true;
 }
 
@@ -956,8 +1016,13 @@ void draw_int_cell(Picture* picture, const int* element, Mark state) {
 namespace {
 
 void write_index(Picture* picture, int i) {
-    std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%d",
-                 picture->row_first_index + i);
+    if (picture->cell_letters) {
+        std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%c",
+                     static_cast<char>('A' + picture->row_first_index + i));
+    } else {
+        std::fprintf(picture->dot, "<td><font point-size=\"10\" color=\"#78909c\">%d",
+                     picture->row_first_index + i);
+    }
     if (picture->cell_addresses) {
         std::fprintf(
             picture->dot, "<br/><font point-size=\"8\">%ju</font>",
@@ -1032,6 +1097,44 @@ void end_ring(Picture* picture) {
     }
 }
 
+// A vertex letter heading a row or a column of a grid, in the grey of the indexes.
+void write_grid_letter(Picture* picture, int i) {
+    std::fprintf(picture->dot, "<td><font point-size=\"11\" color=\"#78909c\">%c</font></td>",
+                 static_cast<char>('A' + i));
+}
+
+// A grid: its name in the corner and the column letters on top, then each row after its letter.
+void end_letter_grid(Picture* picture) {
+    const int columns = picture->grid_columns;
+    std::fputs("<tr>", picture->dot);
+    write_row_name(picture);
+    for (int j = 0; j < columns; j++) write_grid_letter(picture, j);
+    std::fputs("</tr>", picture->dot);
+    for (int i = 0; i < picture->cell_count; i++) {
+        if (i % columns == 0) {
+            std::fputs(i == 0 ? "<tr>" : "</tr><tr>", picture->dot);
+            write_grid_letter(picture, i / columns);
+        }
+        write_cell(picture, i, i);
+    }
+    if (picture->cell_count > 0) std::fputs("</tr>", picture->dot);
+}
+
+// A column read from the top: its name, then the first cell and on down, each index to its left.
+void end_top_down_column(Picture* picture) {
+    if (picture->row_name[0] != '\0') {
+        std::fputs("<tr><td></td>", picture->dot);
+        write_row_name(picture);
+        std::fputs("</tr>", picture->dot);
+    }
+    for (int i = 0; i < picture->cell_count; i++) {  // the index on the left, clear of the arrows
+        std::fputs("<tr>", picture->dot);
+        write_index(picture, i);
+        write_cell(picture, i, i);
+        std::fputs("</tr>", picture->dot);
+    }
+}
+
 }  // namespace
 
 void end_cells(Picture* picture) {
@@ -1046,7 +1149,12 @@ void end_cells(Picture* picture) {
                  "cellpadding=\"6\">",
                  picture->row_id);
     const bool named = picture->row_name[0] != '\0';
-    if (picture->row_layout == Cells::column) {  // the last cell on top, each with its index to its right
+    if (picture->grid_columns > 0) {
+        end_letter_grid(picture);
+    } else if (picture->row_layout == Cells::column && picture->column_top_down) {
+        end_top_down_column(picture);
+    } else if (picture->row_layout ==
+               Cells::column) {  // the last cell on top, each with its index to its right
         for (int i = picture->cell_count - 1; i >= 0; i--) {
             std::fputs("<tr>", dot);
             write_cell(picture, i, i);
@@ -1198,6 +1306,80 @@ void draw_note(Picture* picture, const char* text) {
     std::fprintf(picture->dot, "  %s [class=\"note\" label=<", id);
     write_text(picture->dot, text);
     std::fputs(">];\n", picture->dot);
+}
+
+}  // namespace jaryo::dot
+
+// --- Graphs -----------------------------------------------------------------------------------
+
+namespace jaryo::dot {
+
+void draw_noted_vertex(Picture* picture, const void* vertex, const char* letter, const char* note,
+                       Mark state) {
+    if (!room_for(picture, Kind::vertex, vertex)) return;
+    char id[32];
+    name_shape(picture, 'g', id, sizeof id);
+    add_shape(picture, vertex, id);
+    const Look& look = use_look(picture, state);
+    std::fprintf(picture->dot,
+                 "  %s [class=\"%s\" shape=circle style=\"filled\" fillcolor=\"%s\" color=\"%s\" "
+                 "margin=0.04 label=<<table border=\"0\" cellborder=\"0\"><tr>",
+                 id, look.name, look.fill, look.line);
+    data_field(picture, look, letter);
+    note_row(picture, look, note);
+    close_box(picture);
+}
+
+void draw_marked_edge(Picture* picture, const void* from, const void* to, bool directed, const char* label,
+                      Mark mark) {
+    const int before = picture->arrow_count;
+    draw_edge(picture, from, to, directed);
+    if (picture->arrow_count == before) return;  // an edge from a vertex not drawn, or no room
+    Arrow& arrow = picture->arrows[picture->arrow_count - 1];
+    copy_text(arrow.label, label, sizeof arrow.label);
+    arrow.mark = mark;
+}
+
+void draw_noted_threaded_node(Picture* picture, const void* node, const void* left, const char* data,
+                              const char* note, const void* right, bool right_is_thread) {
+    tree_node(picture, node, left, data, note, right, right_is_thread ? Line::thread : Line::link);
+}
+
+void begin_letter_grid(Picture* picture, const char* name, int columns) {
+    begin_cells(picture, name, 0, Cells::row);
+    picture->grid_columns = columns;
+}
+
+void index_cells_by_letter(Picture* picture) {
+    picture->cell_letters = true;
+}
+
+void stand_column_top_down(Picture* picture) {
+    picture->column_top_down = true;
+}
+
+void stand_below(Picture* picture, const void* above, const void* below) {
+    const Shape* upper = shape_at(picture, above);
+    const Shape* lower = shape_at(picture, below);
+    if (upper == nullptr || lower == nullptr) return;
+    std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", upper->id, lower->id);
+}
+
+void letter_removed_vertex_numbers(Picture* picture) {
+    picture->removed_as_letters = true;
+}
+
+// A number read aloud ends in its last digit's syllable (일, 이, 삼, ...), or for 0 in 영 or a
+// place (십, 백, 천, 만), all of which end in a consonant.
+const char* subject_particle(int n) {
+    const int last = n < 0 ? -(n % 10) : n % 10;
+    return last == 2 || last == 4 || last == 5 || last == 9 ? "\xb0\xa1" : "\xc0\xcc";  // CP949 가, 이
+}
+
+// 로 after a vowel and after ㄹ (일, 칠, 팔), 으로 after the other consonants (영, 삼, 육, 십, 백, ...).
+const char* toward_particle(int n) {
+    const int last = n < 0 ? -(n % 10) : n % 10;
+    return last == 0 || last == 3 || last == 6 ? "\xc0\xb8\xb7\xce" : "\xb7\xce";  // CP949 으로, 로
 }
 
 }  // namespace jaryo::dot

@@ -21,6 +21,8 @@
 
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
+#include "testing/temp_folder.h"
+#include "testing/tools.h"
 
 namespace {
 
@@ -36,20 +38,16 @@ struct Ran {
 class RunDraw : public ::testing::Test {
    protected:
     void SetUp() override {
-        char pattern[] = "/tmp/jaryo-run-draw-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         std::string program = PROGRAM(list_edit);
         bin_ = program.substr(0, program.rfind('/'));
     }
-    void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
 
     // Runs `command` through sh with JARYO_BIN set, so that ./run uses this build's programs.
     Ran run(const std::string& command) {
-        std::string line = "JARYO_BIN='" + bin_ + "' " + command + " > '" + folder_ + "/out' 2> '" + folder_ +
-                           "/err' < /dev/null";
+        std::string line = "JARYO_BIN='" + bin_ + "' " + command + " > '" + temp_ / "out" + "' 2> '" +
+                           temp_ / "err" + "' < /dev/null";
         int status = std::system(line.c_str());
-        return {file_bytes(folder_ + "/out"), file_bytes(folder_ + "/err"),
+        return {file_bytes(temp_ / "out"), file_bytes(temp_ / "err"),
                 WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
 
@@ -85,7 +83,8 @@ class RunDraw : public ::testing::Test {
         return joined;
     }
 
-    std::string folder_;
+    const jaryo::test::TempFolder temp_{"jaryo-run-draw"};
+    const std::string folder_ = temp_.path().string();
     std::string bin_;
 };
 
@@ -105,8 +104,8 @@ std::string bst_keys(int count, char first = 'A') {
 namespace {
 
 TEST_F(RunDraw, PrintsTheTraceInUtf8AndWritesOneSvgPerPicture) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
-    std::string pictures = folder_ + "/pictures";
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    std::string pictures = temp_ / "pictures";
     Ran ran = run("'" JARYO_RUN_SCRIPT "' --draw list_edit '" + pictures + "'");
     EXPECT_EQ(ran.status, 0) << ran.err;
     // The last line of the trace, in UTF-8: "L = (금, 수, 월) \n".
@@ -131,7 +130,7 @@ TEST_F(RunDraw, PrintsTheTraceInUtf8AndWritesOneSvgPerPicture) {
 
 TEST_F(RunDraw, WithoutGraphvizSaysWhatToInstallAndEndsWithStatusTwo) {
     // A PATH with the tools ./run uses, but no dot.
-    std::string tools = folder_ + "/tools";
+    std::string tools = temp_ / "tools";
     mkdir(tools.c_str(), 0755);
     for (const char* tool : {"bash", "sh", "dirname", "awk", "grep", "cut", "sed", "tr", "cat", "mktemp",
                              "rm", "mkdir", "sort", "head", "iconv", "nproc", "locale"}) {
@@ -140,7 +139,7 @@ TEST_F(RunDraw, WithoutGraphvizSaysWhatToInstallAndEndsWithStatusTwo) {
         std::system(link.c_str());
     }
     Ran ran =
-        run("PATH='" + tools + "' bash '" JARYO_RUN_SCRIPT "' --draw list_edit '" + folder_ + "/pictures'");
+        run("PATH='" + tools + "' bash '" JARYO_RUN_SCRIPT "' --draw list_edit '" + temp_ / "pictures" + "'");
     EXPECT_EQ(ran.status, 2);
     EXPECT_EQ(ran.out, "");
     EXPECT_NE(ran.err.find("graphviz"), std::string::npos) << ran.err;
