@@ -145,6 +145,15 @@ TEST(SplitSteps, PutsEachAnswerAfterItsPromptAndLeavesAPromptToTheStepThatAnswer
     EXPECT_EQ(steps[0].text, "A B");
     EXPECT_EQ(terminal_text(steps[1]), " menu >> 1\nfound\n");
 
+    // A menu program that reads next: the lines after the picture's up to the blank line before
+    // its menu are that operation's last words.
+    ASSERT_TRUE(split_steps("m >> [list] A\n\t[end]\n\nm >> ", "1\n5\n", {mark("01", 13, 2)},
+                            {{5, 0}, {27, 2}}, steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(terminal_text(steps[0]), "m >> 1\n[list] A\n\t[end]\n");
+    EXPECT_EQ(terminal_text(steps[1]), "\nm >> 5\n");
+
     // Typed Hangul arrives as CP949 and shows as itself.
     ASSERT_TRUE(split_steps("name : \nok\n", "\xBF\xF9\n", {mark("01", 10, 3)}, {{7, 0}}, steps, error))
         << error;
