@@ -232,7 +232,7 @@ function(jaryo_add_program name)
     endif()
     add_executable(draw_${name} ${sources})
     _jaryo_include_drawing_header(draw_${name} ${name} PRIVATE)
-    target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_stream_check jaryo_drawing ${links})
+    target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_stream_check_draw jaryo_drawing ${links})
     set_target_properties(draw_${name} PROPERTIES
       OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/draw$<0:>")
   endif()

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pictures/picture.h"
+
 #if __has_include(<unistd.h>)
 #include <unistd.h>
 #endif
@@ -50,6 +52,7 @@ int error_of(int fd, bool writing) {
 int read_byte() {
     if (std::ferror(stdout)) fail_on_lost_output(0);  // no use reading for a trace that is lost
     const int c = std::getchar();
+    JARYO_PICTURE(note_byte_read(c));
     if (c == EOF) end_if_a_stream_failed();
     return c;
 }

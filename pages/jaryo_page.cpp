@@ -9,7 +9,8 @@
 // BIN is the folder of the built programs (BIN/draw/NAME their drawing builds), REGISTRY
 // programs.tsv of that build, SOURCES the source folder, CONSOLE the console bridge. A work
 // folder holds what the drawing build of NAME left: trace (its standard output, CP949), input
-// (what it was given to read), pictures.tsv (a line per picture) and NAME-NN.svg. What the modes
+// (what it was given to read), pictures.tsv (a line per picture), reads.tsv (a line per line of
+// input read) and NAME-NN.svg. What the modes
 // do, and their status, is in pages/work.h; a wrong command line gives status 2.
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,7 @@
 // The lesson page of one program and the index of a site (see page.h).
 #include "pages/page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +81,63 @@ std::size_t end_of_line(const std::string& input, std::size_t offset) {
     if (offset == 0 || input[offset - 1] == '\n') return offset;
     std::size_t line_break = input.find('\n', offset);
     return line_break == std::string::npos ? input.size() : line_break + 1;
+}
+
+// Where the step of a picture taken when `offset` bytes had been printed ends: at the end of
+// that line (after its line break), where an operation prints its result after the structure,
+// such as "peek => 3" after " STACK [ 1 2 3 ] "; at the offset itself when the picture came at
+// a line's start, or when the program reads (its prompt then belongs to the next step) or
+// takes its next picture (at `next_mark`) before the line ends. When the program reads next,
+// the whole lines after that up to a blank line are the operation's last words too (a menu
+// program's "[사전 끝]" before its menu comes back).
+std::size_t step_end(const std::string& trace, std::size_t offset, std::size_t next_mark,
+                     const std::vector<ReadMark>& reads) {
+    std::size_t end = offset;
+    if (offset > 0 && offset < trace.size() && trace[offset - 1] != '\n') {
+        std::size_t line_break = trace.find('\n', offset);
+        bool last_line = line_break == std::string::npos;  // a mark or read at its end is in it
+        if (last_line) line_break = trace.size();
+        if (next_mark <= line_break) return offset;
+        for (const ReadMark& read : reads)
+            if (read.trace_offset >= offset && read.trace_offset <= line_break) return offset;
+        if (last_line) return trace.size();
+        end = line_break + 1;
+    }
+    std::size_t next_read = std::string::npos;
+    for (const ReadMark& read : reads)
+        if (read.trace_offset >= end && read.trace_offset < next_read) next_read = read.trace_offset;
+    if (next_read == std::string::npos || next_mark < next_read) return end;
+    for (std::size_t line = end; line < next_read; line = trace.find('\n', line) + 1) {
+        if (trace[line] == '\n') return line;
+        if (trace.find('\n', line) >= next_read) break;  // the prompt's own line
+    }
+    return end;
+}
+
+// The line of `input` that starts at `offset`, with its line break.
+std::string input_line(const std::string& input, std::size_t offset) {
+    std::size_t line_break = input.find('\n', offset);
+    return input.substr(offset,
+                        line_break == std::string::npos ? std::string::npos : line_break + 1 - offset);
+}
+
+// Decodes trace[from, to) into the text of `step`, with each read from reads[next_read] on that
+// falls in it (at `to` too when `to` is the end of the trace) as an answer at its place; returns
+// where the decoding ended.
+std::size_t take_text(const std::string& trace, const std::string& input, const std::vector<ReadMark>& reads,
+                      std::size_t from, std::size_t to, std::size_t& next_read, Step& step) {
+    std::size_t at = from;
+    while (next_read < reads.size() && (reads[next_read].trace_offset < to ||
+                                        (to == trace.size() && reads[next_read].trace_offset == to))) {
+        const ReadMark& read = reads[next_read++];
+        if (read.trace_offset > at) at = decode_span(trace, at, read.trace_offset, step.text);
+        std::string line;
+        decode_span(input, read.input_offset, read.input_offset + input_line(input, read.input_offset).size(),
+                    line);
+        step.answers.push_back({step.text.size(), line});
+        step.typed += line;
+    }
+    return to > at ? decode_span(trace, at, to, step.text) : at;
 }
 
 // The quoted includes of a C++ source: "lists/linked_list.h" from #include "lists/linked_list.h".
@@ -186,24 +244,6 @@ void replace_all(std::string& text, const std::string& from, const std::string& 
     }
 }
 
-// What was typed, key line by key line: "2", "K" for "2\nK\n", each shown with ⏎ where the
-// line ended with Enter.
-void append_typed(std::string& html, const std::string& typed) {
-    html += "<p class=\"typed\"><span class=\"typed-label\">keys typed:</span> ";
-    std::size_t start = 0;
-    while (start < typed.size()) {
-        std::size_t end = typed.find('\n', start);
-        bool entered = end != std::string::npos;
-        if (!entered) end = typed.size();
-        html += "<kbd>";
-        append_escaped(html, typed.substr(start, end - start));
-        if (entered) html += "\xE2\x8F\x8E";  // ⏎
-        html += "</kbd> ";
-        start = end + 1;
-    }
-    html += "</p>\n";
-}
-
 const char kStyle[] = R"css(
 :root {
   --mono: "D2Coding", "NanumGothicCoding", "Noto Sans Mono CJK KR", "Noto Sans Mono CJK",
@@ -219,9 +259,10 @@ body { margin: 0; font-family: var(--sans); line-height: 1.45; color: #111; back
 header { padding: 0.8rem 1.5rem 0.6rem; border-bottom: 3px solid var(--accent); }
 header p { margin: 0; }
 .subsystem { color: #444; font-size: 0.9rem; }
-h1 { margin: 0; font-family: var(--mono); font-size: 1.9rem; line-height: 1.2; }
+.subsystem code, h2 code { color: #666; font-family: var(--mono); font-size: 0.85em; font-weight: normal; }
+h1 { margin: 0; font-family: var(--mono); font-size: 1.9rem; line-height: 1.2; overflow-wrap: anywhere; }
 .summary { font-size: 1.1rem; }
-.summary-en { color: #444; font-size: 0.85rem; }
+.summary-en { color: #555; font-size: 0.8rem; }
 .notice { margin: 0.8rem 1.5rem 0; padding: 0.5rem 0.8rem; background: #fff4d6; border-left: 5px solid #c98a00; }
 .controls { position: sticky; top: 0; z-index: 1; display: flex; flex-wrap: wrap; align-items: center;
   gap: 0.5rem 0.8rem; padding: 0.5rem 1.5rem; background: #eef2f7; border-bottom: 1px solid #c5ceda; }
@@ -242,25 +283,31 @@ main { padding: 0 1.5rem; }
 .stepping .step > h2 { display: none; }
 .stepping.all .step > h2 { display: block; }
 .stepping.all .counter, .stepping.all .move, .stepping.all .keys-hint { display: none; }
+/* One arrangement for the whole page: the picture above the text, where nothing above it
+   changes from step to step, or beside a text column as wide as the page's widest line. */
 .step-body { display: flex; flex-direction: column; gap: 1rem; }
-.text { min-width: 0; align-self: flex-start; max-width: 100%; }
+.text { min-width: 0; max-width: 100%; }
+.stepping .step-body pre.trace { display: block; height: min(calc(var(--text-lines) * 1.4em), 40vh); overflow: auto; }
 @media (min-width: 900px) {
-  .step-body:not(.wide) { flex-direction: row; align-items: flex-start; gap: 1.5rem; }
-  .step-body:not(.wide) .text { flex: 0 1 auto; max-width: 62%; }
-  .step-body:not(.wide) .picture { flex: 1 1 0; }
+  .beside .step-body { display: grid; align-items: start; gap: 1.5rem;
+    grid-template-columns: minmax(0, calc(var(--text-columns) * 1ch * 1.1 + 1.6rem)) minmax(0, 1fr); }
+  .beside .step-body .text { grid-column: 1; grid-row: 1; }
+  .beside .step-body .picture { grid-column: 2; grid-row: 1; }
+  .stepping.beside .step-body pre.trace { height: auto; max-height: none; }
 }
+.stepping.all .step-body pre.trace { height: auto; }
 pre.trace { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 1.1rem; line-height: 1.4;
   white-space: pre; overflow-x: auto; tab-size: 8; background: #f7f7f4; border-left: 5px solid var(--accent); }
-pre.trace:empty { display: none; }
-.typed { margin: 0 0 0.5rem; }
-.typed-label { color: #444; font-size: 0.9rem; }
-kbd { display: inline-block; margin: 0.1rem 0.15rem; padding: 0 0.45rem; font-family: var(--mono);
-  font-size: 1rem; white-space: pre; background: #fff; border: 2px solid #777; border-bottom-width: 4px;
-  border-radius: 0.35rem; }
+pre.trace:empty::before { content: "(이 단계에서 새로 출력한 내용은 없습니다)"; color: #666; font-family: var(--sans);
+  font-size: 0.9rem; }
+kbd.answer { display: inline; margin: 0; padding: 0; font: inherit; font-weight: bold; color: #a0360f;
+  background: #fde9dc; border: 0; border-radius: 0.2rem; }
 .picture { margin: 0; min-width: 0; }
-.picture svg { display: block; width: min(100%, calc(var(--picture-width, 100%) * 2)); height: auto;
-  max-height: max(16rem, calc(100vh - 11rem)); }
-.picture figcaption { margin-top: 0.3rem; color: #333; font-size: 0.95rem; }
+/* Labels never shrink below 12 CSS px: a picture wider than its room scrolls sideways. */
+.picture .frame { overflow-x: auto; }
+.picture svg { display: block; width: clamp(var(--picture-least), 100%, var(--picture-most)); height: auto; }
+.picture figcaption { height: 2.9em; margin-bottom: 0.3rem; overflow-y: auto; color: #222; font-size: 1rem;
+  font-weight: bold; line-height: 1.45; }
 details.source { margin: 1rem 1.5rem 2rem; }
 details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold; }
 .source-note { margin: 0.3rem 0 0; color: #444; font-size: 0.9rem; }
@@ -268,17 +315,27 @@ details.source > summary { cursor: pointer; font-size: 1.1rem; font-weight: bold
 .file pre { margin: 0; padding: 0.5rem 0.8rem; font-family: var(--mono); font-size: 0.85rem; line-height: 1.35;
   overflow-x: auto; tab-size: 4; background: #f7f7f4; border: 1px solid #ddd; }
 .index main { padding-bottom: 2rem; }
-.subsystem-list h2 { margin: 1.2rem 0 0.3rem; font-size: 1.3rem; }
-.subsystem-list ul { margin: 0; padding-left: 1.2rem; }
-.subsystem-list li { margin: 0.25rem 0; }
-.subsystem-list a { font-family: var(--mono); font-weight: bold; color: var(--accent); margin-right: 0.4rem; }
-.session { color: #555; font-size: 0.9rem; }
+.subsystem-list h2 { margin: 1.2rem 0 0.4rem; font-size: 1.3rem; }
+.subsystem-list ul { display: grid; grid-template-columns: repeat(auto-fill, minmax(22rem, 1fr)); gap: 0.6rem;
+  margin: 0; padding: 0; list-style: none; }
+.subsystem-list a { display: flex; gap: 0.7rem; align-items: flex-start; height: 100%; box-sizing: border-box;
+  padding: 0.5rem; color: inherit; text-decoration: none; border: 1px solid #c5ceda; border-radius: 0.4rem; }
+.subsystem-list a:hover { background: #eef2f7; }
+.thumbnail { flex: 0 0 8rem; height: 5.5rem; display: flex; align-items: center; justify-content: center;
+  overflow: hidden; background: #fff; border: 1px solid #e3e3e3; }
+.thumbnail:empty::after { content: "그림 없음"; color: #888; font-size: 0.8rem; }
+.thumbnail svg { max-width: 100%; max-height: 100%; width: auto; height: auto; }
+.entry { display: flex; flex-direction: column; min-width: 0; }
+.entry .name { font-family: var(--mono); font-weight: bold; color: var(--accent); overflow-wrap: anywhere; }
+.session { color: #555; font-size: 0.85rem; }
 @media (max-width: 640px) {
   html { font-size: 16px; }
   header, .controls, main { padding-left: 0.75rem; padding-right: 0.75rem; }
   details.source { margin-left: 0.75rem; margin-right: 0.75rem; }
   pre.trace { font-size: 0.85rem; padding: 0.4rem 0.5rem; }
   .keys-hint { display: none; }
+  .subsystem-list ul { grid-template-columns: 1fr; }
+  .thumbnail { flex-basis: 6rem; height: 4.5rem; }
 }
 @media print {
   html { font-size: 12pt; }
@@ -315,6 +372,9 @@ const char kScript[] = R"js(
     counter.textContent = (current + 1) + " / " + steps.length;
     previous.disabled = current === 0;
     next.disabled = current === steps.length - 1;
+    // A text taller than its box shows its last lines, as a terminal shows what came last.
+    var text = steps[current].querySelector("pre.trace");
+    if (text) text.scrollTop = text.scrollHeight;
   }
 
   // A move by the user: the address names the new step, so that a reload or a link keeps it.
@@ -329,7 +389,7 @@ const char kScript[] = R"js(
 
   function toggleAll() {
     var all = body.classList.toggle("all");
-    showAll.textContent = all ? "One step at a time" : "Show all";
+    showAll.textContent = all ? "한 단계씩 보기" : "모두 보기";
     showAll.setAttribute("aria-pressed", all ? "true" : "false");
   }
 
@@ -348,9 +408,24 @@ const char kScript[] = R"js(
     if (index >= 0) show(index);
   });
 
+  // The steps give up their ids, so that a page opened at #step-3 shows its header and controls
+  // as at step 1, at step 3, instead of the browser scrolling them away.
+  for (var k = 0; k < steps.length; k++) steps[k].removeAttribute("id");
   controls.hidden = false;
   body.classList.add("stepping");
+  // A picture wider than its room (on a phone) scrolls sideways. A row or a list is read from
+  // its left end, where it starts; a tree (a picture at least half as tall as it is wide) from
+  // its middle, where its root is.
+  var frames = document.querySelectorAll(".frame");
+  for (var f = 0; f < frames.length; f++) {
+    var frame = frames[f], svg = frame.querySelector("svg");
+    frame.closest(".step").classList.add("current");
+    if (svg && svg.clientHeight * 2 >= svg.clientWidth)
+      frame.scrollLeft = (frame.scrollWidth - frame.clientWidth) / 2;
+    frame.closest(".step").classList.remove("current");
+  }
   show(Math.max(0, stepInHash()));
+  window.scrollTo(0, 0);
 })();
 )js";
 
@@ -363,17 +438,62 @@ void append_head(std::string& html, const std::string& title) {
     html += "</style>\n</head>\n";
 }
 
-// The length in CSS pixels of the attribute `name` ("width", "height") of the <svg> start tag
+// A step's text as the terminal showed it: each answer typed in right after its prompt, as
+// <kbd class="answer"> with its line break, so that the text without those elements is the
+// program's output.
+void append_terminal_text(std::string& html, const Step& step) {
+    std::size_t at = 0;
+    for (const Answer& answer : step.answers) {
+        append_escaped(html, step.text.substr(at, answer.at - at));
+        html += "<kbd class=\"answer\">";
+        append_escaped(html, answer.text);
+        html += "</kbd>";
+        at = answer.at;
+    }
+    append_escaped(html, step.text.substr(at));
+}
+
+// The length in points of the attribute `name` ("width", "height") of the <svg> start tag
 // `svg` (Graphviz gives points), or 0.
-double svg_length_px(const std::string& svg, const char* name) {
+double svg_length_pt(const std::string& svg, const char* name) {
     std::string key = std::string(" ") + name + "=\"";
     std::size_t tag_end = svg.find('>');
     std::size_t at = svg.find(key);
     if (at == std::string::npos || at > tag_end) return 0;
     char* unit = nullptr;
     double length = std::strtod(svg.c_str() + at + key.size(), &unit);
-    if (unit != nullptr && std::strncmp(unit, "pt", 2) == 0) length = length * 4 / 3;
+    if (unit != nullptr && std::strncmp(unit, "px", 2) == 0) length = length * 3 / 4;
     return length > 0 ? length : 0;
+}
+
+// The smallest font-size="..." of a picture, in its own units (points), or 0 when it has none.
+double smallest_font(const std::string& svg) {
+    double smallest = 0;
+    for (std::size_t at = svg.find("font-size=\""); at != std::string::npos;
+         at = svg.find("font-size=\"", at + 1)) {
+        double size = std::strtod(svg.c_str() + at + 11, nullptr);
+        if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
+    }
+    return smallest;
+}
+
+// Replaces the value of the attribute `name` in the <svg> start tag of `svg`, or adds it.
+void set_svg_attribute(std::string& svg, const std::string& name, const std::string& value) {
+    std::size_t tag_end = svg.find('>');
+    std::size_t at = svg.find(" " + name + "=\"");
+    if (at == std::string::npos || at > tag_end) {
+        svg.insert(4, " " + name + "=\"" + value + "\"");
+        return;
+    }
+    std::size_t start = at + name.size() + 3;
+    std::size_t close = svg.find('"', start);
+    svg.replace(start, close - start, value);
+}
+
+std::string number_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
 }
 
 // The widest line of `text` (UTF-8) in terminal columns: a Hangul syllable or another wide
@@ -403,34 +523,78 @@ std::size_t widest_line(const std::string& text) {
     return widest;
 }
 
+// The text as the terminal showed it, answers and all, for measuring.
+std::string terminal_text(const Step& step) {
+    std::string text = step.text;
+    for (std::size_t k = step.answers.size(); k-- > 0;) text.insert(step.answers[k].at, step.answers[k].text);
+    return text;
+}
+
+// One arrangement for every step of a page, so that nothing moves from step to step: each
+// picture drawn in a frame the size of the program's largest picture, at one scale, and the
+// text column as wide as the widest line of any step.
+struct Layout {
+    double frame_width = 0, frame_height = 0;  // points
+    double least_scale = 1;                    // so that the smallest label is 12 CSS px
+    std::size_t text_columns = 0;
+    std::size_t text_lines = 0;  // the most lines of any step
+    bool beside = false;         // the picture beside the text (on a wide screen), not above it
+};
+
+Layout page_layout(const PageContent& page) {
+    Layout layout;
+    double smallest = 0;
+    for (const std::string& picture : page.pictures) {
+        if (picture.empty()) continue;
+        layout.frame_width = std::max(layout.frame_width, svg_length_pt(picture, "width"));
+        layout.frame_height = std::max(layout.frame_height, svg_length_pt(picture, "height"));
+        double font = smallest_font(picture);
+        if (font > 0 && (smallest == 0 || font < smallest)) smallest = font;
+    }
+    // A label of `smallest` points is smallest * 4/3 CSS px at scale 1.
+    if (smallest > 0) layout.least_scale = std::max(1.0, 12.0 / (smallest * 4 / 3));
+    for (const Step& step : page.steps) {
+        std::string text = terminal_text(step);
+        layout.text_columns = std::max(layout.text_columns, widest_line(text));
+        std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        if (!text.empty() && text.back() != '\n') ++lines;
+        layout.text_lines = std::max(layout.text_lines, lines);
+    }
+    double least_width_px = layout.frame_width * 4 / 3 * layout.least_scale;
+    layout.beside = layout.text_columns <= 64 && least_width_px <= 560;
+    return layout;
+}
+
+// A picture in its frame: every picture of a page gets the frame's size and view box, so that
+// all are drawn at one scale from the same top left corner.
+std::string framed_picture(std::string svg, const Layout& layout) {
+    std::string width = number_text(layout.frame_width), height = number_text(layout.frame_height);
+    set_svg_attribute(svg, "width", width + "pt");
+    set_svg_attribute(svg, "height", height + "pt");
+    set_svg_attribute(svg, "viewBox", "0 0 " + width + " " + height);
+    set_svg_attribute(svg, "preserveAspectRatio", "xMinYMin meet");
+    return svg;
+}
+
 void append_step(std::string& html, const Step& step, const std::string& picture, std::size_t number,
-                 std::size_t count, bool keyboard) {
-    // A picture may grow to twice the size Graphviz made it, as far as its room goes. A wide one
-    // (a list, a row of cells) reads better under the text, across the page, than beside it;
-    // so does a picture beside long lines, which would not fit beside it without scrolling.
-    double width = svg_length_px(picture, "width"), height = svg_length_px(picture, "height");
-    bool wide = (width > 0 && height > 0 && width > 2.2 * height) || widest_line(step.text) > 60;
+                 std::size_t count, const Layout& layout) {
     std::string n = std::to_string(number);
-    html += "<section class=\"step\" id=\"step-" + n + "\">\n<h2>Step " + n + " / " + std::to_string(count) +
-            "</h2>\n<div class=\"step-body" + (wide ? " wide" : "") + "\">\n<div class=\"text\">\n";
-    if (keyboard && !step.typed.empty()) append_typed(html, step.typed);
+    html += "<section class=\"step\" id=\"step-" + n + "\" data-step=\"" + n + "\">\n<h2>" +
+            std::to_string(count) + "단계 중 " + n + "단계</h2>\n<div class=\"step-body\">\n";
+    html += "<div class=\"text\">\n";
     // The parser drops one line break right after <pre>: this one, so that a step's own first
     // line break stays part of its text.
     html += "<pre class=\"trace\">\n";
-    append_escaped(html, step.text);
+    append_terminal_text(html, step);
     html += "</pre>\n</div>\n";
     if (!picture.empty()) {
-        html += "<figure class=\"picture\"";
-        if (width > 0)
-            html += " style=\"--picture-width: " + std::to_string(static_cast<int>(width)) + "px\"";
-        html += ">\n";
-        html += picture;
-        if (!step.caption.empty()) {
-            html += "\n<figcaption>";
-            append_escaped(html, step.caption);
-            html += "</figcaption>";
-        }
-        html += "\n</figure>\n";
+        // The caption above the picture, in a room of two lines on every step, so that the
+        // picture stays where it is.
+        html += "<figure class=\"picture\">\n<figcaption>";
+        append_escaped(html, step.caption);
+        html += "</figcaption>\n<div class=\"frame\">";
+        html += framed_picture(picture, layout);
+        html += "</div>\n</figure>\n";
     }
     html += "</div>\n</section>\n";
 }
@@ -445,15 +609,16 @@ void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
         texts.push_back(course_code(file.text));
         if (texts.back() != file.text) left_out = true;
     }
-    html += "<details class=\"source\">\n<summary>Source code: ";
+    html += "<details class=\"source\">\n<summary>소스 코드: <code>";
     append_escaped(html, sources[0].path);
-    if (sources.size() == 2) html += " and the file it uses";
-    if (sources.size() > 2) html += " and the " + std::to_string(sources.size() - 1) + " files it uses";
+    html += "</code>";
+    if (sources.size() > 1) html += " 외 파일 " + std::to_string(sources.size() - 1) + "개";
     html += "</summary>\n";
     if (left_out)
         html +=
-            "<p class=\"source-note\">그림을 그리는 데에만 쓰는 줄(그림 훅과 그 #include)은 빼고 보여 "
-            "줍니다.</p>\n";
+            "<p class=\"source-note\">그림을 그리는 데에만 쓰는 줄(그림 훅과 그 <code>#include</code>)은 "
+            "빼고 "
+            "보여 줍니다.</p>\n";
     for (std::size_t k = 0; k < sources.size(); ++k) {
         html += "<section class=\"file\">\n<h3>";
         append_escaped(html, sources[k].path);
@@ -462,6 +627,24 @@ void append_sources(std::string& html, const std::vector<SourceFile>& sources) {
         html += "</pre>\n</section>\n";
     }
     html += "</details>\n";
+}
+
+// The Korean name of a subsystem folder, or the folder's own name for one it does not know.
+std::string subsystem_name(const std::string& folder) {
+    static const char* const names[][2] = {
+        {"foundations", "기초: 자료형, 배열, 포인터, 구조체, 재귀"},
+        {"arrays", "배열과 다항식"},
+        {"lists", "연결 리스트"},
+        {"stacks", "스택"},
+        {"queues", "큐와 덱"},
+        {"trees", "트리"},
+        {"graphs", "그래프"},
+        {"sorting", "정렬"},
+        {"searching", "탐색"},
+    };
+    for (const auto& name : names)
+        if (folder == name[0]) return name[1];
+    return folder;
 }
 
 }  // namespace
@@ -527,10 +710,25 @@ std::string cp949_to_utf8(const std::string& bytes) {
     return text;
 }
 
+bool parse_reads(const std::string& text, std::vector<ReadMark>& reads, std::string& error) {
+    reads.clear();
+    std::vector<std::string> lines = split_lines(text);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::vector<std::string> fields = split_fields(lines[k]);
+        ReadMark read = {};
+        if (fields.size() != 2 || !parse_offset(fields[0], read.trace_offset) ||
+            !parse_offset(fields[1], read.input_offset)) {
+            error = "line " + std::to_string(k + 1) + " is not: output offset, input offset";
+            return false;
+        }
+        reads.push_back(read);
+    }
+    return true;
+}
+
 bool split_steps(const std::string& trace, const std::string& input, const std::vector<PictureMark>& marks,
-                 std::vector<Step>& steps, std::string& error) {
+                 const std::vector<ReadMark>& reads, std::vector<Step>& steps, std::string& error) {
     steps.clear();
-    std::size_t trace_at = 0, input_at = 0;      // where the next step starts, in bytes
     std::size_t trace_mark = 0, input_mark = 0;  // the previous picture's offsets
     for (const PictureMark& mark : marks) {
         if (mark.trace_offset < trace_mark || mark.trace_offset > trace.size() ||
@@ -539,21 +737,44 @@ bool split_steps(const std::string& trace, const std::string& input, const std::
                     std::to_string(mark.input_offset) + ", not between the previous picture's and the end";
             return false;
         }
-        std::string text, typed;
-        if (mark.trace_offset > trace_at) trace_at = decode_span(trace, trace_at, mark.trace_offset, text);
-        std::size_t typed_end = end_of_line(input, mark.input_offset);
-        if (typed_end > input_at) input_at = decode_span(input, input_at, typed_end, typed);
         trace_mark = mark.trace_offset;
         input_mark = mark.input_offset;
-        steps.push_back({text, typed, mark.number, mark.caption});
+    }
+    for (const ReadMark& read : reads) {
+        if (read.trace_offset > trace.size() || read.input_offset > input.size()) {
+            error = "a read at " + std::to_string(read.trace_offset) + " and " +
+                    std::to_string(read.input_offset) + " lies past the end of the trace or the input";
+            return false;
+        }
+    }
+
+    std::size_t trace_at = 0, input_at = 0;  // where the next step starts, in bytes
+    std::size_t next_read = 0;               // the first read not yet given to a step
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        std::size_t next_mark = k + 1 < marks.size() ? marks[k + 1].trace_offset : std::string::npos;
+        std::size_t cut = step_end(trace, marks[k].trace_offset, next_mark, reads);
+        Step step = {"", "", {}, marks[k].number, marks[k].caption};
+        trace_at = take_text(trace, input, reads, trace_at, cut, next_read, step);
+        std::size_t typed_end = end_of_line(input, marks[k].input_offset);
+        if (reads.empty() && typed_end > input_at)
+            input_at = decode_span(input, input_at, typed_end, step.typed);
+        steps.push_back(step);
     }
     // The text after the last picture, with the input left from there on: where the program
     // stopped reading is not recorded, so the rest of the input counts as typed at this step.
     if (trace_at < trace.size() || steps.empty()) {
-        std::string text, typed;
-        decode_span(trace, trace_at, trace.size(), text);
-        decode_span(input, input_at, input.size(), typed);
-        steps.push_back({text, typed, "", ""});
+        Step rest = {};
+        take_text(trace, input, reads, trace_at, trace.size(), next_read, rest);
+        if (reads.empty()) decode_span(input, input_at, input.size(), rest.typed);
+        if (!steps.empty() && is_blank(rest.text)) {
+            Step& last = steps.back();
+            for (Answer& answer : rest.answers) answer.at += last.text.size();
+            last.answers.insert(last.answers.end(), rest.answers.begin(), rest.answers.end());
+            last.text += rest.text;
+            last.typed += rest.typed;
+        } else {
+            steps.push_back(rest);
+        }
     }
     return true;
 }
@@ -676,11 +897,21 @@ std::string inline_svg(const std::string& svg, const std::string& prefix) {
 
 std::string page_html(const PageContent& page) {
     const ProgramInfo& program = page.program;
+    Layout layout = page_layout(page);
     std::string html;
     append_head(html, program.name + " \xE2\x80\x94 " + program.summary_ko);
-    html += "<body>\n<header>\n<p class=\"subsystem\">";
+    html +=
+        "<body class=\"page " + std::string(layout.beside ? "beside" : "stacked") +
+        "\" style=\"--text-columns: " + std::to_string(layout.text_columns + 2) +
+        "; --text-lines: " + std::to_string(std::max<std::size_t>(layout.text_lines, 1)) +
+        "; --picture-least: " + number_text(layout.frame_width * 4 / 3 * layout.least_scale) +
+        "px; --picture-most: " + number_text(layout.frame_width * 4 / 3 * std::max(layout.least_scale, 2.0)) +
+        "px\">\n";
+    html += "<header>\n<p class=\"subsystem\">";
+    append_escaped(html, subsystem_name(program.folder));
+    html += " <code>";
     append_escaped(html, program.folder);
-    html += "</p>\n<h1>";
+    html += "/</code></p>\n<h1>";
     append_escaped(html, program.name);
     html += "</h1>\n<p class=\"summary\">";
     append_escaped(html, program.summary_ko);
@@ -690,25 +921,25 @@ std::string page_html(const PageContent& page) {
     html += live_section(program.name, program.keyboard, page.live);
     if (page.typed_nothing) {
         html +=
-            "<p class=\"notice\">This page was made with no input: the program met the end of its input at "
-            "its first read. Give it keys to read, for example <code>./run --page ";
+            "<p class=\"notice\">이 페이지는 입력 없이 만들었습니다. 프로그램이 처음 읽으려 할 때 입력이 "
+            "끝났습니다. 읽을 키를 주려면 이렇게 만드세요: <code>./run --page ";
         append_escaped(html, program.name);
-        html += " &lt; session.txt</code>.</p>\n";
+        html += " &lt; session.txt</code></p>\n";
     }
     std::size_t count = page.steps.size();
     html +=
         "<nav class=\"controls\" id=\"controls\" hidden>\n"
-        "<button type=\"button\" class=\"move\" id=\"previous\">\xE2\x86\x90 Previous</button>\n"
+        "<button type=\"button\" class=\"move\" id=\"previous\">\xE2\x86\x90 이전</button>\n"
         "<span class=\"counter\" id=\"counter\" aria-live=\"polite\">1 / " +
         std::to_string(count) +
         "</span>\n"
-        "<button type=\"button\" class=\"move\" id=\"next\">Next \xE2\x86\x92</button>\n"
-        "<button type=\"button\" id=\"show-all\" aria-pressed=\"false\">Show all</button>\n"
-        "<span class=\"keys-hint\">or the \xE2\x86\x90 and \xE2\x86\x92 keys</span>\n"
+        "<button type=\"button\" class=\"move\" id=\"next\">다음 \xE2\x86\x92</button>\n"
+        "<button type=\"button\" id=\"show-all\" aria-pressed=\"false\">모두 보기</button>\n"
+        "<span class=\"keys-hint\">키보드의 \xE2\x86\x90 \xE2\x86\x92 키로도 넘길 수 있습니다</span>\n"
         "</nav>\n<main>\n";
     for (std::size_t k = 0; k < count; ++k) {
         const std::string& picture = k < page.pictures.size() ? page.pictures[k] : std::string();
-        append_step(html, page.steps[k], picture, k + 1, count, program.keyboard);
+        append_step(html, page.steps[k], picture, k + 1, count, layout);
     }
     html += "</main>\n";
     append_sources(html, page.sources);
@@ -720,30 +951,48 @@ std::string page_html(const PageContent& page) {
     return html;
 }
 
-std::string index_html(const std::vector<ProgramInfo>& programs) {
+std::string first_picture(const std::string& page) {
+    std::size_t start = page.find("<svg");
+    std::size_t end = page.find("</svg>", start);
+    if (start == std::string::npos || end == std::string::npos) return "";
+    return page.substr(start, end + 6 - start);
+}
+
+std::string index_html(const std::vector<ProgramInfo>& programs, const std::vector<std::string>& thumbnails) {
     std::string html;
-    append_head(html, "jaryo \xE2\x80\x94 the programs of the course");
+    append_head(html, "jaryo \xE2\x80\x94 자료구조 수업의 프로그램");
     html +=
-        "<body class=\"index\">\n<header>\n<h1>jaryo</h1>\n<p class=\"summary\">The programs of the course, "
-        "each as a lesson page: its trace step by step beside pictures of its structures.</p>\n"
-        "</header>\n<main>\n";
+        "<body class=\"index\">\n<header>\n<h1>jaryo</h1>\n<p class=\"summary\">자료구조 수업의 프로그램 " +
+        std::to_string(programs.size()) +
+        "개를 수업 페이지로 보여 줍니다. 페이지마다 프로그램이 출력한 내용을 한 단계씩, 그때의 자료구조 "
+        "그림과 "
+        "함께 볼 수 있습니다.</p>\n</header>\n<main>\n";
     std::string folder;
-    for (const ProgramInfo& program : programs) {
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+        const ProgramInfo& program = programs[k];
         if (program.folder != folder) {
             if (!folder.empty()) html += "</ul>\n</section>\n";
             folder = program.folder;
             html += "<section class=\"subsystem-list\">\n<h2>";
+            append_escaped(html, subsystem_name(folder));
+            html += " <code>";
             append_escaped(html, folder);
-            html += "</h2>\n<ul>\n";
+            html += "/</code></h2>\n<ul>\n";
         }
         html += "<li><a href=\"";
         append_escaped(html, program.name);
         html += ".html\">";
+        std::string thumbnail = k < thumbnails.size() ? inline_svg(thumbnails[k], program.name + "-") : "";
+        html += "<span class=\"thumbnail\" aria-hidden=\"true\">" + thumbnail + "</span>";
+        html += "<span class=\"entry\"><span class=\"name\">";
         append_escaped(html, program.name);
-        html += "</a> ";
+        html += "</span> <span class=\"summary-ko\">";
         append_escaped(html, program.summary_ko);
-        if (program.keyboard) html += " <span class=\"session\">(with a sample session of typed keys)</span>";
-        html += "</li>\n";
+        html += "</span>";
+        if (program.keyboard) html += " <span class=\"session\">(키보드 입력 예시 포함)</span>";
+        html += "<span class=\"summary-en\" lang=\"en\">";
+        append_escaped(html, program.summary);
+        html += "</span></span></a></li>\n";
     }
     if (!folder.empty()) html += "</ul>\n</section>\n";
     html += "</main>\n</body>\n</html>\n";

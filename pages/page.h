@@ -45,21 +45,44 @@ struct PictureMark {
 // no two offsets or offsets that are not whole numbers.
 bool parse_pictures(const std::string& text, std::vector<PictureMark>& marks, std::string& error);
 
-// One step of a page: what the program printed since the previous picture and then its picture.
+// One moment a program began to read a line of input, a line of reads.tsv: it had printed
+// `trace_offset` bytes and read `input_offset` bytes.
+struct ReadMark {
+    std::size_t trace_offset;
+    std::size_t input_offset;
+};
+
+// Reads reads.tsv: two whole numbers a line. Returns false and names the line in `error` when a
+// line is not so.
+bool parse_reads(const std::string& text, std::vector<ReadMark>& reads, std::string& error);
+
+// A line the program read, where the terminal showed it: right after the prompt it answered.
+struct Answer {
+    std::size_t at;    // the place in its step's text, in bytes of UTF-8
+    std::string text;  // UTF-8, with its line break when it had one
+};
+
+// One step of a page: the output of one operation and then its picture.
 struct Step {
-    std::string text;     // UTF-8
-    std::string typed;    // UTF-8: the input the program read during this step
-    std::string picture;  // the number of its picture; empty for the text after the last picture
+    std::string text;             // UTF-8
+    std::string typed;            // UTF-8: the input the program read during this step
+    std::vector<Answer> answers;  // the lines of `typed`, each where it was read
+    std::string picture;          // the number of its picture; empty for the text after the last picture
     std::string caption;
 };
 
 // Cuts the CP949 trace and input into steps, one per picture mark and one more for the text
-// after the last picture when there is any. Returns false with a reason in `error` when the
-// offsets go backwards or past the end of the trace or the input. The steps' texts together are
-// exactly cp949_to_utf8(trace): an offset that falls inside a two-byte character moves to its end.
-// A step's keys are the input read during it, to the end of the line it was reading.
+// after the last picture when there is any that is not blank. A picture shows the structure
+// after an operation, whose result line may follow it: so a step runs on to the end of the
+// line its picture was taken in, unless the program reads or takes another picture before
+// that line ends. A blank rest joins the last step. Returns false with a reason in `error` when
+// the offsets go backwards or past the end of the trace or the input. The steps' texts
+// together are exactly cp949_to_utf8(trace): an offset that falls inside a two-byte character
+// moves to its end. With `reads`, each line read stands in its step as an answer at the place
+// it was read; without, a step's keys are the input read during it, to the end of the line it
+// was reading.
 bool split_steps(const std::string& trace, const std::string& input, const std::vector<PictureMark>& marks,
-                 std::vector<Step>& steps, std::string& error);
+                 const std::vector<ReadMark>& reads, std::vector<Step>& steps, std::string& error);
 
 // CP949 bytes as UTF-8; a byte that starts no CP949 character becomes U+FFFD.
 std::string cp949_to_utf8(const std::string& bytes);
@@ -107,5 +130,10 @@ struct PageContent {
 // The whole page, one self-contained HTML document.
 std::string page_html(const PageContent& page);
 
-// The index of a site: the programs by subsystem with their summaries, each linking NAME.html.
-std::string index_html(const std::vector<ProgramInfo>& programs);
+// The first picture of a page made by page_html, as an <svg> element, or empty when it has none.
+std::string first_picture(const std::string& page);
+
+// The index of a site: the programs by subsystem, each linking NAME.html with its Korean
+// summary (the English one below it) and a small image of `thumbnails[k]`, the first picture
+// of program k's page (first_picture; empty for none).
+std::string index_html(const std::vector<ProgramInfo>& programs, const std::vector<std::string>& thumbnails);

@@ -75,10 +75,15 @@ struct Session {
 const char kShownSteps[] =
     "document.getElementById('counter').textContent + ' |' + Array.from(document.querySelectorAll('.step'))"
     ".filter(function(s){return getComputedStyle(s).display!=='none';}).map(function(s){return ' "
-    "'+s.id;}).join('')";
+    "'+'step-'+s.getAttribute('data-step');}).join('')";
 
-// The text of all steps, in order.
+// The text of all steps, in order, without the answers typed into it: the program's output.
 const char kAllText[] =
+    "Array.from(document.querySelectorAll('.step pre.trace')).map(function(e){var c=e.cloneNode(true);"
+    "c.querySelectorAll('kbd.answer').forEach(function(k){k.remove();});return c.textContent;}).join('')";
+
+// The text of all steps as the terminal showed it, each answer after its prompt.
+const char kTerminalText[] =
     "Array.from(document.querySelectorAll('.step pre.trace')).map(function(e){return "
     "e.textContent;}).join('')";
 
@@ -130,6 +135,9 @@ struct SampleSite {
         write_text(folder / "work/input", with_input ? "2\n\xBC\xF6\n"
                                                        "5\n"
                                                      : "");
+        if (with_input)  // each line read at the start of a step
+            write_text(folder / "work/reads.tsv", "0\t0\n" + std::to_string(first.size()) + "\t2\n" +
+                                                      std::to_string(first.size() + second.size()) + "\t5\n");
         write_text(folder / "work/pictures.tsv", "01\t" + std::to_string(first.size()) + "\t" +
                                                      (with_input ? "2" : "0") + "\tfirst <picture>\n" +
                                                      "02\t" + std::to_string(first.size() + second.size()) +
@@ -161,13 +169,14 @@ TEST(SamplePage, ShowsTheWholeTraceTheKeysOfEachStepAndThePictures) {
         session.eval("Array.from(document.querySelectorAll('.step')).map(function(s){"
                      "return Array.from(s.querySelectorAll('kbd')).map(function(k){return k.textContent;})"
                      ".join(' ')+(s.querySelector('svg')?' +svg':'');}).join(' | ')"),
-        "2⏎ +svg | 수⏎ +svg | 5⏎");
+        "2\n +svg | 수\n +svg | 5\n");
+    EXPECT_EQ(session.eval(kTerminalText), "2\n\n<&> 월\r\n수\n\t\uFFFDx\n5\nend");
     EXPECT_EQ(session.eval("document.querySelector('figcaption').textContent"), "first <picture>");
     EXPECT_EQ(session.eval("document.querySelector('h1').textContent + ' / ' + "
                            "document.querySelector('.summary').textContent + ' / ' + "
                            "document.querySelector('.summary-en').textContent + ' / ' + "
                            "document.querySelector('.subsystem').textContent"),
-              "sample / 손으로 만든 예제 / a hand-made sample / lists");
+              "sample / 손으로 만든 예제 / a hand-made sample / 연결 리스트 lists/");
     EXPECT_EQ(session.eval(
                   "Array.from(document.querySelectorAll('details.source h3'))"
                   ".map(function(h){return h.textContent+': '+h.nextElementSibling.textContent;}).join('')"),
@@ -200,7 +209,7 @@ TEST(SamplePage, MadeWithNoInputSaysSo) {
     SampleSite site(false);
     Session session;
     session.load(site.page);
-    EXPECT_NE(session.eval("document.querySelector('.notice').textContent").find("no input"),
+    EXPECT_NE(session.eval("document.querySelector('.notice').textContent").find("입력 없이"),
               std::string::npos);
     EXPECT_EQ(session.eval("String(document.querySelectorAll('kbd').length)"), "0");
 }
@@ -254,13 +263,12 @@ TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
     EXPECT_EQ(session.eval(kAllText), trace);
 
     // Every step but the last ends at a picture; the last one may too.
-    EXPECT_EQ(session.eval(
-                  "Array.from(document.querySelectorAll('.step')).slice(0, -1).filter(function(s){"
-                  "return !s.querySelector('figure.picture > svg');}).map(function(s){return s.id;}).join()"),
+    EXPECT_EQ(session.eval("Array.from(document.querySelectorAll('.step')).slice(0, -1).filter(function(s){"
+                           "return !s.querySelector('figure.picture svg');}).map(function(s){return "
+                           "s.dataset.step;}).join()"),
               "");
     EXPECT_GE(
-        std::atoi(session.eval("String(document.querySelectorAll('figure.picture > svg').length)").c_str()),
-        4);
+        std::atoi(session.eval("String(document.querySelectorAll('figure.picture svg').length)").c_str()), 4);
     EXPECT_EQ(outside_references(session, ""), "ok");
 }
 
@@ -315,6 +323,177 @@ TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
         if (!program.keyboard) continue;
         session.load(folder / (program.name + ".html"));
         EXPECT_NE(session.eval("String(document.querySelectorAll('kbd').length)"), "0") << program.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The site of every program, made once for the tests that look at every page.
+struct EverySite {
+    const TempFolder folder{"jaryo-pages"};
+    std::vector<ProgramInfo> programs;
+    EverySite() {
+        run_script("--page --all '" + folder.path().string() + "'");
+        std::string registry, error;
+        EXPECT_TRUE(read_file(JARYO_BIN_DIR "/../programs.tsv", registry));
+        EXPECT_TRUE(parse_registry(registry, programs, error)) << error;
+    }
+};
+
+EverySite& every_site() {
+    static EverySite site;
+    return site;
+}
+
+TEST(KeyboardPages, ShowEachAnswerRightAfterItsPromptAsTheTerminalDid) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
+    EverySite& site = every_site();
+    Session session;
+    struct Case {
+        const char* program;
+        const char* shown;  // a part of the page's text as the terminal showed it
+    } cases[] = {
+        {"bst_menu", "메뉴입력 >> 2\n삽입할 문자를 입력하세요 : C\n\n*---"},
+        {"bst_menu", "메뉴입력 >> 4\n찾을 문자를 입력하세요 : H\n\n H를 찾았습니다!"},
+        {"student_input",
+         "\n 학생 1의 이름 : 홍길동\n 학생 1의 학과 : 컴퓨터공학과\n 학생 1의 학번 : 2023001\n\n 학생 2의 "
+         "이름 : "},
+        {"string_length", "문자열을 입력하세요 : 자료구조 2024\n\n입력된 문자열은"},
+        {"factorial_trace", " 정수를 입력하세요 : 4\n\n fact(4) 함수 호출!"},
+        {"word_dictionary",
+         "  2\n\n[단어 입력] 단어를 입력하시오 : apple\n\n[단어입력] 단어의 뜻을 입력하시오 : 사과\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        session.load(site.folder / (std::string(c.program) + ".html"));
+        EXPECT_NE(session.eval(kTerminalText).find(c.shown), std::string::npos)
+            << session.eval(kTerminalText);
+        // Each answer is typed input, with its line break, in the text of the step that read it.
+        EXPECT_EQ(session.eval("String(Array.from(document.querySelectorAll('kbd.answer')).every(function(k){"
+                               "return k.closest('pre.trace') && /\\n$/.test(k.textContent) && "
+                               "getComputedStyle(k).fontWeight >= 600;}))"),
+                  "true");
+    }
+    // The page's output without the answers is the program's trace.
+    session.load(site.folder / "bst_menu.html");
+    std::string trace;
+    ASSERT_TRUE(run_command("'" JARYO_BIN_DIR "/bst_menu' < '" JARYO_SOURCE_DIR
+                            "/trees/bst_menu_session.txt' | iconv -f CP949 -t UTF-8",
+                            trace));
+    EXPECT_EQ(session.eval(kAllText), trace);
+}
+
+// The interface's own words on a page or the index, each "selector: text", with what is code
+// (<code>, program names, file paths) left out; the page is shown step by step, "모두 보기"
+// pressed once to read its other label too.
+const char kInterfaceStrings[] =
+    "(function(){var parts=[document.title];"
+    "function words(e){var c=e.cloneNode(true);c.querySelectorAll('code,.name,.summary-en,h1').forEach("
+    "function(x){x.remove();});return c.textContent.replace(/\\s+/g,' ').trim();}"
+    "['#previous','#next','#show-all','.counter','.keys-hint','.notice','.subsystem','details.source > "
+    "summary','.source-note','.step > h2','body.index header','.subsystem-list h2','.session'].forEach("
+    "function(q){document.querySelectorAll(q).forEach(function(e){parts.push(q+': '+words(e));});});"
+    "var all=document.getElementById('show-all');if(all){all.click();parts.push('#show-all: '+words(all));"
+    "all.click();}"
+    "return parts.join('\\n');})()";
+
+// True when `text` holds two Latin letters in a row: an English word.
+bool has_latin_word(const std::string& text) {
+    auto latin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    for (std::size_t at = 0; at + 1 < text.size(); ++at)
+        if (latin(text[at]) && latin(text[at + 1])) return true;
+    return false;
+}
+
+TEST(Site, NoEnglishWordIsLeftInThePagesOrTheIndex) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
+    EverySite& site = every_site();
+    Session session;
+    std::vector<std::string> pages = {"index.html"};
+    for (const ProgramInfo& program : site.programs) pages.push_back(program.name + ".html");
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        session.load(site.folder / page);
+        std::string strings = session.eval(kInterfaceStrings);
+        EXPECT_NE(strings.find(page == "index.html" ? "정렬" : "다음"), std::string::npos) << strings;
+        // No Latin word in the interface's strings, nor in the index's title after the project's
+        // name (a page's title is the program's name and summary).
+        std::size_t title_end = strings.find('\n');
+        std::string title = strings.substr(0, title_end);
+        if (page == "index.html") {
+            EXPECT_FALSE(has_latin_word(title.substr(title.find(" \xE2\x80\x94 ")))) << title;
+        }
+        for (std::size_t start = title_end + 1; title_end != std::string::npos && start < strings.size();) {
+            std::size_t end = strings.find('\n', start);
+            if (end == std::string::npos) end = strings.size();
+            std::string line = strings.substr(start, end - start);
+            start = end + 1;
+            EXPECT_FALSE(has_latin_word(line.substr(line.find(": ") + 2))) << line;
+        }
+    }
+}
+
+// Every step of the page in turn, through its own "다음" button: for each step with a picture,
+// its box in the document (left top width height) and the smallest rendered size of its labels,
+// "step: box, smallest" a line.
+const char kPictureBoxes[] =
+    "(function(){var out=[];var steps=document.querySelectorAll('.step');"
+    "for(var k=0;k<steps.length;k++){var svg=steps[k].querySelector('svg');if(svg){"
+    "var r=svg.getBoundingClientRect();var smallest=1e9;"
+    "svg.querySelectorAll('text').forEach(function(t){var size=parseFloat(getComputedStyle(t).fontSize);"
+    "var m=t.getScreenCTM();if(m&&size>0)smallest=Math.min(smallest,size*Math.hypot(m.a,m.b));});"
+    "out.push((k+1)+': '+Math.round(r.left+scrollX)+' '+Math.round(r.top+scrollY)+' '+Math.round(r.width)+' "
+    "'+"
+    "Math.round(r.height)+', '+smallest.toFixed(2));}"
+    "document.getElementById('next').click();}"
+    "return out.join('\\n');})()";
+
+TEST(Site, APictureKeepsItsPlaceAndScaleAtEveryStepAndItsLabelsAreAtLeast12Px) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
+    EverySite& site = every_site();
+    for (const auto& [width, height] : {std::pair{1280, 900}, std::pair{390, 844}}) {
+        Session session(width, height);
+        for (const ProgramInfo& program : site.programs) {
+            SCOPED_TRACE(program.name + " at " + std::to_string(width));
+            session.load(site.folder / (program.name + ".html"));
+            std::string boxes = session.eval(kPictureBoxes);
+            std::string first_box;
+            for (std::size_t start = 0; start < boxes.size();) {
+                std::size_t end = boxes.find('\n', start);
+                if (end == std::string::npos) end = boxes.size();
+                std::string line = boxes.substr(start, end - start);
+                start = end + 1;
+                std::size_t colon = line.find(": "), comma = line.find(", ");
+                std::string box = line.substr(colon + 2, comma - colon - 2);
+                if (first_box.empty()) first_box = box;
+                EXPECT_EQ(box, first_box) << line;
+                EXPECT_GE(std::atof(line.c_str() + comma + 2), 11.99) << line;
+            }
+        }
+    }
+}
+
+TEST(Site, APageOpenedAtAStepShowsItsHeaderAndControlsAsAtStep1) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
+    EverySite& site = every_site();
+    for (const auto& [width, height] : {std::pair{1280, 900}, std::pair{390, 844}}) {
+        Session session(width, height);
+        for (const char* program : {"bst_menu", "array_stack", "dijkstra_paths"}) {
+            SCOPED_TRACE(std::string(program) + " at " + std::to_string(width));
+            session.load(site.folder / (std::string(program) + ".html#step-3"));
+            EXPECT_EQ(session.eval(kShownSteps).substr(0, 4), "3 / ");
+            EXPECT_EQ(
+                session.eval("(function(){var h=document.querySelector('header').getBoundingClientRect();"
+                             "var c=document.getElementById('controls').getBoundingClientRect();"
+                             "return String(scrollY===0&&h.top===0&&c.bottom<=innerHeight);})()"),
+                "true");
+        }
     }
 }
 

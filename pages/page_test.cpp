@@ -69,27 +69,43 @@ std::string joined_text(const std::vector<Step>& steps) {
     return text;
 }
 
-TEST(SplitSteps, CutsTheTraceAtEachPictureAndKeepsTheRestAsAFinalStep) {
+TEST(SplitSteps, RunsEachStepOnToTheEndOfItsPicturesLine) {
+    // "a월 1 peek\nb 2\n\n": a structure printed ("a월 1") and its operation's result after it.
     const std::string trace =
-        "ab\xBF\xF9"
-        "cd";  // ab월cd
+        "a\xBF\xF9"
+        " 1 peek\nb 2\n\n";
     struct Case {
         const char* what;
         std::vector<PictureMark> marks;
         std::vector<std::string> texts;
         std::vector<std::string> pictures;
     } cases[] = {
-        {"no picture: one step", {}, {"ab월cd"}, {""}},
-        {"text after the last picture", {mark("01", 2)}, {"ab", "월cd"}, {"01", ""}},
-        {"a picture at the very end", {mark("01", 6)}, {"ab월cd"}, {"01"}},
-        {"a picture before any text", {mark("01", 0), mark("02", 2)}, {"", "ab", "월cd"}, {"01", "02", ""}},
-        {"two pictures at one moment", {mark("01", 4), mark("02", 4)}, {"ab월", "", "cd"}, {"01", "02", ""}},
-        {"an offset inside 월 moves to its end", {mark("01", 3)}, {"ab월", "cd"}, {"01", ""}},
+        {"no picture: one step", {}, {"a월 1 peek\nb 2\n\n"}, {""}},
+        {"the result after the structure", {mark("01", 5)}, {"a월 1 peek\n", "b 2\n\n"}, {"01", ""}},
+        {"a picture at a line's start", {mark("01", 11)}, {"a월 1 peek\n", "b 2\n\n"}, {"01", ""}},
+        {"a blank rest joins the last step", {mark("01", 13)}, {"a월 1 peek\nb 2\n\n"}, {"01"}},
+        {"a picture at the very end", {mark("01", 16)}, {"a월 1 peek\nb 2\n\n"}, {"01"}},
+        {"a picture before any text",
+         {mark("01", 0), mark("02", 11)},
+         {"", "a월 1 peek\n", "b 2\n\n"},
+         {"01", "02", ""}},
+        {"two pictures at one moment: the last takes the line's end",
+         {mark("01", 5), mark("02", 5)},
+         {"a월 1", " peek\n", "b 2\n\n"},
+         {"01", "02", ""}},
+        {"two pictures in one line",
+         {mark("01", 3), mark("02", 6)},
+         {"a월", " 1 peek\n", "b 2\n\n"},
+         {"01", "02", ""}},
+        {"an offset inside 월 moves to its end",
+         {mark("01", 2), mark("02", 2)},
+         {"a월", " 1 peek\n", "b 2\n\n"},
+         {"01", "02", ""}},
     };
     for (const Case& c : cases) {
         std::vector<Step> steps;
         std::string error;
-        ASSERT_TRUE(split_steps(trace, "", c.marks, steps, error)) << c.what << ": " << error;
+        ASSERT_TRUE(split_steps(trace, "", c.marks, {}, steps, error)) << c.what << ": " << error;
         ASSERT_EQ(steps.size(), c.texts.size()) << c.what;
         for (std::size_t k = 0; k < steps.size(); ++k) {
             EXPECT_EQ(steps[k].text, c.texts[k]) << c.what << ", step " << k + 1;
@@ -99,23 +115,64 @@ TEST(SplitSteps, CutsTheTraceAtEachPictureAndKeepsTheRestAsAFinalStep) {
     }
 }
 
-TEST(SplitSteps, GivesEachStepTheKeysReadDuringIt) {
-    // bst_menu's session "1, 2 K, 1, 5": a picture after each menu choice has been carried out.
-    // The second is taken when K has been read but not the Enter after it: the keys go by lines.
+// A step's text as the terminal showed it: each answer typed in after its prompt.
+std::string terminal_text(const Step& step) {
+    std::string text = step.text;
+    for (std::size_t k = step.answers.size(); k-- > 0;) text.insert(step.answers[k].at, step.answers[k].text);
+    return text;
+}
+
+TEST(SplitSteps, PutsEachAnswerAfterItsPromptAndLeavesAPromptToTheStepThatAnswersIt) {
+    // A menu program's session "1, 2 K, 5" (bst_menu's kind): a picture after printing the tree
+    // and one after a search; each line of input noted where it began to be read.
+    const std::string trace = "menu >> [print] A B\nmenu >> key : found K\nmenu >> ";
+    const std::string input = "1\n2\nK\n5\n";
+    std::vector<PictureMark> marks = {mark("01", 19, 1), mark("02", 41, 5)};
+    std::vector<ReadMark> reads = {{8, 0}, {28, 2}, {34, 4}, {50, 6}};
+    std::vector<Step> steps;
+    std::string error;
+    ASSERT_TRUE(split_steps(trace, input, marks, reads, steps, error)) << error;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(terminal_text(steps[0]), "menu >> 1\n[print] A B\n");
+    EXPECT_EQ(terminal_text(steps[1]), "menu >> 2\nkey : K\nfound K\n");
+    EXPECT_EQ(terminal_text(steps[2]), "menu >> 5\n");
+    EXPECT_EQ(steps[1].typed, "2\nK\n");
+    EXPECT_EQ(joined_text(steps), trace);
+
+    // A picture taken while the line goes on to a prompt: the prompt waits for the next step.
+    ASSERT_TRUE(split_steps("A B menu >> found\n", "1\n", {mark("01", 3)}, {{12, 0}}, steps, error)) << error;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].text, "A B");
+    EXPECT_EQ(terminal_text(steps[1]), " menu >> 1\nfound\n");
+
+    // A menu program that reads next: the lines after the picture's up to the blank line before
+    // its menu are that operation's last words.
+    ASSERT_TRUE(split_steps("m >> [list] A\n\t[end]\n\nm >> ", "1\n5\n", {mark("01", 13, 2)},
+                            {{5, 0}, {27, 2}}, steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(terminal_text(steps[0]), "m >> 1\n[list] A\n\t[end]\n");
+    EXPECT_EQ(terminal_text(steps[1]), "\nm >> 5\n");
+
+    // Typed Hangul arrives as CP949 and shows as itself.
+    ASSERT_TRUE(split_steps("name : \nok\n", "\xBF\xF9\n", {mark("01", 10, 3)}, {{7, 0}}, steps, error))
+        << error;
+    EXPECT_EQ(terminal_text(steps[0]), "name : 월\n\nok\n");
+}
+
+TEST(SplitSteps, WithoutNotesOfTheReadsGivesEachStepTheKeysReadDuringIt) {
+    // The second picture is taken when K has been read but not the Enter after it: the keys go
+    // by lines.
     const std::string input = "1\n2\nK\n1\n5\n";
     std::vector<PictureMark> marks = {mark("01", 3, 2), mark("02", 5, 5), mark("03", 7, 8)};
     std::vector<Step> steps;
     std::string error;
-    ASSERT_TRUE(split_steps("abcdefghi", input, marks, steps, error)) << error;
+    ASSERT_TRUE(split_steps("abcdefg\nhi", input, marks, {}, steps, error)) << error;
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_EQ(steps[0].typed, "1\n");
     EXPECT_EQ(steps[1].typed, "2\nK\n");
     EXPECT_EQ(steps[2].typed, "1\n");
     EXPECT_EQ(steps[3].typed, "5\n");  // after the last picture: the rest of the input
-
-    // Typed Hangul arrives as CP949 and shows as itself.
-    ASSERT_TRUE(split_steps("ab", "2\n\xBF\xF9\n", {mark("01", 1, 5)}, steps, error)) << error;
-    EXPECT_EQ(steps[0].typed, "2\n월\n");
 }
 
 TEST(SplitSteps, RefusesOffsetsThatGoBackwardsOrPastTheEnd) {
@@ -131,7 +188,7 @@ TEST(SplitSteps, RefusesOffsetsThatGoBackwardsOrPastTheEnd) {
     for (const Case& c : cases) {
         std::vector<Step> steps;
         std::string error;
-        EXPECT_FALSE(split_steps("abcdef", "ab", c.marks, steps, error)) << c.what;
+        EXPECT_FALSE(split_steps("abcdef", "ab", c.marks, {}, steps, error)) << c.what;
         EXPECT_NE(error.find("picture 0"), std::string::npos) << c.what << ": " << error;
     }
 }
@@ -257,7 +314,7 @@ std::string source_section(const std::string& html) {
 TEST(PageHtml, ShowsTheSourcesWithoutTheHooksAndSaysSoOnlyWhenItLeftSomethingOut) {
     PageContent page = {};
     page.program = {"show", "lists", false, "a list", "리스트", ""};
-    page.steps.push_back({"L = ()\n", "", "", ""});
+    page.steps.push_back({"L = ()\n", "", {}, "", ""});
     page.pictures.push_back("");
     page.sources = {
         {"lists/show_main.cpp", "int main() {\n    JARYO_PICTURE(take_picture(draw_list, &L));\n}\n"},
@@ -285,7 +342,7 @@ TEST(PageHtml, NoProgramsSourceSectionShowsTheDrawingBuild) {
     for (const ProgramInfo& program : programs) {
         PageContent page = {};
         page.program = program;
-        page.steps.push_back({"", "", "", ""});
+        page.steps.push_back({"", "", {}, "", ""});
         page.pictures.push_back("");
         const std::string main_path = program.folder + "/" + program.name + "_main.cpp";
         for (const std::string& path : program_sources(JARYO_SOURCE_DIR, main_path, {"pictures"})) {

@@ -304,15 +304,23 @@ std::size_t renderers() {
     return cores > 0 ? static_cast<std::size_t>(cores) : 2;
 }
 
-// Renders every picture of the run, NAME-NN.dot into NAME-NN.svg, several at once. False
-// after naming each picture that did not render whole.
-bool render_pictures(const std::string& name, const DrawingRun& run) {
+// One picture to render: program `name`'s picture `number` in the work folder `work`.
+struct PictureJob {
+    std::string name;
+    std::string work;
+    std::string number;
+};
+
+// Renders every picture of `jobs`, NAME-NN.dot into NAME-NN.svg, one for each core at once
+// (the pictures of a whole site as much as those of one run). False after naming each picture
+// that did not render whole.
+bool render_all(const std::vector<PictureJob>& jobs) {
     std::map<pid_t, std::size_t> rendering;
     std::size_t next = 0;
     bool ok = true;
-    while (!stopped() && (next < run.marks.size() || !rendering.empty())) {
-        while (!stopped() && next < run.marks.size() && rendering.size() < renderers()) {
-            const std::string picture = run.work + "/" + name + "-" + run.marks[next].number;
+    while (!stopped() && (next < jobs.size() || !rendering.empty())) {
+        while (!stopped() && next < jobs.size() && rendering.size() < renderers()) {
+            const std::string picture = jobs[next].work + "/" + jobs[next].name + "-" + jobs[next].number;
             int null_input = open_file("/dev/null", O_RDONLY);
             pid_t pid = start({"dot", "-Tsvg", picture + ".dot", "-o", picture + ".svg"}, null_input, -1, -1,
                               "", false, true);
@@ -325,13 +333,14 @@ bool render_pictures(const std::string& name, const DrawingRun& run) {
         if (pid < 0) break;
         auto found = rendering.find(pid);
         if (found == rendering.end()) continue;
-        const PictureMark& mark = run.marks[found->second];
+        const PictureJob& job = jobs[found->second];
         rendering.erase(found);
         std::string svg;
         bool whole = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                     read_file(run.work + "/" + name + "-" + mark.number + ".svg", svg) && svg_is_whole(svg);
+                     read_file(job.work + "/" + job.name + "-" + job.number + ".svg", svg) &&
+                     svg_is_whole(svg);
         if (!whole && !stopped()) {
-            say(Message::not_rendered, {mark.number, name});
+            say(Message::not_rendered, {job.number, job.name});
             ok = false;
         }
     }
@@ -342,6 +351,18 @@ bool render_pictures(const std::string& name, const DrawingRun& run) {
         rendering.erase(pid);
     }
     return ok && !stopped();
+}
+
+// The pictures of one drawing run, to render.
+void add_pictures(std::vector<PictureJob>& jobs, const std::string& name, const DrawingRun& run) {
+    for (const PictureMark& mark : run.marks) jobs.push_back({name, run.work, mark.number});
+}
+
+// Renders every picture of the run (see render_all).
+bool render_pictures(const std::string& name, const DrawingRun& run) {
+    std::vector<PictureJob> jobs;
+    add_pictures(jobs, name, run);
+    return render_all(jobs);
 }
 
 // Gives the program `name` its input in `run.work`/input: a line break for each wait, or the
@@ -549,8 +570,12 @@ bool page_html_from_work(const ProgramInfo& program, const std::string& work, co
     }
     read_file(work + "/input", input);       // none: the program was given nothing to read
     read_file(work + "/pictures.tsv", tsv);  // none: the run took no picture
+    std::string read_lines;
+    read_file(work + "/reads.tsv", read_lines);  // none: the program read no line
     std::vector<PictureMark> marks;
-    if (!parse_pictures(tsv, marks, error) || !split_steps(trace, input, marks, page.steps, error)) {
+    std::vector<ReadMark> reads;
+    if (!parse_pictures(tsv, marks, error) || !parse_reads(read_lines, reads, error) ||
+        !split_steps(trace, input, marks, reads, page.steps, error)) {
         say(Message::run_failed, {program.name});
         return false;
     }
@@ -718,24 +743,42 @@ int site_of_programs(const Tools& tools, const std::string& site) {
         close_folder(folder);
         return 1;
     }
-    for (const ProgramInfo& program : programs) {
-        DrawingRun run;
+    // Every program runs first, then the pictures of all of them render at once, then the pages.
+    std::vector<DrawingRun> runs(programs.size());
+    std::vector<PictureJob> jobs;
+    for (std::size_t k = 0; k < programs.size(); ++k) {
         bool shown = false;
-        std::string html;
+        const ProgramInfo& program = programs[k];
         std::string session = program.keyboard ? tools.sources + "/" + program.session : std::string();
-        bool ok = draw_in_work(tools, program, session, run, shown) &&
-                  page_html_from_work(program, run.work, tools.sources,
-                                      live_mode_of(program, tools.bin, tools.sources, kSiteGraphviz), html) &&
-                  write_whole(folder, program.name + ".html", html);
-        if (!ok) {
+        if (!make_work_folder(runs[k].work) || !prepare_input(tools, program, session, runs[k], shown) ||
+            !run_drawing(tools, program.name, runs[k])) {
             if (!stopped()) say(Message::no_page_written, {program.name});
             close_folder(folder);
             return 1;
         }
-        std::error_code error;  // each program's work folder goes as soon as its page is written
-        std::filesystem::remove_all(run.work, error);
+        add_pictures(jobs, program.name, runs[k]);
     }
-    bool ok = write_whole(folder, "index.html", index_html(programs));
+    if (!render_all(jobs)) {
+        close_folder(folder);
+        return 1;
+    }
+    std::vector<std::string> thumbnails;  // the first picture of each page, for the index
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+        std::string html;
+        bool ok =
+            page_html_from_work(programs[k], runs[k].work, tools.sources,
+                                live_mode_of(programs[k], tools.bin, tools.sources, kSiteGraphviz), html) &&
+            write_whole(folder, programs[k].name + ".html", html);
+        if (!ok) {
+            if (!stopped()) say(Message::no_page_written, {programs[k].name});
+            close_folder(folder);
+            return 1;
+        }
+        thumbnails.push_back(first_picture(html));
+        std::error_code error;  // each program's work folder goes as soon as its page is written
+        std::filesystem::remove_all(runs[k].work, error);
+    }
+    bool ok = write_whole(folder, "index.html", index_html(programs, thumbnails));
     close_folder(folder);
     if (!ok) {
         if (!stopped()) say(Message::no_index_written);
@@ -758,6 +801,14 @@ int page_from_work(const std::string& name, const std::string& work, const std::
 
 int index_of_programs(const std::string& registry, const std::string& index) {
     std::vector<ProgramInfo> programs;
-    if (!load_programs(registry, programs) || !write_page_file(index, index_html(programs))) return 1;
-    return 0;
+    if (!load_programs(registry, programs)) return 1;
+    // The small image of each program is the first picture of its page beside the index.
+    std::string folder = std::filesystem::path(index).parent_path().string();
+    std::vector<std::string> thumbnails;
+    for (const ProgramInfo& program : programs) {
+        std::string page;
+        read_file((folder.empty() ? "" : folder + "/") + program.name + ".html", page);  // none: no image
+        thumbnails.push_back(first_picture(page));
+    }
+    return write_page_file(index, index_html(programs, thumbnails)) ? 0 : 1;
 }

@@ -1,0 +1,13 @@
+// What the drawing build notes of the keyboard: where each line of input began to be read, so
+// that a lesson page can show every answer right after the prompt it answered.
+#pragma once
+
+namespace jaryo {
+
+// Called with each byte read_byte has just read (or EOF). When it is the first byte of a line
+// of input, appends "output offset<TAB>input offset" to reads.tsv in the picture folder
+// (JARYO_PICTURES): the bytes printed and read before that line. Without a picture folder, or
+// when reads.tsv cannot be written, it notes nothing; the program runs on as it would.
+void note_byte_read(int c);
+
+}  // namespace jaryo
