@@ -168,11 +168,13 @@ std::string read_picture(const std::string& dot) {
             for (const TableCell& cell : cells) {
                 std::string port = attribute(cell.tag, "port");
                 if (port.empty()) continue;
-                // A cell with an index is named row[index]; a lone cell by its row, or by its
-                // text when the row has no name (a whole string).
-                names[id + ":" + port] = k < indexes.size() ? row + "[" + indexes[k] + "]"
-                                         : row.empty()      ? cell.text
-                                                            : row;
+                // A cell with an index is named row[index], a field of a record row.name; a
+                // lone cell by its row, or by its text when the row has no name (a whole string).
+                const bool field = k < indexes.size() && indexes[k].find_first_of("-0123456789") != 0;
+                names[id + ":" + port] = field                ? row + "." + indexes[k]
+                                         : k < indexes.size() ? row + "[" + indexes[k] + "]"
+                                         : row.empty()        ? cell.text
+                                                              : row;
                 k++;
             }
         } else if (kind == "variable") {

@@ -28,16 +28,24 @@ void draw_binary_call(Picture* picture, const int* a, int begin, int middle, int
         first = begin;
         last = end;
     }
-    char caption[64];
+    // A call whose range holds one element (begin == end) compares that one: it is its middle.
+    const int compared = middle >= 0 ? middle : begin;
+    const bool left = key < a[compared];
+    const char* outcome = a[compared] == key         ? "찾았습니다"
+                          : left && compared > begin ? "key가 더 작아 왼쪽을 찾습니다"
+                          : !left && middle >= 0 && compared < end ? "key가 더 커서 오른쪽을 찾습니다"
+                                                                   : "더 찾을 곳이 없어 실패입니다";
+    char caption[128];
     char note[64];
-    std::snprintf(caption, sizeof caption, "이진 검색: %d번째 호출", search_count);
+    std::snprintf(caption, sizeof caption, "이진 검색 %d번째 호출: a[%d] = %d 비교 → %s", search_count,
+                  compared, a[compared], outcome);
     std::snprintf(note, sizeof note, "key = %d", key);
     set_caption(picture, caption);
     lay_out_top_down(picture);
     name_mark(picture, Mark::unused, "검색 범위 밖");
     draw_note(picture, note);
     draw_index(picture, "begin", begin, &a[begin]);
-    if (middle >= 0) draw_index(picture, "middle", middle, &a[middle]);
+    draw_index(picture, "middle", compared, &a[compared]);
     draw_index(picture, "end", end, &a[end]);
     begin_cells(picture, "a", first, Cells::row);
     for (int i = first; i <= last; i++)
