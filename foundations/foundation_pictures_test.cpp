@@ -19,7 +19,7 @@ using jaryo::test::same_bytes;
 
 // The pictures the drawing build of the program at `path` takes with `input`.
 std::vector<PictureText> pictures_of(const char* path, const std::string& input) {
-    return pictures_taken_by([&] { run_program(drawing_build(path).c_str(), input); });
+    return jaryo::test::pictures_of_program(path, input);
 }
 
 TEST(PointerBasicsPictures, ThePointerMovesFromITJAndIGetsTheValueOfJ) {

@@ -331,6 +331,10 @@ std::string drawing_build(const char* program_path) {
     return path.substr(0, slash + 1) + "draw/" + path.substr(slash + 1);
 }
 
+std::vector<PictureText> pictures_of_program(const char* program_path, const std::string& input) {
+    return pictures_taken_by([&] { run_program(drawing_build(program_path).c_str(), input); });
+}
+
 bool have(const char* command) {
     return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0;
 }
