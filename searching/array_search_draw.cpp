@@ -7,10 +7,27 @@ namespace jaryo::array_search {
 
 using namespace jaryo::dot;
 
+void caption_scan(Picture* picture, const char* search, const int* a, int n, int key) {
+    int compared = 0;
+    int found = -1;
+    for (int i = 0; i < n; i++) {
+        if (mark_of(&a[i]) == Mark::found) found = i;
+        if (mark_of(&a[i]) != Mark::none) compared++;
+    }
+    char caption[128];
+    if (found >= 0) {
+        std::snprintf(caption, sizeof caption, "%s: key %d, %d번 비교해 a[%d]에서 찾았습니다", search, key,
+                      compared, found);
+    } else {
+        std::snprintf(caption, sizeof caption, "%s: key %d, %d번 비교했지만 없습니다", search, key, compared);
+    }
+    set_caption(picture, caption);
+}
+
 void draw_scanned_array(Picture* picture, const int* a, int n, int key) {
     char note[64];
     std::snprintf(note, sizeof note, "key = %d", key);
-    set_caption(picture, "순차 검색");
+    caption_scan(picture, "순차 검색", a, n, key);
     lay_out_top_down(picture);
     name_mark(picture, Mark::compared, "비교한 원소");
     draw_note(picture, note);
