@@ -18,6 +18,9 @@ void caption_scan(Picture* picture, const char* search, const int* a, int n, int
     if (found >= 0) {
         std::snprintf(caption, sizeof caption, "%s: key %d, %d번 비교해 a[%d]에서 찾았습니다", search, key,
                       compared, found);
+    } else if (compared == 0) {
+        std::snprintf(caption, sizeof caption, "%s: key %d, 배열 값의 범위 밖이라 비교 없이 실패입니다",
+                      search, key);
     } else {
         std::snprintf(caption, sizeof caption, "%s: key %d, %d번 비교했지만 없습니다", search, key, compared);
     }

@@ -60,6 +60,24 @@ TEST(SequentialSearchPicture, MarksTheCellsComparedAndTheOneFound) {
                    missed[1]));
 }
 
+// The caption counts the comparisons as the trace does, and names the element found.
+TEST(SequentialSearchPicture, SaysHowManyItComparedAndWhereItFound) {
+    Sample s;
+    std::vector<PictureText> pictures;
+    capture_output([&s, &pictures] {
+        pictures = pictures_taken_by([&s] {
+            search_sequential(s.a, s.n, 9);
+            search_sequential(s.a, s.n, 6);
+        });
+    });
+    ASSERT_EQ(pictures.size(), 2u);
+    auto caption = [](const PictureText& picture) {
+        return picture.listed.substr(picture.listed.rfind('\t') + 1);
+    };
+    EXPECT_TRUE(same_bytes("순차 검색: key 9, 4번 비교해 a[3]에서 찾았습니다", caption(pictures[0])));
+    EXPECT_TRUE(same_bytes("순차 검색: key 6, 3번 비교했지만 없습니다", caption(pictures[1])));
+}
+
 // One picture per call: its range, the part outside it greyed, and the element it probed.
 TEST(BinarySearchPicture, ShowsEachCallsRangeAndProbe) {
     Sample s;
