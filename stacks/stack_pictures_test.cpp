@@ -137,6 +137,7 @@ TEST(StackPictures, PeekAndPopEachHaveTheirPictureAndCaption) {
         }
         EXPECT_NE(pictures[4].lines.find(std::string(stack.top) + "\n"), std::string::npos)
             << pictures[4].lines;
+        EXPECT_NE(pictures[4].lines.find("legend peek으로 본 원소"), std::string::npos) << pictures[4].lines;
         EXPECT_EQ(pictures[4].lines.find("removed"), std::string::npos) << pictures[4].lines;
         EXPECT_EQ(pictures[5].lines.find("found"), std::string::npos) << pictures[5].lines;
         EXPECT_NE(pictures[5].lines.find("removed"), std::string::npos) << pictures[5].lines;
