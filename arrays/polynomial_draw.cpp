@@ -11,7 +11,7 @@ using namespace jaryo::dot;
 // holds the coefficient of x^degree, so each cell is labelled by its exponent under its index.
 // degree is a number, not an index into coef: it is drawn as a box of its own.
 void draw_polynomial(Picture* picture, const Polynomial* P) {
-    char caption[64];
+    char caption[256];
     std::snprintf(caption, sizeof caption, "차수 %d인 다항식: coef[0]에 x^%d의 계수", P->degree, P->degree);
     set_caption(picture, caption);
     lay_out_top_down(picture);

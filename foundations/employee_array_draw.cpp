@@ -10,7 +10,7 @@ using namespace jaryo::dot;
 // (a record's fields have names, not indexes); the record `shown` is the one just printed.
 void draw_employees(Picture* picture, const Employee* employees, int shown) {
     static const char* const kFields[] = {"name", "join_year", "salary"};
-    char caption[64];
+    char caption[256];
     std::snprintf(caption, sizeof caption, "employees[%d]의 세 필드를 출력했습니다", shown);
     set_caption(picture, caption);
     lay_out_top_down(picture);

@@ -22,7 +22,7 @@ int traced_argument(int k) {
 }  // namespace
 
 void draw_call_stack(Picture* picture, bool returning, std::int32_t value) {
-    char caption[128];
+    char caption[256];
     const int k = depth > 0 ? calls[depth - 1] : 1;
     if (k < 1 && returning) {
         std::snprintf(caption, sizeof caption, "fact(%d) 반환: 값 1 (출력에는 fact(1)로 나옵니다)", k);

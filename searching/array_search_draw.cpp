@@ -14,7 +14,7 @@ void caption_scan(Picture* picture, const char* search, const int* a, int n, int
         if (mark_of(&a[i]) == Mark::found) found = i;
         if (mark_of(&a[i]) != Mark::none) compared++;
     }
-    char caption[128];
+    char caption[256];
     if (found >= 0) {
         std::snprintf(caption, sizeof caption, "%s: key %d, %d번 비교해 a[%d]에서 찾았습니다", search, key,
                       compared, found);
@@ -55,7 +55,7 @@ void draw_binary_call(Picture* picture, const int* a, int begin, int middle, int
                           : left && compared > begin ? "key가 더 작아 왼쪽을 찾습니다"
                           : !left && middle >= 0 && compared < end ? "key가 더 커서 오른쪽을 찾습니다"
                                                                    : "더 찾을 곳이 없어 실패입니다";
-    char caption[128];
+    char caption[256];
     char note[64];
     std::snprintf(caption, sizeof caption, "이진 검색 %d번째 호출: a[%d] = %d 비교 → %s", search_count,
                   compared, a[compared], outcome);
