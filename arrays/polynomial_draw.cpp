@@ -11,9 +11,7 @@ using namespace jaryo::dot;
 // holds the coefficient of x^degree, so each cell is labelled by its exponent under its index.
 // degree is a number, not an index into coef: it is drawn as a box of its own.
 void draw_polynomial(Picture* picture, const Polynomial* P) {
-    char caption[256];
-    std::snprintf(caption, sizeof caption, "차수 %d인 다항식: coef[0]에 x^%d의 계수", P->degree, P->degree);
-    set_caption(picture, caption);
+    format_caption(picture, "차수 %d인 다항식: coef[0]에 x^%d의 계수", P->degree, P->degree);
     lay_out_top_down(picture);
     draw_variable_box(picture, "degree", &P->degree, element_text(P->degree).text, false);
     begin_cells(picture, "coef", 0, Cells::row);

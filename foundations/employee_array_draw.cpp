@@ -10,9 +10,7 @@ using namespace jaryo::dot;
 // (a record's fields have names, not indexes); the record `shown` is the one just printed.
 void draw_employees(Picture* picture, const Employee* employees, int shown) {
     static const char* const kFields[] = {"name", "join_year", "salary"};
-    char caption[256];
-    std::snprintf(caption, sizeof caption, "employees[%d]의 세 필드를 출력했습니다", shown);
-    set_caption(picture, caption);
+    format_caption(picture, "employees[%d]의 세 필드를 출력했습니다", shown);
     lay_out_top_down(picture);
     keep_rows_in_order(picture);
     name_mark(picture, Mark::found, "지금 출력한 원소");

@@ -22,20 +22,16 @@ int traced_argument(int k) {
 }  // namespace
 
 void draw_call_stack(Picture* picture, bool returning, std::int32_t value) {
-    char caption[256];
     const int k = depth > 0 ? calls[depth - 1] : 1;
     if (k < 1 && returning) {
-        std::snprintf(caption, sizeof caption, "fact(%d) 반환: 값 1 (출력에는 fact(1)로 나옵니다)", k);
+        format_caption(picture, "fact(%d) 반환: 값 1 (출력에는 fact(1)로 나옵니다)", k);
     } else if (k < 1) {
-        std::snprintf(caption, sizeof caption,
-                      "fact(%d) 호출: %d ≤ 1이므로 재귀를 멈춥니다 (출력에는 fact(1))", k, k);
+        format_caption(picture, "fact(%d) 호출: %d ≤ 1이므로 재귀를 멈춥니다 (출력에는 fact(1))", k, k);
     } else if (returning) {
-        std::snprintf(caption, sizeof caption, "fact(%d) 반환: 값 %" PRId32 ", 프레임이 스택에서 빠집니다", k,
-                      value);
+        format_caption(picture, "fact(%d) 반환: 값 %" PRId32 ", 프레임이 스택에서 빠집니다", k, value);
     } else {
-        std::snprintf(caption, sizeof caption, "fact(%d) 호출: 호출 스택에 프레임이 쌓입니다", k);
+        format_caption(picture, "fact(%d) 호출: 호출 스택에 프레임이 쌓입니다", k);
     }
-    set_caption(picture, caption);
     name_mark(picture, Mark::added, "지금 시작한 호출");
     name_mark(picture, Mark::removed, "값을 반환하는 호출");
     const int kShown = 12;  // a deep recursion shows its top frames and how many lie below

@@ -787,6 +787,13 @@ void set_caption(Picture* picture, const char* caption) {
     copy_text(picture->caption, caption, sizeof picture->caption);
 }
 
+void format_caption(Picture* picture, const char* format, ...) {
+    std::va_list given;
+    va_start(given, format);
+    std::vsnprintf(picture->caption, sizeof picture->caption, format, given);
+    va_end(given);
+}
+
 void note_caption(const char* format, ...) {
     std::size_t length = std::strlen(noted_caption);
     if (length > 0 && length + 2 < sizeof noted_caption) {

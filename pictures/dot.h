@@ -96,6 +96,13 @@ void take_picture(Draw draw, Given... given) {
 // before it: "pop → 3 · 순차 스택".
 void set_caption(Picture* picture, const char* caption);
 
+// The same, the caption written printf-style: format_caption(picture, "%d학년", year).
+void format_caption(Picture* picture, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 2, 3)))
+#endif
+    ;
+
 // Notes what has just happened, printf-style (CP949, as the program's texts), for the caption
 // of the next picture ("pop → %d"); what is noted more than once before a picture is joined
 // by commas: "push 1, push 2". Forgotten after the picture, as the marks are.

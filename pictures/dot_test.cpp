@@ -273,10 +273,11 @@ TEST(PictureCaptions, SayWhatHappenedSinceThePictureBefore) {
         note_caption("pop → %s", "2");
         take_picture([](Picture*) {});
         take_picture([](Picture* p) { set_caption(p, "순차 스택"); });
+        take_picture([](Picture* p) { format_caption(p, "%d학년: %s", 2, "B"); });
     });
-    ASSERT_EQ(pictures.size(), 4u);
-    const char* const kCaptions[] = {"순차 스택", "push 1, push 2", "pop → 2", "순차 스택"};
-    for (int i = 0; i < 4; i++) {
+    ASSERT_EQ(pictures.size(), 5u);
+    const char* const kCaptions[] = {"순차 스택", "push 1, push 2", "pop → 2", "순차 스택", "2학년: B"};
+    for (int i = 0; i < 5; i++) {
         const std::string& listed = pictures[i].listed;
         EXPECT_TRUE(same_bytes(kCaptions[i], listed.substr(listed.rfind('\t') + 1)));
     }

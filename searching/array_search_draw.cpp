@@ -14,17 +14,13 @@ void caption_scan(Picture* picture, const char* search, const int* a, int n, int
         if (mark_of(&a[i]) == Mark::found) found = i;
         if (mark_of(&a[i]) != Mark::none) compared++;
     }
-    char caption[256];
     if (found >= 0) {
-        std::snprintf(caption, sizeof caption, "%s: key %d, %d번 비교해 a[%d]에서 찾았습니다", search, key,
-                      compared, found);
+        format_caption(picture, "%s: key %d, %d번 비교해 a[%d]에서 찾았습니다", search, key, compared, found);
     } else if (compared == 0) {
-        std::snprintf(caption, sizeof caption, "%s: key %d, 배열 값의 범위 밖이라 비교 없이 실패입니다",
-                      search, key);
+        format_caption(picture, "%s: key %d, 배열 값의 범위 밖이라 비교 없이 실패입니다", search, key);
     } else {
-        std::snprintf(caption, sizeof caption, "%s: key %d, %d번 비교했지만 없습니다", search, key, compared);
+        format_caption(picture, "%s: key %d, %d번 비교했지만 없습니다", search, key, compared);
     }
-    set_caption(picture, caption);
 }
 
 void draw_scanned_array(Picture* picture, const int* a, int n, int key) {
@@ -55,12 +51,10 @@ void draw_binary_call(Picture* picture, const int* a, int begin, int middle, int
                           : left && compared > begin ? "key가 더 작아 왼쪽을 찾습니다"
                           : !left && middle >= 0 && compared < end ? "key가 더 커서 오른쪽을 찾습니다"
                                                                    : "더 찾을 곳이 없어 실패입니다";
-    char caption[256];
     char note[64];
-    std::snprintf(caption, sizeof caption, "이진 검색 %d번째 호출: a[%d] = %d 비교 → %s", search_count,
-                  compared, a[compared], outcome);
+    format_caption(picture, "이진 검색 %d번째 호출: a[%d] = %d 비교 → %s", search_count, compared,
+                   a[compared], outcome);
     std::snprintf(note, sizeof note, "key = %d", key);
-    set_caption(picture, caption);
     lay_out_top_down(picture);
     name_mark(picture, Mark::unused, "검색 범위 밖");
     draw_note(picture, note);
