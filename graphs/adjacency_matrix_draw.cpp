@@ -45,14 +45,13 @@ void draw_adj_matrix(Picture* picture, const MatrixGraph* graph) {
     set_caption(picture, "인접 행렬");
     lay_out_top_down(picture);
     keep_rows_in_order(picture);
-    name_mark(picture, Mark::settled, "간선");
     draw_graph(picture, graph);
     for (int i = 0; i < graph->n; i++) {
         const char row_name[2] = {vertex_letter(i), '\0'};
         begin_cells(picture, row_name, 0, Cells::row);
         for (int j = 0; j < graph->n; j++) {
             const int* entry = &graph->adj_matrix[i][j];
-            draw_int_cell(picture, entry, *entry == 1 ? Mark::settled : Mark::none);
+            draw_int_cell(picture, entry, Mark::none);  // an edge is data, not a mark: its 1 says it
         }
         end_cells(picture);
     }

@@ -52,8 +52,8 @@ TEST(GraphPictures, TheMatrixDrawsItsGraphBesideTheTable) {
     const int edges[][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};  // A - B - C
     for (const auto& edge : edges) matrix::insert_edge(graph, edge[0], edge[1]);
     const std::string table =
-        "A[0] 0\nA[1] 1 settled\nA[2] 0\nB[0] 1 settled\nB[1] 0\nB[2] 1 settled\n"
-        "C[0] 0\nC[1] 1 settled\nC[2] 0\nlegend 간선\n";
+        "A[0] 0\nA[1] 1\nA[2] 0\nB[0] 1\nB[1] 0\nB[2] 1\n"
+        "C[0] 0\nC[1] 1\nC[2] 0\n";  // a 1 is an edge by itself: no colour of the palette means "edge"
     std::vector<PictureText> pictures;
     capture_output([&] { pictures = pictures_taken_by([&] { matrix::print_adj_matrix(graph); }); });
     ASSERT_EQ(pictures.size(), 1u);

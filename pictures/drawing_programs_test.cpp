@@ -288,34 +288,17 @@ const std::map<std::string, std::string> kLayoutNotYetSteady = {
 };
 // clang-format on
 
-// The programs whose legend names a colour by a word outside its meaning, each with its reason.
-// clang-format off
-const std::map<std::string, std::string> kLegendNotYetOnThePalette = {
-    {"graph_matrix", "the blue-grey of work already done also marks the matrix's 1s, as 간선"},
-};
-// clang-format on
-
 TEST_P(DrawingBuild, EveryPictureHasACaptionThePalettesWordsAndASteadyLayout) {
     const RegisteredProgram& program = GetParam();
     std::vector<PictureText> pictures;
     jaryo::test::capture_output(
         [&] { pictures = jaryo::test::pictures_of_program(program.path, input_of(program)); });
-    const bool off_the_palette_known = kLegendNotYetOnThePalette.count(program.name) != 0;
-    std::size_t off_the_palette = 0;
     for (const PictureText& picture : pictures) {
         EXPECT_NE(caption_of(picture), "")
             << program.name << ": a picture without a caption: " << picture.listed;
-        for (const std::string& entry : entries_off_the_palette(picture.dot)) {
-            off_the_palette++;
-            if (!off_the_palette_known) {
-                ADD_FAILURE() << program.name << " " << picture.listed.substr(0, 2)
-                              << ": a legend entry that is none of the palette's meanings: " << entry;
-            }
-        }
-    }
-    if (off_the_palette_known) {
-        EXPECT_GT(off_the_palette, 0u)
-            << program.name << "'s legend keeps to the palette now: take it off kLegendNotYetOnThePalette";
+        for (const std::string& entry : entries_off_the_palette(picture.dot))
+            ADD_FAILURE() << program.name << " " << picture.listed.substr(0, 2)
+                          << ": a legend entry that is none of the palette's meanings: " << entry;
     }
     if (!have("dot") || !have("xmllint"))
         GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render the pictures";
