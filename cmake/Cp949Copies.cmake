@@ -16,27 +16,48 @@
 # top-level CMakeLists.txt (the deferred call below). A copy is made again whenever its source
 # changes.
 
-find_package(Iconv REQUIRED)  # glibc's own on Linux, libiconv on macOS
-
-add_executable(jaryo_cp949_convert "${CMAKE_CURRENT_LIST_DIR}/cp949_convert.cpp")
-target_link_libraries(jaryo_cp949_convert PRIVATE jaryo_base Iconv::Iconv)
-
 set(JARYO_CP949_COPY_DIR "${CMAKE_BINARY_DIR}/cp949")
 set(_jaryo_cmake_dir "${CMAKE_CURRENT_LIST_DIR}")
+
+# The converter runs on the machine that builds. Built for the target otherwise, it is made
+# with the host's compiler when the target is another machine (the browser build), at
+# configure time, and again whenever its source changes.
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(Iconv REQUIRED)  # glibc's own on Linux, libiconv on macOS
+  add_executable(jaryo_cp949_convert "${CMAKE_CURRENT_LIST_DIR}/cp949_convert.cpp")
+  target_link_libraries(jaryo_cp949_convert PRIVATE jaryo_base Iconv::Iconv)
+  set(_jaryo_converter jaryo_cp949_convert)
+else()
+  find_program(JARYO_HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+  set(_jaryo_converter "${CMAKE_BINARY_DIR}/host/jaryo_cp949_convert")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_jaryo_cmake_dir}/cp949_convert.cpp")
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/host")
+  execute_process(
+    COMMAND "${JARYO_HOST_CXX}" -std=c++20 -O2 "${_jaryo_cmake_dir}/cp949_convert.cpp" -o "${_jaryo_converter}"
+    RESULT_VARIABLE built ERROR_VARIABLE log)
+  if(NOT built EQUAL 0)
+    message(FATAL_ERROR "The CP949 converter did not build with the host's ${JARYO_HOST_CXX}:\n${log}")
+  endif()
+endif()
 
 # jaryo_cp949_check_copy(SOURCE COPY_VAR)
 # For the configure-time check, before anything is built: makes the converter now and returns
 # in COPY_VAR the path of the copy of SOURCE. Stops the configuration when either step fails.
 function(jaryo_cp949_check_copy source copy_var)
   set(folder "${CMAKE_BINARY_DIR}/cp949_check")
-  set(tool "${folder}/jaryo_cp949_convert${CMAKE_EXECUTABLE_SUFFIX}")
-  try_compile(built "${folder}/tool" "${_jaryo_cmake_dir}/cp949_convert.cpp"
-    CXX_STANDARD 20
-    LINK_LIBRARIES Iconv::Iconv
-    OUTPUT_VARIABLE log
-    COPY_FILE "${tool}")
-  if(NOT built)
-    message(FATAL_ERROR "The CP949 converter for ${CMAKE_CXX_COMPILER_ID} did not build:\n${log}")
+  file(MAKE_DIRECTORY "${folder}")
+  if(CMAKE_CROSSCOMPILING)
+    set(tool "${_jaryo_converter}")  # made above, for the host
+  else()
+    set(tool "${folder}/jaryo_cp949_convert${CMAKE_EXECUTABLE_SUFFIX}")
+    try_compile(built "${folder}/tool" "${_jaryo_cmake_dir}/cp949_convert.cpp"
+      CXX_STANDARD 20
+      LINK_LIBRARIES Iconv::Iconv
+      OUTPUT_VARIABLE log
+      COPY_FILE "${tool}")
+    if(NOT built)
+      message(FATAL_ERROR "The CP949 converter for ${CMAKE_CXX_COMPILER_ID} did not build:\n${log}")
+    endif()
   endif()
   get_filename_component(name "${source}" NAME)
   execute_process(COMMAND "${tool}" "${source}" "${folder}/${name}"
@@ -60,8 +81,8 @@ function(_jaryo_cp949_copy source asked_by copy_var owner_var)
     get_filename_component(copy_folder "${copy}" DIRECTORY)
     add_custom_command(OUTPUT "${copy}"
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${copy_folder}"
-      COMMAND jaryo_cp949_convert "${source}" "${copy}"
-      DEPENDS "${source}" jaryo_cp949_convert
+      COMMAND ${_jaryo_converter} "${source}" "${copy}"
+      DEPENDS "${source}" ${_jaryo_converter}
       COMMENT "Converting ${relative} to CP949"
       VERBATIM)
   endif()
@@ -70,7 +91,7 @@ function(_jaryo_cp949_copy source asked_by copy_var owner_var)
 endfunction()
 
 # Sets RESULT_VAR to TRUE when TARGET links jaryo_cp949_literals, itself or through what it links.
-function(_jaryo_links_options target result_var)
+function(_jaryo_links_cp949_literals target result_var)
   set(${result_var} FALSE PARENT_SCOPE)
   list(APPEND _jaryo_seen ${target})  # seen by the nested calls: a cycle of modules ends here
   get_target_property(libraries ${target} INTERFACE_LINK_LIBRARIES)
@@ -88,7 +109,7 @@ function(_jaryo_links_options target result_var)
     if(TARGET "${library}" AND NOT library IN_LIST _jaryo_seen)
       get_target_property(imported "${library}" IMPORTED)
       if(NOT imported)
-        _jaryo_links_options("${library}" links)
+        _jaryo_links_cp949_literals("${library}" links)
         if(links)
           set(${result_var} TRUE PARENT_SCOPE)
           return()
@@ -170,7 +191,8 @@ function(_jaryo_use_cp949_copies)
     target_compile_definitions(cp949_convert_test PRIVATE
       "JARYO_CONVERT_TOOL=\"$<TARGET_FILE:jaryo_cp949_convert>\"")
     add_dependencies(cp949_convert_test jaryo_cp949_convert)
-    gtest_discover_tests(cp949_convert_test DISCOVERY_MODE PRE_TEST PROPERTIES LABELS cmake TIMEOUT 120)
+    gtest_discover_tests(cp949_convert_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+      PROPERTIES LABELS cmake TIMEOUT 120)
   endif()
 
   # Every header of every folder (the layout is one flat folder a subsystem).
@@ -186,7 +208,7 @@ function(_jaryo_use_cp949_copies)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
-      _jaryo_links_options(${target} links)
+      _jaryo_links_cp949_literals(${target} links)
       if(links)
         _jaryo_compile_copies(${target})
       endif()

@@ -51,10 +51,10 @@ target_link_libraries(jaryo_cp949_literals INTERFACE jaryo_base)
 # a folder's CMakeLists.txt names no drawing file. A header-only module (a template, whose
 # hooks are in its header) is the one exception: its header includes NAME_draw.h itself, in one
 # line under #ifdef JARYO_DRAWING, where its functions first need the draw functions.
-if(UNIX)
+if(UNIX OR CMAKE_SYSTEM_NAME STREQUAL "WASI")  # WASI: the browser build, for the lesson pages
   option(JARYO_DRAWINGS "Build the drawing builds bin/draw/NAME for ./run --draw" ON)
 else()
-  set(JARYO_DRAWINGS OFF)  # the picture runtime needs iconv and a POSIX C library
+  set(JARYO_DRAWINGS OFF)  # the picture runtime needs a POSIX C library (or WASI's)
 endif()
 # _jaryo_include_drawing_header(TARGET NAME SCOPE): NAME_draw.h of the current folder, when
 # it exists, included first in the sources of TARGET (SCOPE PRIVATE) or also of whatever links
@@ -391,10 +391,12 @@ endfunction()
 
 # --- Tests --------------------------------------------------------------------------------------
 # jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...|ALL] [LINKS module...] [TIMEOUT s]
-#                [DRAWING])
+#                [COST c] [DRAWING])
 # A GoogleTest executable. It is built after the programs of its own folder and those named in
 # PROGRAMS (ALL: every program); PROGRAM(name) of testing/program_test.h is the path of any
-# program. Each test case may run for TIMEOUT seconds (120 unless given). DRAWING makes a test
+# program. Each test case may run for TIMEOUT seconds (120 unless given). COST (CTest's) makes
+# its cases start before those of less cost, for cases that take seconds: on a machine of few
+# cores a long case started last keeps the others waiting for it. DRAWING makes a test
 # of pictures: compiled as the drawing build is, it links the drawing twins of its LINKS and
 # the picture test support (pictures/picture_test.h), and is built after the drawing builds of
 # those programs too; without JARYO_DRAWINGS there is no such test.
@@ -402,9 +404,12 @@ function(jaryo_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWING" "LABEL;TIMEOUT" "PROGRAMS;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWING" "LABEL;TIMEOUT;COST" "PROGRAMS;LINKS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
+  endif()
+  if(NOT arg_COST)
+    set(arg_COST 0)
   endif()
   if(arg_DRAWING)
     if(NOT JARYO_DRAWINGS)
@@ -430,9 +435,9 @@ function(jaryo_add_test name)
     add_dependencies(${name} ${programs})
   endif()
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 30  # under Wine, the first program starts Wine's background programs
-    PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT})
+    PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT} COST ${arg_COST})
 endfunction()
 
 # --- Every module with every other -----------------------------------------------------------------

@@ -1,10 +1,8 @@
 # Checks that the table of programs in a README (cmake -P, with README and REGISTRY set) lists
 # the programs of the registry (programs.tsv of the build folder) in the same order, each with
 # its folder and the same summary: the English one (field 4 of the registry) unless
-# -DSUMMARY=summary_ko asks for the Korean one (field 5), which README.ko.md's table holds.
-# With -DPARTIAL=ON (the translated README) a program the table does not list yet is allowed,
-# so that a new program needs only README.md's row; every row the table has must still be the
-# registry's, in course order.
+# -DSUMMARY=summary_ko asks for the Korean one (field 5), which README.ko.md's table holds. Both
+# READMEs list every program, so that a reader of either finds the same programs.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(readme_name "${README}" NAME)
 if(NOT DEFINED SUMMARY OR SUMMARY STREQUAL "summary")
@@ -49,21 +47,6 @@ function(report_rows_missing rows other what report_var)
   endforeach()
   set(${report_var} "${report}" PARENT_SCOPE)
 endfunction()
-
-if(PARTIAL)
-  set(position 0)
-  foreach(row IN LISTS readme)
-    list(FIND registry "${row}" found)
-    if(found LESS position)
-      string(REPLACE "\t" " | " shown "${row}")
-      message(FATAL_ERROR "${readme_name}'s program table has a row that is not the registry's, or not "
-        "in course order: ${shown} (${REGISTRY}, from the jaryo_add_program() lines)")
-    endif()
-    math(EXPR position "${found} + 1")
-  endforeach()
-  message(STATUS "${readme_name} lists ${readme_count} of the ${registry_count} programs of the registry")
-  return()
-endif()
 
 if(NOT readme STREQUAL registry)
   set(report "")

@@ -3,7 +3,6 @@
 // test is compiled as it is, not from a copy, so its literals are UTF-8 and the CP949 bytes
 // it expects are written as escapes.
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "testing/program_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -32,26 +32,22 @@ std::string contents_of(const std::string& path) {
     return text;
 }
 
-// The folder of this test's files, made once.
-const std::string& work_folder() {
-    static const std::string folder = [] {
-        char name[] = "/tmp/jaryo-convert-XXXXXX";
-        if (mkdtemp(name) == nullptr) std::abort();
-        return std::string(name);
-    }();
+// The folder of this test's files, made once and removed when the test program ends.
+const jaryo::test::TempFolder& work_folder() {
+    static const jaryo::test::TempFolder folder("jaryo-convert");
     return folder;
 }
 
 std::string source_path() {
-    return work_folder() + "/source.cpp";
+    return work_folder() / "source.cpp";
 }
 
 // Converts `source` as the build does. The copy's first line must be the #line directive that
 // names the source, after the byte order mark when the source begins with one; `copy` is the
 // rest.
 Converted convert(const std::string& source) {
-    const std::string copy_path = work_folder() + "/copy.cpp";
-    const std::string err_path = work_folder() + "/err.txt";
+    const std::string copy_path = work_folder() / "copy.cpp";
+    const std::string err_path = work_folder() / "err.txt";
     std::remove(copy_path.c_str());
     if (std::FILE* file = std::fopen(source_path().c_str(), "wb")) {
         std::fwrite(source.data(), 1, source.size(), file);

@@ -44,6 +44,7 @@ function(run_cmd jaryo_bin command_line)
     string(REGEX REPLACE "${escape}\\[[?0-9;]*[A-Za-z]" "" output "${output}")
     string(REPLACE "\r" "" output "${output}")
   endif()
+  string(REPLACE "\r" "" errors "${errors}")
   set(status "${status}" PARENT_SCOPE)
   set(output "${output}" PARENT_SCOPE)
   set(errors "${errors}" PARENT_SCOPE)
@@ -99,7 +100,7 @@ run_cmd("${bin}" "run.cmd")
 if(NOT status EQUAL 0)
   fail("run.cmd alone: status ${status}")
 endif()
-foreach(line "The programs (run.cmd NAME starts one):" "\nlists/\n"
+foreach(line "The programs (run.cmd NAME starts one; * marks those that read the keyboard):" "\nlists/\n"
     "\n  list_edit              a singly linked list searched,")
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
@@ -131,13 +132,85 @@ foreach(keyboard IN LISTS keyboard_programs)
   endif()
 endforeach()
 
-run_cmd("${bin}" "run.cmd list_bild")
-if(NOT status EQUAL 2)
-  fail("run.cmd list_bild: status ${status}, expected 2")
+# Each odd command line, typed as it stands (a line of a batch file that cmd /c runs: Wine would
+# quote an argument of its own with backslashes), with its status and the whole of what it says
+# on standard error. The text after a quote or in one is the user's, and never runs as a command.
+set(no_program_end "run.cmd with no name lists them all.\n")
+set(usage "usage: run.cmd [NAME], run.cmd --tour, run.cmd -h or run.cmd --help\n")
+windows_path("${WORK}/typed.cmd" typed)
+foreach(case
+    "list_bild\tThere is no program called \"list_bild\".\nDid you mean: list_build, list_edit?\n${no_program_end}"
+    "list_edt\tThere is no program called \"list_edt\".\nDid you mean: list_edit?\n${no_program_end}"
+    "edit\tThere is no program called \"edit\".\nDid you mean: list_edit?\n${no_program_end}"
+    "zzzzzzzz\tThere is no program called \"zzzzzzzz\".\n${no_program_end}"
+    "\"a&echo INJECTED\"\tThere is no program called \"a&echo INJECTED\".\n${no_program_end}"
+    "a\"&echo INJECTED&\"\tThere is no program called \"a&echo INJECTED&\".\n${no_program_end}"
+    "'a\"&echo INJECTED&\"'\tThere is no program called \"'a&echo INJECTED&'\".\n${no_program_end}"
+    "\"a|echo INJECTED>x\"\tThere is no program called \"a|echo INJECTED>x\".\n${no_program_end}"
+    "\"^\"\tThere is no program called \"^\".\n${no_program_end}"
+    "-x\trun.cmd: unknown option \"-x\"\n${usage}"
+    "list_edit list_build\trun.cmd: \"list_build\" is one argument too many\n${usage}")
+  string(FIND "${case}" "\t" bar)
+  string(SUBSTRING "${case}" 0 ${bar} arguments)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${case}" ${bar} -1 expected)
+  file(WRITE "${WORK}/typed.cmd" "@run.cmd ${arguments}\r\n")
+  run_cmd("${bin}" "${typed}")
+  if(NOT status EQUAL 2 OR NOT errors STREQUAL expected OR output MATCHES "INJECTED" OR EXISTS "${SOURCE}/x")
+    fail("run.cmd ${arguments}: status ${status}, said [${errors}], printed [${output}]; expected 2 and [${expected}]")
+  endif()
+  file(REMOVE "${SOURCE}/x")
+endforeach()
+
+# The list marks the keyboard programs and wraps what each shows at 80 columns, as ./run does.
+run_cmd("${bin}" "run.cmd")
+foreach(line "\n  bst_menu             * a binary search tree of characters driven from a menu\n"
+    "\n  word_dictionary      * a dictionary of words and meanings in a binary search\n                         tree, driven from a menu\n")
+  string(FIND "${output}" "${line}" at)
+  if(at EQUAL -1)
+    fail("run.cmd alone does not print [${line}]: [${output}]")
+  endif()
+endforeach()
+string(REGEX MATCH "[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]?[^\n]" too_long "${output}")
+string(LENGTH "${too_long}" longest)
+if(longest GREATER 80 AND NOT too_long MATCHES "^The programs")
+  fail("run.cmd alone prints a line past 80 columns: [${too_long}]")
 endif()
-string(FIND "${errors}" "There is no program called \"list_bild\"." at)
-if(at EQUAL -1)
-  fail("run.cmd list_bild says [${errors}]")
+
+# Korean where the console is on code page 949: Wine's is where its locale is Korean. The locale
+# is compiled here (localedef, from Debian's locales) into a folder of the test's own.
+file(MAKE_DIRECTORY "${WORK}/locale")
+execute_process(COMMAND localedef -i ko_KR -f UTF-8 "${WORK}/locale/ko_KR.UTF-8"
+  RESULT_VARIABLE made OUTPUT_QUIET ERROR_VARIABLE made_errors)
+if(NOT EXISTS "${WORK}/locale/ko_KR.UTF-8")
+  fail("localedef could not compile the Korean locale for Wine (the package locales): ${made_errors}")
+else()
+  set(ENV{LOCPATH} "${WORK}/locale")
+  set(ENV{LANG} "ko_KR.UTF-8")
+  windows_path("${WORK}/ko.err" ko_errors)
+  foreach(case
+      "list_edt|\"list_edt\"라는 프로그램은 없습니다.\n비슷한 이름: list_edit\n이름 없이 run.cmd만 치면 전체 목록이 나옵니다.\n"
+      "-x|run.cmd: 모르는 옵션입니다: \"-x\"\n사용법: run.cmd [NAME], run.cmd --tour, run.cmd -h 또는 run.cmd --help\n")
+    string(FIND "${case}" "|" bar)
+    string(SUBSTRING "${case}" 0 ${bar} arguments)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${case}" ${bar} -1 expected)
+    file(REMOVE "${WORK}/ko.err")
+    run_cmd("${bin}" "run.cmd ${arguments} 2> ${ko_errors}" TERMINAL)
+    execute_process(COMMAND iconv -f CP949 -t UTF-8 "${WORK}/ko.err" OUTPUT_VARIABLE said)
+    string(REPLACE "\r" "" said "${said}")
+    if(NOT said STREQUAL expected)
+      fail("run.cmd ${arguments} in Korean said [${said}], expected [${expected}]")
+    endif()
+  endforeach()
+  run_cmd("${bin}" "run.cmd > ${ko_errors}" TERMINAL)
+  execute_process(COMMAND iconv -f CP949 -t UTF-8 "${WORK}/ko.err" OUTPUT_VARIABLE listed)
+  string(FIND "${listed}" "프로그램 목록 (run.cmd NAME으로 실행, *는 키보드로 입력을 받는 프로그램):" at)
+  if(at EQUAL -1)
+    fail("run.cmd in Korean lists [${listed}]")
+  endif()
+  unset(ENV{LOCPATH})
+  set(ENV{LANG} "C.UTF-8")
 endif()
 
 run_cmd("${bin}" "run.cmd list_build list_edit")

@@ -14,12 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "console/converter.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -113,13 +115,10 @@ struct Piped {
 // `input` as its standard input (a file, so a full pipe cannot stall the test), standard
 // output and error captured apart. A bridge that hangs is ended after two minutes.
 Piped run_bridge(const std::string& arguments, const std::string& input = "") {
-    char in_path[] = "/tmp/console_test_in_XXXXXX";
-    char err_path[] = "/tmp/console_test_err_XXXXXX";
-    int in_fd = mkstemp(in_path);
-    int err_fd = mkstemp(err_path);
-    EXPECT_EQ(write(in_fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    close(in_fd);
-    close(err_fd);
+    const jaryo::test::TempFolder folder("jaryo-console");
+    const std::string in_path = folder / "in";
+    const std::string err_path = folder / "err";
+    std::ofstream(in_path, std::ios::binary) << input;
     const std::string full = "cd '" JARYO_SOURCE_DIR "' && export JARYO_BIN='" JARYO_BIN_DIR
                              "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH
                              "' LC_ALL=C.UTF-8 && { timeout 120 \"$JARYO_CONSOLE\" " +
@@ -130,11 +129,10 @@ Piped run_bridge(const std::string& arguments, const std::string& input = "") {
     std::size_t n;
     while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) captured.out.append(chunk, n);
     captured.status = pclose(pipe);
-    FILE* err = std::fopen(err_path, "r");
-    while ((n = fread(chunk, 1, sizeof chunk, err)) > 0) captured.err.append(chunk, n);
-    std::fclose(err);
-    unlink(in_path);
-    unlink(err_path);
+    if (FILE* err = std::fopen(err_path.c_str(), "r")) {
+        while ((n = fread(chunk, 1, sizeof chunk, err)) > 0) captured.err.append(chunk, n);
+        std::fclose(err);
+    }
     return captured;
 }
 

@@ -1,7 +1,7 @@
 // jaryo_console: runs one of the jaryo programs, which speak code page 949, beside a user who
 // speaks another encoding (UTF-8 on most Linux, macOS and Windows Terminal setups).
 //
-//   jaryo_console [--to ENCODING] PROGRAM [ARGUMENT...]
+//   jaryo_console [--to ENCODING] [--record FILE] PROGRAM [ARGUMENT...]
 //
 // Everything the program prints, on its output and its errors, is converted from CP949 to the
 // terminal's encoding (or ENCODING) as it arrives, and everything it reads from that encoding
@@ -21,6 +21,8 @@
 // continues with its program, ends by the signal that ended the program, gives the user's
 // terminal back as it was, without typed-ahead keys, and otherwise ends with the program's
 // exit status, or 1 when its own output or input failed (one line on standard error says why).
+// --record FILE writes into FILE every byte the bridge hands the program to read, in CP949
+// (./run --draw and --page record a live session so, to draw it again).
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -280,6 +282,7 @@ struct Bridge {
     bool output_failed = false;  // the bridge's own output or input failed: status 1
     bool input_failed = false;
     bool warned_missing = false;
+    int record = -1;  // --record's file, or -1
 };
 
 // The encoding of the user's side; a plain C locale is taken as UTF-8, the usual case.
@@ -490,6 +493,19 @@ void act_on_signals(Bridge& bridge) {
     check_program(bridge);
 }
 
+// Queues `bytes` for the program, and records them when asked to. A record that cannot be
+// written is a failed input: said once, and status 1.
+void queue_for_program(Bridge& bridge, const std::string& bytes) {
+    add(bridge.typed, bytes);
+    if (bridge.record < 0 || bytes.empty()) return;
+    if (write(bridge.record, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        std::fprintf(stderr, "jaryo_console: cannot write the record: %s\n", std::strerror(errno));
+        bridge.input_failed = true;
+        close(bridge.record);
+        bridge.record = -1;
+    }
+}
+
 // Converts bytes the user sent and queues them for the program; returns how many bytes that
 // queued.
 std::size_t queue_typed(Bridge& bridge, const char* bytes, std::size_t size) {
@@ -497,7 +513,7 @@ std::size_t queue_typed(Bridge& bridge, const char* bytes, std::size_t size) {
     std::string converted = convert(bridge.to_program, bytes, size);
     if (bridge.keyboard == Keyboard::raw)
         converted = with_whole_erases(bridge.line, converted, bridge.program_modes);
-    add(bridge.typed, converted);
+    queue_for_program(bridge, converted);
     if (bridge.to_program.replaced_count == replaced_before) return converted.size();
     if (bridge.keyboard == Keyboard::raw) {
         if (room(bridge.output) > 0) add(bridge.output, "\a");
@@ -532,7 +548,7 @@ void read_user(Bridge& bridge, std::size_t count) {
         bridge.input_failed = true;
     }
     if (n <= 0) {
-        add(bridge.typed, finish(bridge.to_program));
+        queue_for_program(bridge, finish(bridge.to_program));
         bridge.reading = false;
         bridge.input_ended = true;
         return;
@@ -694,19 +710,31 @@ int bridge_run(Bridge& bridge, char** program) {
 
 int main(int argc, char** argv) {
     const char* encoding = nullptr;
+    const char* record = nullptr;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--to") == 0) {
-        encoding = argv[2];
-        first = 3;
+    if (first + 1 < argc && std::strcmp(argv[first], "--to") == 0) {
+        encoding = argv[first + 1];
+        first += 2;
+    }
+    if (first + 1 < argc && std::strcmp(argv[first], "--record") == 0) {
+        record = argv[first + 1];
+        first += 2;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: jaryo_console [--to ENCODING] PROGRAM [ARGUMENT...]\n");
+        std::fprintf(stderr, "usage: jaryo_console [--to ENCODING] [--record FILE] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
     if (encoding == nullptr) encoding = user_encoding();
     hold_closed_streams();
 
     static Bridge bridge;
+    if (record != nullptr) {
+        bridge.record = open(record, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (bridge.record < 0) {
+            std::fprintf(stderr, "jaryo_console: cannot write %s: %s\n", record, std::strerror(errno));
+            return 1;
+        }
+    }
     const bool utf8 = strcasecmp(encoding, "UTF-8") == 0 || strcasecmp(encoding, "UTF8") == 0;
     const char* replacement = utf8 ? "\xEF\xBF\xBD" : "?";  // U+FFFD where the output can show it
     bridge.keyboard = !isatty(STDIN_FILENO)   ? Keyboard::stream

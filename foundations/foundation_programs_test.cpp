@@ -17,18 +17,21 @@ using jaryo::test::whole_stack_address;
 
 // --- Programs with fixed traces -----------------------------------------------------------
 
-// The sizes of the platform: long has 8 bytes on 64-bit Linux and macOS, 4 on Windows.
+// The sizes of the platform: long has 8 bytes on 64-bit Linux and macOS, 4 on Windows and in
+// the browser build.
 #if defined(_WIN32)
-#define JARYO_LONG_SIZES "4 \t: long l_array 크기 =  400"
+const bool kLongOfFourBytes = true;
 #else
-#define JARYO_LONG_SIZES "8 \t: long l_array 크기 =  800"
+const bool kLongOfFourBytes = jaryo::test::programs_are_wasm32();
 #endif
 const std::string kTypeSizesTrace =
-    "\n char c 크기 = 1 \t: char c_array 크기 =  100"
-    "\n int i 크기 = 4 \t: int i_array 크기 =  400"
-    "\n short s 크기 = 2 \t: short s_array 크기 =  200"
-    "\n float f 크기 = 4 \t: float f_array 크기 =  400"
-    "\n long l 크기 = " JARYO_LONG_SIZES;
+    std::string(
+        "\n char c 크기 = 1 \t: char c_array 크기 =  100"
+        "\n int i 크기 = 4 \t: int i_array 크기 =  400"
+        "\n short s 크기 = 2 \t: short s_array 크기 =  200"
+        "\n float f 크기 = 4 \t: float f_array 크기 =  400"
+        "\n long l 크기 = ") +
+    (kLongOfFourBytes ? "4 \t: long l_array 크기 =  400" : "8 \t: long l_array 크기 =  800");
 
 const std::string kGradeReportTrace =
     "\n *** 학년별 취득 학점 *** \n\n"
@@ -154,36 +157,36 @@ TEST(PointerBasics, KeepsItsOwnAddressWhileItsValueMoves) {
 }
 
 TEST(PointerToPointer, ReachesTheSameStringsAtEveryLevel) {
-    expect_address_traces("pointer_to_pointer",
-                          "\n ptrArray[0]의 주소 (&ptrArray[0]) = @"
-                          "\n ptrArray[0]의 값 (ptrArray[0]) = @"
-                          "\n ptrArray[0]의 참조값 (*ptrArray[0]) = K"
-                          "\n ptrArray[0]의 참조문자열 (*ptrArray[0]) = Korea \n"
-                          "\n ptrArray[1]의 주소 (&ptrArray[1]) = @"
-                          "\n ptrArray[1]의 값 (ptrArray[1]) = @"
-                          "\n ptrArray[1]의 참조값 (*ptrArray[1]) = S"
-                          "\n ptrArray[1]의 참조문자열(*ptrArray[1])= Seoul \n"
-                          "\n ptrptr의 주소 (&ptrptr) = @"
-                          "\n ptrptr의 값 (ptrptr) = @"
-                          "\n ptrptr의 1차 참조값 ( *ptrptr) = @"
-                          "\n ptrptr의 2차 참조값 (**ptrptr) = K"
-                          "\n ptrptr의 2차 참조문자열 (**ptrptr) = Korea"
-                          "\n\n *ptrArray[0] : Korea"
-                          "\n **ptrptr : Korea"
-                          "\n\n *ptrArray[1] : Seoul"
-                          "\n **(ptrptr+1) : Seoul",
-                          [](const std::vector<std::uintmax_t>& a) {
-                              const std::uintmax_t element0 = a[0], korea = a[1], element1 = a[2],
-                                                   seoul = a[3];
-                              EXPECT_EQ(element1 - element0, sizeof(char*));  // one pointer further on
-                              EXPECT_NE(korea, seoul);
-                              EXPECT_NE(a[4], element0);  // ptrptr lies elsewhere
-                              EXPECT_EQ(a[5], element0);  // ptrptr = &ptrArray[0]
-                              EXPECT_EQ(a[6], korea);     // *ptrptr is ptrArray[0]
-                              for (std::uintmax_t address : {element0, element1, a[4]}) {
-                                  EXPECT_TRUE(whole_stack_address(address));
-                              }
-                          });
+    expect_address_traces(
+        "pointer_to_pointer",
+        "\n ptrArray[0]의 주소 (&ptrArray[0]) = @"
+        "\n ptrArray[0]의 값 (ptrArray[0]) = @"
+        "\n ptrArray[0]의 참조값 (*ptrArray[0]) = K"
+        "\n ptrArray[0]의 참조문자열 (*ptrArray[0]) = Korea \n"
+        "\n ptrArray[1]의 주소 (&ptrArray[1]) = @"
+        "\n ptrArray[1]의 값 (ptrArray[1]) = @"
+        "\n ptrArray[1]의 참조값 (*ptrArray[1]) = S"
+        "\n ptrArray[1]의 참조문자열(*ptrArray[1])= Seoul \n"
+        "\n ptrptr의 주소 (&ptrptr) = @"
+        "\n ptrptr의 값 (ptrptr) = @"
+        "\n ptrptr의 1차 참조값 ( *ptrptr) = @"
+        "\n ptrptr의 2차 참조값 (**ptrptr) = K"
+        "\n ptrptr의 2차 참조문자열 (**ptrptr) = Korea"
+        "\n\n *ptrArray[0] : Korea"
+        "\n **ptrptr : Korea"
+        "\n\n *ptrArray[1] : Seoul"
+        "\n **(ptrptr+1) : Seoul",
+        [](const std::vector<std::uintmax_t>& a) {
+            const std::uintmax_t element0 = a[0], korea = a[1], element1 = a[2], seoul = a[3];
+            EXPECT_EQ(element1 - element0, jaryo::test::program_pointer_size());  // one pointer further on
+            EXPECT_NE(korea, seoul);
+            EXPECT_NE(a[4], element0);  // ptrptr lies elsewhere
+            EXPECT_EQ(a[5], element0);  // ptrptr = &ptrArray[0]
+            EXPECT_EQ(a[6], korea);     // *ptrptr is ptrArray[0]
+            for (std::uintmax_t address : {element0, element1, a[4]}) {
+                EXPECT_TRUE(whole_stack_address(address));
+            }
+        });
 }
 
 }  // namespace

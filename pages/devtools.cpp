@@ -264,19 +264,18 @@ bool start_browser(Browser& browser, int width, int height, std::string& error) 
         error = "no chromium on PATH (Debian: apt-get install chromium)";
         return false;
     }
-    char pattern[] = "/tmp/jaryo-chromium-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
+    browser.profile = std::make_unique<jaryo::test::TempFolder>("jaryo-chromium");
+    if (browser.profile->path().empty()) {
         error = "cannot make a profile folder";
         return false;
     }
-    browser.profile = pattern;
 
     int to_browser[2], from_browser[2];
     if (pipe(to_browser) != 0 || pipe(from_browser) != 0) {
         error = "cannot make the pipes";
         return false;
     }
-    std::string profile_option = "--user-data-dir=" + browser.profile;
+    std::string profile_option = "--user-data-dir=" + browser.profile->path().string();
     std::string size_option = "--window-size=" + std::to_string(width) + "," + std::to_string(height);
     std::vector<const char*> args = {chromium.c_str(),
                                      "--headless",
@@ -345,12 +344,7 @@ void stop_browser(Browser& browser) {
         close(browser.replies);
         browser.pid = -1;
     }
-    if (!browser.profile.empty()) {
-        std::string command = "rm -rf '" + browser.profile + "'";
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "could not remove %s\n", browser.profile.c_str());
-        browser.profile.clear();
-    }
+    browser.profile.reset();
 }
 
 std::string send_command(Browser& browser, const std::string& method, const std::string& params,
@@ -373,9 +367,10 @@ bool load_page(Browser& browser, const std::string& url, std::string& error) {
 }
 
 std::string evaluate(Browser& browser, const std::string& expression, std::string& error) {
-    std::string result =
-        send_command(browser, "Runtime.evaluate",
-                     "{\"expression\":" + json_quote(expression) + ",\"returnByValue\":true}", error);
+    std::string result = send_command(
+        browser, "Runtime.evaluate",
+        "{\"expression\":" + json_quote(expression) + ",\"returnByValue\":true,\"awaitPromise\":true}",
+        error);
     if (result.empty()) return "";
     std::string exception = json_member(result, "exceptionDetails");
     if (!exception.empty()) {

@@ -6,18 +6,21 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "testing/temp_folder.h"
+
 struct Browser {
     pid_t pid;
-    int commands;                     // our end of the pipe the browser reads
-    int replies;                      // our end of the pipe the browser writes
-    std::string received;             // bytes read but not yet taken as messages
-    int last_id;                      // the id of the last command sent
-    std::string session;              // the page's session, once attached
-    std::string profile;              // the fresh profile folder, removed at the end
-    std::vector<std::string> events;  // every event message of the page's session so far
+    int commands;                                      // our end of the pipe the browser reads
+    int replies;                                       // our end of the pipe the browser writes
+    std::string received;                              // bytes read but not yet taken as messages
+    int last_id;                                       // the id of the last command sent
+    std::string session;                               // the page's session, once attached
+    std::unique_ptr<jaryo::test::TempFolder> profile;  // a fresh profile, removed at the end
+    std::vector<std::string> events;                   // every event message of the page's session so far
 };
 
 // The chromium to start: $JARYO_CHROMIUM, else the first of chromium and chromium-browser on

@@ -1,104 +1,59 @@
-// jaryo_page: writes the lesson page of one program from the work folder of its drawing run,
-// or the index page of a site of such pages. ./run --page calls it.
+// jaryo_page: the draw and page modes of ./run, and the page generator beneath them.
 //
-//   jaryo_page NAME WORK REGISTRY SOURCES PAGE   the page of NAME into the file PAGE
+//   jaryo_page --draw BIN REGISTRY SOURCES CONSOLE NAME [FOLDER]   ./run --draw NAME [FOLDER]
+//   jaryo_page --page BIN REGISTRY SOURCES CONSOLE NAME [PAGE]     ./run --page NAME [PAGE]
+//   jaryo_page --all BIN REGISTRY SOURCES CONSOLE SITE             ./run --page --all SITE
+//   jaryo_page NAME WORK REGISTRY SOURCES PAGE   the page of NAME from a work folder made before
 //   jaryo_page --index REGISTRY INDEX            the index of every program into the file INDEX
 //
-// WORK holds what the drawing build of NAME left: trace (its standard output, CP949), input
-// (what it was given to read), pictures.tsv (a line per picture) and NAME-NN.svg. REGISTRY is
-// programs.tsv of the build folder, SOURCES the source folder. Status 0, or 1 with a line on
-// standard error when something cannot be read or written.
+// BIN is the folder of the built programs (BIN/draw/NAME their drawing builds), REGISTRY
+// programs.tsv of that build, SOURCES the source folder, CONSOLE the console bridge. A work
+// folder holds what the drawing build of NAME left: trace (its standard output, CP949), input
+// (what it was given to read), pictures.tsv (a line per picture) and NAME-NN.svg. What the modes
+// do, and their status, is in pages/work.h; a wrong command line gives status 2.
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "pages/page.h"
+#include "pages/work.h"
 
 namespace {
 
-bool write_file(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
+int usage() {
+    std::fprintf(stderr,
+                 "usage: jaryo_page --draw|--page BIN REGISTRY SOURCES CONSOLE NAME [FILE]\n"
+                 "       jaryo_page --all BIN REGISTRY SOURCES CONSOLE SITE\n"
+                 "       jaryo_page NAME WORK REGISTRY SOURCES PAGE\n"
+                 "       jaryo_page --index REGISTRY INDEX\n");
+    return 2;
 }
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "jaryo_page: %s\n", message.c_str());
-    return 1;
-}
-
-bool load_registry(const std::string& path, std::vector<ProgramInfo>& programs, std::string& error) {
-    std::string text;
-    if (!read_file(path, text)) {
-        error = "cannot read the registry " + path;
-        return false;
-    }
-    if (!parse_registry(text, programs, error)) {
-        error = path + ": " + error;
-        return false;
-    }
-    return true;
-}
-
-int write_index(const std::string& registry, const std::string& index) {
-    std::vector<ProgramInfo> programs;
-    std::string error;
-    if (!load_registry(registry, programs, error)) return fail(error);
-    if (!write_file(index, index_html(programs))) return fail("cannot write " + index);
-    return 0;
-}
-
-int write_page(const std::string& name, const std::string& work, const std::string& registry,
-               const std::string& sources, const std::string& page_path) {
-    std::vector<ProgramInfo> programs;
-    std::string error;
-    if (!load_registry(registry, programs, error)) return fail(error);
-    const ProgramInfo* program = find_program(programs, name);
-    if (program == nullptr) return fail("the registry has no program called " + name);
-
-    PageContent page = {};
-    page.program = *program;
-    std::string trace, input, tsv;
-    if (!read_file(work + "/trace", trace)) return fail("cannot read " + work + "/trace");
-    read_file(work + "/input", input);       // none: the program was given nothing to read
-    read_file(work + "/pictures.tsv", tsv);  // none: the run took no picture
-    std::vector<PictureMark> marks;
-    if (!parse_pictures(tsv, marks, error)) return fail(work + "/pictures.tsv: " + error);
-    if (!split_steps(trace, input, marks, page.steps, error)) return fail(work + "/pictures.tsv: " + error);
-    page.typed_nothing = program->keyboard && input.empty();
-
-    for (const Step& step : page.steps) {
-        std::string svg;
-        if (!step.picture.empty()) {
-            std::string path = work + "/" + name + "-" + step.picture + ".svg";
-            if (!read_file(path, svg)) return fail("cannot read " + path);
-            svg = inline_svg(svg, "p" + step.picture + "-");
-            if (svg.empty()) return fail(path + " holds no <svg> element");
-        }
-        page.pictures.push_back(svg);
-    }
-
-    // The program's own build compiles none of the drawing runtime, so the page leaves it out.
-    std::string main_path = program->folder + "/" + name + "_main.cpp";
-    for (const std::string& path : program_sources(sources, main_path, {"pictures"})) {
-        SourceFile file = {path, ""};
-        if (!read_file(sources + "/" + path, file.text)) return fail("cannot read " + sources + "/" + path);
-        page.sources.push_back(file);
-    }
-
-    if (!write_file(page_path, page_html(page))) return fail("cannot write " + page_path);
-    return 0;
+int run_mode(const std::string& mode, int argc, char** argv) {
+    if (argc < 7) return usage();
+    const Tools tools = {argv[2], argv[3], argv[4], argv[5]};
+    const std::string operand = argv[6];
+    if (mode == "--all" && argc == 7) return site_of_programs(tools, operand);
+    if (mode == "--draw" && argc <= 8)
+        return draw_program(tools, operand, argc == 8 ? argv[7] : default_pictures_folder(operand));
+    if (mode == "--page" && argc <= 8)
+        return page_of_program(tools, operand, argc == 8 ? argv[7] : default_page(operand));
+    return usage();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--index") == 0) return write_index(argv[2], argv[3]);
-    if (argc == 6 && argv[1][0] != '-') return write_page(argv[1], argv[2], argv[3], argv[4], argv[5]);
-    std::fprintf(stderr,
-                 "usage: jaryo_page NAME WORK REGISTRY SOURCES PAGE\n"
-                 "       jaryo_page --index REGISTRY INDEX\n");
-    return 2;
+    start_tool();
+    int status = 2;
+    if (argc >= 2 && (std::strcmp(argv[1], "--draw") == 0 || std::strcmp(argv[1], "--page") == 0 ||
+                      std::strcmp(argv[1], "--all") == 0)) {
+        status = run_mode(argv[1], argc, argv);
+    } else if (argc == 4 && std::strcmp(argv[1], "--index") == 0) {
+        status = index_of_programs(argv[2], argv[3]);
+    } else if (argc == 6 && argv[1][0] != '-') {
+        status = page_from_work(argv[1], argv[2], argv[3], argv[4], argv[5]);
+    } else {
+        status = usage();
+    }
+    return finish_tool(status);
 }

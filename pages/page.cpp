@@ -687,6 +687,7 @@ std::string page_html(const PageContent& page) {
     html += "</p>\n<p class=\"summary-en\" lang=\"en\">";
     append_escaped(html, program.summary);
     html += "</p>\n</header>\n";
+    html += live_section(program.name, program.keyboard, page.live);
     if (page.typed_nothing) {
         html +=
             "<p class=\"notice\">This page was made with no input: the program met the end of its input at "
@@ -713,7 +714,9 @@ std::string page_html(const PageContent& page) {
     append_sources(html, page.sources);
     html += "<script>";
     html += kScript;
-    html += "</script>\n</body>\n</html>\n";
+    html += "</script>\n";
+    html += live_scripts(page.live);
+    html += "</body>\n</html>\n";
     return html;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/live_page.h"
+
 // Reads the whole file at `path` into `bytes`; false when it cannot be opened or read.
 bool read_file(const std::string& path, std::string& bytes);
 
@@ -99,6 +101,7 @@ struct PageContent {
     std::vector<std::string> pictures;  // for each step the inline <svg> of its picture, or empty
     bool typed_nothing;                 // a keyboard program was given no input at all
     std::vector<SourceFile> sources;
+    LiveMode live;  // the live mode; none when its module is empty
 };
 
 // The whole page, one self-contained HTML document.

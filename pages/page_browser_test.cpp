@@ -11,22 +11,18 @@
 
 #include "pages/devtools.h"
 #include "pages/page.h"
+#include "testing/temp_folder.h"
+#include "testing/tools.h"
 
 namespace {
 
-// A fresh folder, removed again at the end of the test.
-struct Folder {
-    std::string path;
-    Folder() {
-        char pattern[] = "/tmp/jaryo-pages-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~Folder() {
-        std::string command = "rm -rf '" + path + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
+using jaryo::test::on_path;
+using jaryo::test::TempFolder;
+
+// What the tests need beside the build: a browser for every page, Graphviz for the pages that
+// ./run --page draws.
+const char kChromium[] = "chromium to load the pages (Debian: apt-get install chromium)";
+const char kGraphviz[] = "dot to draw the pictures of ./run --page (Debian: apt-get install graphviz)";
 
 void write_text(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -89,15 +85,18 @@ const char kAllText[] =
 // "ok", or what in the page refers to something outside it: an attribute naming another file
 // or origin (fragments like #step-2 are the page itself), a CSS url() that is not a fragment,
 // an element that embeds or fetches, and anything the browser fetched for the page. Links to
-// `siblings` (a | separated list like "a.html|b.html") are allowed: the index's.
-std::string outside_references(Session& session, const std::string& siblings) {
+// `siblings` (a | separated list like "a.html|b.html") are allowed: the index's; and so is the
+// script `shared` (a site's one copy of Graphviz for the pages' live mode), when given.
+std::string outside_references(Session& session, const std::string& siblings,
+                               const std::string& shared = "") {
     return session.eval(
-        "(function(){var allowed='|" + siblings +
-        "|';var found=[];"
+        "(function(){var allowed='|" + siblings + "|';var shared='" + shared +
+        "';var found=[];"
         "document.querySelectorAll('*').forEach(function(e){"
         "  ['src','href','xlink:href','action','data','poster','srcset','background'].forEach(function(a){"
         "    var v=e.getAttribute(a); if(v===null||v.charAt(0)==='#') return;"
         "    if(a==='href'&&e.tagName==='A'&&allowed.indexOf('|'+v+'|')>=0) return;"
+        "    if(a==='src'&&e.tagName==='SCRIPT'&&shared!==''&&v===shared) return;"
         "    found.push(e.tagName+' '+a+'='+v);});"
         "  var s=e.getAttribute('style'); if(s&&/url\\((?!['\"]?#)/.test(s)) found.push(e.tagName+' style "
         "'+s);"
@@ -105,7 +104,8 @@ std::string outside_references(Session& session, const std::string& siblings) {
         "    found.push(e.tagName);});"
         "document.querySelectorAll('style').forEach(function(e){"
         "  if(/url\\((?!['\"]?#)|@import/.test(e.textContent)) found.push('style sheet: url or @import');});"
-        "performance.getEntriesByType('resource').forEach(function(r){found.push('fetched '+r.name);});"
+        "performance.getEntriesByType('resource').forEach(function(r){"
+        "  if(shared===''||r.name.slice(-shared.length-1)!=='/'+shared) found.push('fetched '+r.name);});"
         "return found.length?found.join('; '):'ok';})()");
 }
 
@@ -113,7 +113,7 @@ std::string outside_references(Session& session, const std::string& siblings) {
 // break and holds markup characters, Hangul and a carriage return; a second with a tab and a
 // byte that is no CP949; a final step after the last picture. Typed: 2, 수, 5.
 struct SampleSite {
-    Folder folder;
+    const TempFolder folder{"jaryo-pages"};
     std::string page = folder / "sample.html";
     SampleSite(bool with_input = true) {
         mkdir((folder / "work").c_str(), 0755);
@@ -151,6 +151,7 @@ struct SampleSite {
 };
 
 TEST(SamplePage, ShowsTheWholeTraceTheKeysOfEachStepAndThePictures) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
     SampleSite site;
     Session session;
     session.load(site.page);
@@ -182,6 +183,7 @@ TEST(SamplePage, ShowsTheWholeTraceTheKeysOfEachStepAndThePictures) {
 }
 
 TEST(SamplePage, WithoutScriptShowsEveryStepOneAfterAnother) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
     SampleSite site;
     Session session;
     std::string error;
@@ -194,6 +196,7 @@ TEST(SamplePage, WithoutScriptShowsEveryStepOneAfterAnother) {
 }
 
 TEST(SamplePage, MadeWithNoInputSaysSo) {
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
     SampleSite site(false);
     Session session;
     session.load(site.page);
@@ -214,7 +217,9 @@ bool run_script(const std::string& arguments, const std::string& input = "/dev/n
 }
 
 TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
-    Folder folder;
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
+    const TempFolder folder("jaryo-pages");
     ASSERT_TRUE(run_script("--page list_edit '" + (folder / "list_edit.html") + "'"));
     Session session;
     session.load(folder / "list_edit.html");
@@ -260,8 +265,10 @@ TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
 }
 
 TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
-    Folder folder;
-    ASSERT_TRUE(run_script("--page --all '" + folder.path + "'"));
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), kChromium);
+    JARYO_SKIP_WITHOUT(on_path("dot"), kGraphviz);
+    const TempFolder folder("jaryo-pages");
+    ASSERT_TRUE(run_script("--page --all '" + folder.path().string() + "'"));
     Session session;
     session.load(folder / "index.html");
     std::string links = session.eval(
@@ -296,7 +303,7 @@ TEST(Site, TheIndexLinksAPageForEveryProgramAndNoPageRefersOutsideItself) {
         session.load(folder / page);
         EXPECT_EQ(page_errors(session.browser).size(), errors_before);
         EXPECT_EQ(session.eval(kShownSteps).substr(0, 4), "1 / ");
-        EXPECT_EQ(outside_references(session, ""), "ok");
+        EXPECT_EQ(outside_references(session, "", "graphviz.js"), "ok");
         // The programs that read the keyboard show the keys of their sample session.
         EXPECT_EQ(session.eval("document.querySelector('.notice') ? 'made with no input' : 'ok'"), "ok");
         // The source section shows the course's code: no line of the drawing build.

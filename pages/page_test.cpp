@@ -1,6 +1,8 @@
 // The page generator's pieces: CP949 decoding, HTML escaping, the steps cut from the picture
 // offsets with the keys typed in each, the files a program is made of and the course's code a
-// page shows of them, and inline pictures.
+// page shows of them, and inline pictures; and the decisions of the draw and page modes: the
+// user's language, the keys in CP949, which files are a program's pictures, whole pictures and
+// absolute paths.
 // UTF-8 source: the CP949 bytes of a trace are written as hex escapes (월 = BF F9, 수 = BC F6).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,8 +14,12 @@
 #include <vector>
 
 #include "pages/page.h"
+#include "pages/pipeline.h"
+#include "testing/temp_folder.h"
 
 namespace {
+
+using jaryo::test::TempFolder;
 
 TEST(Cp949ToUtf8, DecodesHangulAndReplacesBytesThatStartNoCharacter) {
     struct Case {
@@ -180,15 +186,8 @@ TEST(ParseRegistry, ReadsEightFieldsAndRefusesOtherLines) {
 
 // A small source tree in a fresh folder, removed again at the end of the test.
 struct SourceTree {
-    std::string root;
-    SourceTree() {
-        char pattern[] = "/tmp/jaryo-sources-XXXXXX";
-        root = mkdtemp(pattern);
-    }
-    ~SourceTree() {
-        std::string command = "rm -rf '" + root + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
+    const TempFolder folder{"jaryo-sources"};
+    const std::string root = folder.path().string();
     void add(const std::string& path, const std::string& text) {
         std::size_t slash = path.find('/');
         if (slash != std::string::npos) mkdir((root + "/" + path.substr(0, slash)).c_str(), 0755);
@@ -324,6 +323,100 @@ TEST(InlineSvg, DropsThePrologAndGivesEachPictureItsOwnIds) {
               "<text>월</text></g>\n"
               "</svg>");
     EXPECT_EQ(inline_svg("<html>no picture</html>", "p01-"), "");
+}
+
+TEST(LanguageOf, KoreanWhenTheFirstSetOfTheThreeBeginsWithKo) {
+    struct Case {
+        const char *lc_all, *lc_messages, *lang;
+        Language language;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, Language::english},
+        {nullptr, nullptr, "ko_KR.UTF-8", Language::korean},
+        {"", "", "ko_KR.UTF-8", Language::korean},  // empty is not set
+        {"C.UTF-8", nullptr, "ko_KR.UTF-8", Language::english},
+        {nullptr, "ko_KR.UTF-8", "en_US.UTF-8", Language::korean},
+        {"ko_KR.CP949", "en_US.UTF-8", "en_US.UTF-8", Language::korean},
+        {nullptr, nullptr, "kok_IN", Language::korean},  // begins with ko, as the rule says
+        {nullptr, nullptr, "C", Language::english},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(language_of(c.lc_all, c.lc_messages, c.lang), c.language)
+            << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " "
+            << (c.lang ? c.lang : "-");
+}
+
+TEST(MessageText, FillsEachNumberedPlaceInEitherLanguage) {
+    EXPECT_EQ(message_text(Language::english, Message::not_rendered, {"03", "list_edit"}),
+              "./run: could not render picture 03 of list_edit.");
+    EXPECT_EQ(message_text(Language::korean, Message::not_rendered, {"03", "list_edit"}),
+              "./run: list_edit 프로그램의 03번 그림을 그리지 못했습니다.");
+    // Every message in both tables, its places filled: no {N} is left over, none is Korean in English.
+    for (int k = 0; k < static_cast<int>(Message::count); ++k) {
+        for (Language language : {Language::english, Language::korean}) {
+            std::string text = message_text(language, static_cast<Message>(k), {"a", "b"});
+            EXPECT_EQ(text.find('{'), std::string::npos) << text;
+            EXPECT_FALSE(text.empty());
+            if (language == Language::english) {
+                for (char c : text) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << text;
+            }
+        }
+    }
+}
+
+TEST(KeysToCp949, ConvertsUtf8AndRefusesWhatCp949CannotHold) {
+    struct Case {
+        std::string typed;
+        bool ok;
+        std::string cp949;  // when ok
+        std::size_t bad_line;
+    } cases[] = {
+        {"1\n수\n5\n", true, "1\n\xBC\xF6\n5\n", 0},
+        {"", true, "", 0},
+        {"1\n\xFF\n5\n", false, "", 2},       // no UTF-8
+        {"2\n사과😀\n뜻\n", false, "", 2},     // a character CP949 lacks
+        {"a\nb\nc\n\xEC\x88", false, "", 4},  // cut off in the middle of a character
+        {std::string(10000, 'a') + "\n월", true, std::string(10000, 'a') + "\n\xBF\xF9", 0},
+    };
+    for (const Case& c : cases) {
+        std::string cp949;
+        std::size_t bad_line = 0;
+        EXPECT_EQ(keys_to_cp949(c.typed, false, cp949, bad_line), c.ok) << c.typed.substr(0, 20);
+        EXPECT_EQ(c.ok ? cp949 : std::to_string(bad_line), c.ok ? c.cp949 : std::to_string(c.bad_line))
+            << c.typed.substr(0, 20);
+    }
+    // On a CP949 terminal the keys are the program's bytes already.
+    std::string cp949;
+    std::size_t bad_line = 0;
+    EXPECT_TRUE(keys_to_cp949("\xBC\xF6\xFF\n", true, cp949, bad_line));
+    EXPECT_EQ(cp949, "\xBC\xF6\xFF\n");
+}
+
+TEST(IsNumberedPicture, OnlyNameDashDigitsDotSvg) {
+    for (const char* file : {"list_edit-01.svg", "list_edit-1.svg", "list_edit-123.svg"})
+        EXPECT_TRUE(is_numbered_picture(file, "list_edit")) << file;
+    for (const char* file : {"list_edit-.svg", "list_edit-01.svg.tmp", "list_edit-0a.svg", "list_edit-01.png",
+                             "list_edit01.svg", "list_build-01.svg", ".list_edit-01.svg.Xy12ab", "notes.txt"})
+        EXPECT_FALSE(is_numbered_picture(file, "list_edit")) << file;
+}
+
+TEST(SvgIsWhole, NeedsTheStartAndTheEndOfTheSvgElement) {
+    EXPECT_TRUE(svg_is_whole("<?xml?>\n<svg width=\"1\">\n<g/>\n</svg>\n"));
+    EXPECT_FALSE(svg_is_whole(""));
+    EXPECT_FALSE(svg_is_whole("<?xml?>\n<svg width=\"1\">\n<g/"));  // cut off
+    EXPECT_FALSE(svg_is_whole("</svg><svg"));
+}
+
+TEST(AbsolutePath, JoinsARelativePathToTheCurrentFolder) {
+    struct Case {
+        const char *path, *absolute;
+    } cases[] = {
+        {"list_edit.html", "/home/me/list_edit.html"},
+        {"./site/../list_edit.html", "/home/me/list_edit.html"},
+        {"-pics/a.svg", "/home/me/-pics/a.svg"},
+        {"/tmp//x.html", "/tmp/x.html"},
+        {"../../../../x", "/x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(absolute_path(c.path, "/home/me"), c.absolute) << c.path;
 }
 
 }  // namespace

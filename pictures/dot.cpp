@@ -2,7 +2,9 @@
 // shapes and their one palette.
 #include "pictures/dot.h"
 
+#if !defined(__wasi__)
 #include "encoding/cp949.h"
+#endif
 
 #include <cerrno>
 #include <cmath>
@@ -111,9 +113,29 @@ void copy_text(char* to, const char* text, std::size_t room) {
 // character (or a character cut short) shows as its two hex digits between angle brackets,
 // 〈B0〉, so that no byte of the program's text is lost. What has no room is left out, never
 // half a character.
+#if !defined(__wasi__)
 void to_utf8(const char* text, char* out, std::size_t room) {
     jaryo::cp949::to_utf8(text, jaryo::cp949::Stray::bracketed, out, room);
 }
+#else
+// The browser build writes the texts in CP949 as they are (see pictures/CMakeLists.txt), as
+// many whole characters as fit.
+void to_utf8(const char* text, char* out, std::size_t room) {
+    std::size_t length = 0;
+    while (text[length] != '\0') {
+        const bool pair = static_cast<unsigned char>(text[length]) >= 0x81 && text[length + 1] != '\0';
+        const std::size_t size = pair ? 2 : 1;
+        if (length + size >= room) break;
+        length += size;
+    }
+    std::memcpy(out, text, length);
+    out[length] = '\0';
+}
+
+// Standard output unbuffered: the lesson page stops the program at its first read of input it
+// does not have yet, so everything printed before a read must have reached the page by then.
+[[maybe_unused]] const int kUnbufferedOutput = std::setvbuf(stdout, nullptr, _IONBF, 0);
+#endif
 
 // Writes the control character `c` (below 0x20, or DEL) by its name between angle brackets,
 // 〈HT〉 for a Tab, 〈LF〉 for a line feed: the letters Unicode's symbols for them (␉, ␊) show,
@@ -124,7 +146,7 @@ void write_control_name(std::FILE* out, unsigned char c) {
         "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
         "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",
     };
-    std::fprintf(out, "\xe3\x80\x88%s\xe3\x80\x89", c == 0x7f ? "DEL" : kNames[c]);
+    std::fprintf(out, "〈%s〉", c == 0x7f ? "DEL" : kNames[c]);
 }
 
 bool is_control(char c) {

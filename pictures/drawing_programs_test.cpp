@@ -1,6 +1,5 @@
 // Every program's drawing build (bin/draw/NAME) beside the program itself (bin/NAME): the same
 // standard output and status, byte for byte, and pictures that render as well-formed SVG.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,8 @@
 
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
+#include "testing/temp_folder.h"
+#include "testing/tools.h"
 
 namespace {
 
@@ -26,13 +27,14 @@ using jaryo::test::file_bytes;
 using jaryo::test::have;
 using jaryo::test::kRegisteredPrograms;
 using jaryo::test::newlines;
+using jaryo::test::on_path;
 using jaryo::test::Outcome;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
 using jaryo::test::RegisteredProgram;
-using jaryo::test::renders_as_well_formed_svg;
 using jaryo::test::run_program;
 using jaryo::test::same_bytes;
+using jaryo::test::TempFolder;
 
 // The programs that take no picture: type_sizes shows no structure. One name a line.
 // clang-format off
@@ -64,9 +66,40 @@ std::string addresses_hidden(const std::string& out) {
     return hidden;
 }
 
+// Renders the DOT texts `dots` with Graphviz as a user's ./run --draw does and checks every SVG
+// with xmllint: one run of dot for them all and one of xmllint, since starting each costs more
+// than the pictures themselves.
+::testing::AssertionResult render_as_well_formed_svg(const std::vector<std::string>& dots) {
+    if (dots.empty()) return ::testing::AssertionSuccess();  // dot would read standard input
+    const TempFolder folder("jaryo-svg");
+    std::vector<std::string> svgs;
+    std::string dot_files;
+    std::string svg_files;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const std::string dot_path = folder / ("picture-" + std::to_string(i) + ".dot");
+        std::ofstream(dot_path, std::ios::binary) << dots[i];
+        svgs.push_back(dot_path + ".svg");  // dot -O names it so
+        dot_files += " '" + dot_path + "'";
+        svg_files += " '" + svgs.back() + "'";
+    }
+    const std::string render = "dot -Tsvg -O" + dot_files + " 2> '" + folder / "dot.err" + "'";
+    const std::string check = "xmllint --noout" + svg_files + " 2> '" + folder / "xmllint.err" + "'";
+    if (std::system(render.c_str()) != 0)
+        return ::testing::AssertionFailure() << "dot failed: " << file_bytes(folder / "dot.err");
+    if (file_bytes(folder / "dot.err") != "")
+        return ::testing::AssertionFailure() << "dot warned: " << file_bytes(folder / "dot.err");
+    if (std::system(check.c_str()) != 0)
+        return ::testing::AssertionFailure() << "not well-formed: " << file_bytes(folder / "xmllint.err");
+    for (const std::string& svg : svgs) {
+        if (file_bytes(svg).find("<svg") == std::string::npos)
+            return ::testing::AssertionFailure() << "no <svg> element in " << svg;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};
 
-TEST_P(DrawingBuild, PrintsWhatTheProgramPrintsAndTakesPicturesThatRender) {
+TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
     const RegisteredProgram& program = GetParam();
     const std::string input = input_of(program);
     Outcome own = run_program(program.path, input);
@@ -82,10 +115,16 @@ TEST_P(DrawingBuild, PrintsWhatTheProgramPrintsAndTakesPicturesThatRender) {
     } else {
         EXPECT_GE(pictures.size(), 1u);
     }
-    if (!have("dot") || !have("xmllint"))
-        GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render the pictures";
-    for (const PictureText& picture : pictures) {
-        EXPECT_TRUE(renders_as_well_formed_svg(picture.dot)) << picture.listed;
+    JARYO_SKIP_WITHOUT(
+        on_path("dot") && on_path("xmllint"),
+        "dot and xmllint to render the pictures (Debian: apt-get install graphviz libxml2-utils)");
+    std::vector<std::string> dots;
+    for (const PictureText& picture : pictures) dots.push_back(picture.dot);
+    const ::testing::AssertionResult rendered = render_as_well_formed_svg(dots);
+    EXPECT_TRUE(rendered);
+    if (!rendered) {  // one picture at a time, to name the ones that fail
+        for (const PictureText& picture : pictures)
+            EXPECT_TRUE(render_as_well_formed_svg({picture.dot})) << picture.listed;
     }
 }
 

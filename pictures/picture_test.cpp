@@ -3,6 +3,7 @@
 #include "pictures/picture_test.h"
 
 #include "testing/program_test.h"
+#include "testing/temp_folder.h"
 
 #include <dirent.h>
 #include <iconv.h>
@@ -263,17 +264,7 @@ std::string read_picture(const std::string& dot) {
     return out;
 }
 
-// A new empty folder for pictures, named in JARYO_PICTURES.
-std::string fresh_folder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/jaryo-pictures-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    setenv("JARYO_PICTURES", pattern.c_str(), 1);
-    return pattern;
-}
-
-// The DOT files of `folder` in the order of pictures.tsv, read and then removed with the folder.
+// The DOT files of `folder` in the order of pictures.tsv.
 std::vector<PictureText> read_folder(const std::string& folder) {
     std::vector<PictureText> pictures;
     std::vector<std::string> files;
@@ -295,19 +286,17 @@ std::vector<PictureText> read_folder(const std::string& folder) {
             }
         }
     }
-    for (const std::string& file : files) std::remove((folder + "/" + file).c_str());
-    std::remove((folder + "/pictures.tsv").c_str());
-    rmdir(folder.c_str());
     return pictures;
 }
 
 }  // namespace
 
 std::vector<PictureText> pictures_taken_by(const std::function<void()>& fn) {
-    std::string folder = fresh_folder();
+    const TempFolder folder("jaryo-pictures");
+    setenv("JARYO_PICTURES", folder.path().c_str(), 1);
     fn();
     unsetenv("JARYO_PICTURES");
-    return read_folder(folder);
+    return read_folder(folder.path().string());
 }
 
 std::vector<std::string> picture_lines_taken_by(const std::function<void()>& fn) {

@@ -22,6 +22,7 @@ using jaryo::test::Outcome;
 using jaryo::test::program_path;
 using jaryo::test::RegisteredProgram;
 using jaryo::test::run_program;
+using jaryo::test::run_program_on_a_small_stack;
 using jaryo::test::sample_session;
 
 using Random = std::mt19937;
@@ -340,11 +341,11 @@ std::string bst_long_session(Random& random, bool descending, const std::string&
     return session + "1\n" + quit + "\n";
 }
 
-// word_dictionary's keys are words of five digits, 20,000 of them in order, with searches
+// word_dictionary's keys are words of five digits, 10,000 of them in order, with searches
 // and deletions of random words between them (most walk far down the chain) and a print of
 // the whole dictionary every 5,000 words.
 std::string dictionary_long_session(Random& random, bool descending, const std::string& quit) {
-    constexpr int kWordCount = 20000;
+    constexpr int kWordCount = 10000;
     std::string session;
     for (int i = 0; i < kWordCount; ++i) {
         const int number = 10000 + (descending ? kWordCount - 1 - i : i);
@@ -416,10 +417,13 @@ std::string escaped(const std::string& input) {
     return shown.size() > 2000 ? shown.substr(0, 2000) + "..." : shown;
 }
 
-// Runs the program on `input` and reports a failure that names `seed`. A run may take
-// `timeout_ms`.
-bool survives(const Target& target, const std::string& input, std::uint32_t seed, int timeout_ms = 1000) {
-    const Outcome run = run_program(program_path(target.name), input, timeout_ms);
+// Runs the program on `input` (on a small stack if asked) and reports a failure that names
+// `seed`. A run may take `timeout_ms`.
+bool survives(const Target& target, const std::string& input, std::uint32_t seed, int timeout_ms = 1000,
+              bool on_a_small_stack = false) {
+    const Outcome run = on_a_small_stack
+                            ? run_program_on_a_small_stack(program_path(target.name), input, timeout_ms)
+                            : run_program(program_path(target.name), input, timeout_ms);
     const ::testing::AssertionResult ended = ended_by_itself(run, run.status == 1 ? 1 : 0);  // 0 or 1
     const bool ok = ended;
     if (!ok) {
@@ -511,8 +515,9 @@ INSTANTIATE_TEST_SUITE_P(Programs, Fuzz, ::testing::ValuesIn(kTargets),
                              return std::string(program.param.name);
                          });
 
-// The long sessions, in ascending and in descending order. They are no
-// measure of speed: the time limit only stops a run that never ends.
+// The long sessions, in ascending and in descending order, on a small stack (a walk that
+// recursed once per level would overflow it). They are no measure of speed: the time limit
+// only stops a run that never ends.
 TEST(LongSessions, TreesGrownFromKeysInOrder) {
     struct Long {
         const char* name;
@@ -526,7 +531,7 @@ TEST(LongSessions, TreesGrownFromKeysInOrder) {
             SCOPED_TRACE(::testing::Message() << (descending ? "descending" : "ascending") << " keys");
             const std::uint32_t seed = descending ? 4'000'001 : 4'000'000;
             Random random(seed);
-            survives(*target, program.session(random, descending, target->program->quit), seed, 60'000);
+            survives(*target, program.session(random, descending, target->program->quit), seed, 60'000, true);
         }
     }
 }

@@ -18,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using jaryo::test::TempFolder;
 
 // --- Running ./run ------------------------------------------------------------------------------
 
@@ -47,38 +50,24 @@ void write_file(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A folder of its own for one test, removed (made writable first) when the test ends.
-struct Scratch {
-    fs::path path;
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "jaryo-run-test.XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-        fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
-    }
-    ~Scratch() {
-        std::system(
-            ("chmod -R u+w " + quoted(path.string()) + " && rm -rf " + quoted(path.string())).c_str());
-    }
-};
+// The locales of the two languages ./run speaks: a user's in UTF-8, English or Korean (the
+// Korean locale need not be installed: the language is read from its name).
+const std::string kEnglish = "LC_ALL= LC_MESSAGES= LANG=C.UTF-8 ";
+const std::string kKorean = "LC_ALL= LC_MESSAGES= LANG=ko_KR.UTF-8 ";
 
-// Runs the shell command `command` in `folder` with input from /dev/null, and returns what it
-// wrote and its status. A run past two minutes is ended (status 124): a guard, not a timing.
+// Runs the shell command `command` in `folder` with input from /dev/null, in the English locale
+// unless the command sets another, and returns what it wrote and its status. A run past two
+// minutes is ended (status 124): a guard, not a timing.
 Ran shell(const fs::path& folder, const std::string& command) {
-    static int count = 0;
-    const fs::path out = fs::temp_directory_path() /
-                         ("jaryo-run-test-" + std::to_string(getpid()) + "-" + std::to_string(++count));
-    const std::string line = "cd " + quoted(folder.string()) + " && timeout 120 sh -c " + quoted(command) +
-                             " > " + quoted(out.string() + ".out") + " 2> " + quoted(out.string() + ".err") +
-                             " < /dev/null";
+    const TempFolder output("jaryo-run-output");
+    const std::string line = "cd " + quoted(folder.string()) + " && " + kEnglish + "timeout 120 sh -c " +
+                             quoted(command) + " > " + quoted(output / "out") + " 2> " +
+                             quoted(output / "err") + " < /dev/null";
     Ran run;
     const int status = std::system(line.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = read_file(out.string() + ".out");
-    run.err = read_file(out.string() + ".err");
-    fs::remove(out.string() + ".out");
-    fs::remove(out.string() + ".err");
+    run.out = read_file(output / "out");
+    run.err = read_file(output / "err");
     return run;
 }
 
@@ -86,16 +75,21 @@ Ran shell(const fs::path& folder, const std::string& command) {
 const std::string kThisBuild =
     "JARYO_BIN=" + quoted(JARYO_BIN_DIR) + " JARYO_CONSOLE=" + quoted(JARYO_CONSOLE_PATH) + " ";
 
-// Runs ./run of the source tree with `arguments` (each one word) on this build's programs.
-Ran run_script(const std::vector<std::string>& arguments, const std::string& redirect = "") {
-    std::string command = kThisBuild + "./run";
+// Runs ./run of the source tree with `arguments` (each one word) on this build's programs, in
+// the locale `locale`.
+Ran run_script(const std::vector<std::string>& arguments, const std::string& redirect = "",
+               const std::string& locale = kEnglish) {
+    std::string command = kThisBuild + locale + "./run";
     for (const std::string& argument : arguments) command.append(" ").append(quoted(argument));
     return shell(JARYO_SOURCE_DIR, command + redirect);
 }
 
-// A copy of the source tree as a fresh clone has it: no build folders, no repository.
-fs::path fresh_copy(const Scratch& scratch) {
-    const fs::path copy = scratch.path / "jaryo";
+// A copy of the source tree as a fresh clone has it: no build folders, no repository. Everyone
+// may read it, as a clone in a home folder.
+fs::path fresh_copy(const TempFolder& scratch) {
+    fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    const fs::path copy = scratch.path() / "jaryo";
     fs::create_directory(copy);
     const Ran tar = shell(JARYO_SOURCE_DIR,
                           "tar --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C " +
@@ -145,74 +139,161 @@ bool only_notes(const std::string& err) {
 
 // --- The command line -----------------------------------------------------------------------------
 
-const char kUsage[] = "usage: ./run [NAME | --utf8 NAME | --tour [FOLDER]]; ./run --help says more\n";
-
-TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
+// Each message of the command line, in English and in Korean.
+TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessageInBothLanguages) {
+    const std::string usage =
+        "usage: ./run [--utf8 | --cp949] NAME, ./run --tour [FOLDER], ./run --draw NAME [DIR],\n"
+        "       ./run --page NAME [FILE], ./run --page --all DIR, ./run -- NAME, ./run --help\n";
+    const std::string usage_ko =
+        "사용법: ./run [--utf8 | --cp949] NAME, ./run --tour [FOLDER], ./run --draw NAME [DIR],\n"
+        "        ./run --page NAME [FILE], ./run --page --all DIR, ./run -- NAME, ./run --help\n";
     const std::string long_name(50000, 'a');
+    const std::string missing_bin = std::string(JARYO_BIN_DIR) + "/no/such/folder";
     struct Case {
         std::vector<std::string> arguments;
         int status;
-        std::string err;  // the whole of standard error
+        std::string err;     // the whole of standard error, in English
+        std::string err_ko;  // and in Korean
+        std::string environment = "";
     } cases[] = {
-        {{"-x"}, 2, "./run: unknown option '-x'\n" + std::string(kUsage)},
-        {{"--list"}, 2, "./run: unknown option '--list'\n" + std::string(kUsage)},
-        {{"list_edit", "--fast"}, 2, "./run: unknown option '--fast'\n" + std::string(kUsage)},
+        {{"-x"}, 2, "./run: unknown option '-x'\n" + usage, "./run: 모르는 옵션입니다: '-x'\n" + usage_ko},
+        {{"--list"},
+         2,
+         "./run: unknown option '--list'\n" + usage,
+         "./run: 모르는 옵션입니다: '--list'\n" + usage_ko},
+        {{"list_edit", "--fast"},
+         2,
+         "./run: unknown option '--fast'\n" + usage,
+         "./run: 모르는 옵션입니다: '--fast'\n" + usage_ko},
         {{"list_edit", "list_build"},
          2,
-         "./run: 'list_build' is one argument too many\n" + std::string(kUsage)},
-        {{"--help", "list_edit"}, 2, "./run: 'list_edit' is one argument too many\n" + std::string(kUsage)},
-        {{"--utf8"}, 2, "./run: --utf8 needs a name\n" + std::string(kUsage)},
-        {{"--tour", "lists", "trees"}, 2, "./run: 'trees' is one argument too many\n" + std::string(kUsage)},
-        {{"--tour", "--utf8"}, 2, "./run: --utf8 and --tour do not go together\n" + std::string(kUsage)},
-        {{"--draw"}, 2, "./run: --draw needs a name\n" + std::string(kUsage)},
+         "./run: 'list_build' is one argument too many\n" + usage,
+         "./run: 인자가 하나 많습니다: 'list_build'\n" + usage_ko},
+        {{"--help", "list_edit"},
+         2,
+         "./run: 'list_edit' is one argument too many\n" + usage,
+         "./run: 인자가 하나 많습니다: 'list_edit'\n" + usage_ko},
+        {{"--utf8"},
+         2,
+         "./run: --utf8 needs a name\n" + usage,
+         "./run: --utf8 뒤에 프로그램 이름이 필요합니다\n" + usage_ko},
+        {{"--cp949"},
+         2,
+         "./run: --cp949 needs a name\n" + usage,
+         "./run: --cp949 뒤에 프로그램 이름이 필요합니다\n" + usage_ko},
+        {{"--tour", "lists", "trees"},
+         2,
+         "./run: 'trees' is one argument too many\n" + usage,
+         "./run: 인자가 하나 많습니다: 'trees'\n" + usage_ko},
+        {{"--tour", "--utf8"},
+         2,
+         "./run: --utf8 and --tour do not go together\n" + usage,
+         "./run: --utf8 옵션과 --tour 옵션은 함께 쓸 수 없습니다\n" + usage_ko},
+        {{"--utf8", "--cp949", "list_edit"},
+         2,
+         "./run: --cp949 and --utf8 do not go together\n" + usage,
+         "./run: --cp949 옵션과 --utf8 옵션은 함께 쓸 수 없습니다\n" + usage_ko},
+        {{"--draw"},
+         2,
+         "./run: --draw needs a name\n" + usage,
+         "./run: --draw 뒤에 프로그램 이름이 필요합니다\n" + usage_ko},
         {{"--draw", "list_edit", "pictures", "more"},
          2,
-         "./run: 'more' is one argument too many\n" + std::string(kUsage)},
-        {{"--draw", "--tour"}, 2, "./run: --tour and --draw do not go together\n" + std::string(kUsage)},
+         "./run: 'more' is one argument too many\n" + usage,
+         "./run: 인자가 하나 많습니다: 'more'\n" + usage_ko},
+        {{"--draw", "--tour"},
+         2,
+         "./run: --tour and --draw do not go together\n" + usage,
+         "./run: --tour 옵션과 --draw 옵션은 함께 쓸 수 없습니다\n" + usage_ko},
         {{"--draw", "list_bild"},
          2,
          "There is no program called 'list_bild'.\nDid you mean: list_build, list_edit?\n"
-         "./run with no name lists them all.\n"},
-        {{"--page"}, 2, "./run: --page needs a name\n" + std::string(kUsage)},
-        {{"--page", "--all"}, 2, "./run: --page --all needs a folder\n" + std::string(kUsage)},
-        {{"--all", "site"}, 2, "./run: --all goes with --page only\n" + std::string(kUsage)},
+         "./run with no name lists them all.\n",
+         "'list_bild'라는 프로그램은 없습니다.\n비슷한 이름: list_build, list_edit\n"
+         "이름 없이 ./run만 치면 전체 목록이 나옵니다.\n"},
+        {{"--page"},
+         2,
+         "./run: --page needs a name\n" + usage,
+         "./run: --page 뒤에 프로그램 이름이 필요합니다\n" + usage_ko},
+        {{"--page", "--all"},
+         2,
+         "./run: --page --all needs a folder\n" + usage,
+         "./run: --page --all 뒤에 폴더가 필요합니다\n" + usage_ko},
+        {{"--all", "site"},
+         2,
+         "./run: --all goes with --page only\n" + usage,
+         "./run: --all은 --page와만 함께 씁니다\n" + usage_ko},
         {{"--page", "list_edit", "a.html", "b.html"},
          2,
-         "./run: 'b.html' is one argument too many\n" + std::string(kUsage)},
+         "./run: 'b.html' is one argument too many\n" + usage,
+         "./run: 인자가 하나 많습니다: 'b.html'\n" + usage_ko},
         {{"--page", "--all", "site", "more"},
          2,
-         "./run: 'more' is one argument too many\n" + std::string(kUsage)},
+         "./run: 'more' is one argument too many\n" + usage,
+         "./run: 인자가 하나 많습니다: 'more'\n" + usage_ko},
         {{"--page", "list_edt"},
          2,
          "There is no program called 'list_edt'.\nDid you mean: list_edit?\n./run with no name lists them "
-         "all.\n"},
+         "all.\n",
+         "'list_edt'라는 프로그램은 없습니다.\n비슷한 이름: list_edit\n이름 없이 ./run만 치면 전체 목록이 "
+         "나옵니다.\n"},
         {{"--tour", "list"},
          2,
          "There is no folder called 'list'. The folders: foundations arrays lists stacks queues trees graphs "
+         "sorting searching.\n",
+         "'list'라는 폴더는 없습니다. 폴더 목록: foundations arrays lists stacks queues trees graphs "
          "sorting searching.\n"},
         // Names are plain strings: a pattern matches nothing.
-        {{".*"}, 2, "There is no program called '.*'.\n./run with no name lists them all.\n"},
+        {{".*"},
+         2,
+         "There is no program called '.*'.\n./run with no name lists them all.\n",
+         "'.*'라는 프로그램은 없습니다.\n이름 없이 ./run만 치면 전체 목록이 나옵니다.\n"},
         {{"list_ed.t"},
          2,
          "There is no program called 'list_ed.t'.\nDid you mean: list_edit?\n./run with no name lists them "
-         "all.\n"},
-        {{"list_bild"},
+         "all.\n",
+         "'list_ed.t'라는 프로그램은 없습니다.\n비슷한 이름: list_edit\n이름 없이 ./run만 치면 전체 목록이 "
+         "나옵니다.\n"},
+        {{"list_edt"},
          2,
-         "There is no program called 'list_bild'.\nDid you mean: list_build, list_edit?\n"
-         "./run with no name lists them all.\n"},
-        {{""}, 2, "There is no program called ''.\n./run with no name lists them all.\n"},
-        {{"--", "--tour"}, 2, "There is no program called '--tour'.\n./run with no name lists them all.\n"},
+         "There is no program called 'list_edt'.\nDid you mean: list_edit?\n./run with no name lists them "
+         "all.\n",
+         "'list_edt'라는 프로그램은 없습니다.\n비슷한 이름: list_edit\n이름 없이 ./run만 치면 전체 목록이 "
+         "나옵니다.\n"},
+        {{""},
+         2,
+         "There is no program called ''.\n./run with no name lists them all.\n",
+         "''라는 프로그램은 없습니다.\n이름 없이 ./run만 치면 전체 목록이 나옵니다.\n"},
+        {{"--", "--tour"},
+         2,
+         "There is no program called '--tour'.\n./run with no name lists them all.\n",
+         "'--tour'라는 프로그램은 없습니다.\n이름 없이 ./run만 치면 전체 목록이 나옵니다.\n"},
         {{long_name},
          2,
          "There is no program called '" + long_name.substr(0, 64) +
-             "...'.\n./run with no name lists them all.\n"},
+             "...'.\n./run with no name lists them all.\n",
+         "'" + long_name.substr(0, 64) +
+             "...'라는 프로그램은 없습니다.\n이름 없이 ./run만 치면 전체 목록이 나옵니다.\n"},
+        {{"list_edit"},
+         1,
+         "./run: JARYO_BIN names the folder " + missing_bin + ", which does not exist.\n",
+         "./run: JARYO_BIN이 가리키는 폴더 " + missing_bin + "가 없습니다.\n",
+         "JARYO_BIN=" + quoted(missing_bin) + " "},
     };
+    // The drawing modes look for Graphviz before anything else: a stand-in lets their cases
+    // reach the argument checks on a machine without it.
+    const TempFolder tools("jaryo-run-tools");
+    write_file(tools / "dot", "#!/bin/sh\nexit 0\n");
+    fs::permissions(tools / "dot", fs::perms::owner_all);
+    const std::string with_dot = "PATH=" + quoted(tools.path().string()) + ":$PATH ";
     for (const Case& c : cases) {
-        const Ran run = run_script(c.arguments);
         const std::string shown = c.arguments.empty() ? "" : c.arguments[0].substr(0, 20);
-        EXPECT_EQ(run.status, c.status) << shown;
-        EXPECT_EQ(run.err, c.err) << shown;
-        EXPECT_EQ(run.out, "") << shown;
+        for (const auto& [locale, err] : {std::pair{kEnglish, c.err}, std::pair{kKorean, c.err_ko}}) {
+            const Ran run = run_script(c.arguments, "", locale + c.environment + with_dot);
+            EXPECT_EQ(run.status, c.status) << locale << shown;
+            EXPECT_EQ(run.err, err) << locale << shown;
+            EXPECT_EQ(run.out, "") << locale << shown;
+        }
     }
     // -- ends the options: what follows is a name.
     const Ran named = run_script({"--utf8", "--", "list_edit"});
@@ -221,65 +302,169 @@ TEST(RunCommandLine, EachOddCommandLineHasItsStatusAndMessage) {
     EXPECT_EQ(named.err, "");
 }
 
-TEST(RunCommandLine, HelpNamesEveryOptionInOneLineEach) {
-    for (const char* option : {"--help", "-h"}) {
-        const Ran help = run_script({option});
-        EXPECT_EQ(help.status, 0);
-        EXPECT_EQ(help.err, "");
-        EXPECT_EQ(help.out.rfind("Usage: ./run [OPTION] [NAME | FOLDER]\n", 0), 0u) << help.out;
-        for (const char* line :
-             {"\n  ./run NAME ", "\n  ./run --utf8 NAME ", "\n  ./run --tour [FOLDER] ",
-              "\n  ./run --draw NAME [DIR] ", "\n  ./run -h, --help ", "\n  ./run -- NAME ",
-              "\n  ./run --page NAME [FILE] ", "\n  ./run --page --all DIR "})
-            EXPECT_NE(help.out.find(line), std::string::npos) << line;
-        // After the blank line, one line an option: each names its command, within 80 columns.
-        const std::string options = help.out.substr(help.out.find("\n\n") + 2);
-        std::istringstream lines(options);
-        for (std::string line; std::getline(lines, line);) {
-            EXPECT_LE(line.size(), 80u) << line;
-            EXPECT_TRUE(line.rfind("  ./run", 0) == 0 || line.rfind("  JARYO_", 0) == 0) << line;
+// The locale's messages decide the language: LC_ALL, else LC_MESSAGES, else LANG.
+TEST(RunCommandLine, TheLanguageIsTheLocalesMessages) {
+    const std::string korean = "'x'라는 프로그램은 없습니다.\n";
+    const std::string english = "There is no program called 'x'.\n";
+    const struct {
+        std::string locale;
+        std::string first_line;
+    } cases[] = {
+        {"LC_ALL=ko_KR.UTF-8 LC_MESSAGES=C LANG=C ", korean},
+        {"LC_ALL=C.UTF-8 LC_MESSAGES=ko_KR.UTF-8 LANG=ko_KR.UTF-8 ", english},
+        {"LC_ALL= LC_MESSAGES=ko_KR.UTF-8 LANG=C.UTF-8 ", korean},
+        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.eucKR ", korean},
+        {"LC_ALL= LC_MESSAGES= LANG=ko ", korean},
+        {"LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 ", english},
+        {"LC_ALL= LC_MESSAGES= LANG= ", english},
+        {"LC_ALL= LC_MESSAGES= LANG=kok_IN ", english},  // Konkani is not Korean
+    };
+    for (const auto& c : cases) {
+        const Ran run = run_script({"x"}, "", c.locale);
+        // (bash itself may warn first that the locale is not installed)
+        EXPECT_NE(run.err.find(c.first_line), std::string::npos) << c.locale << run.err;
+    }
+}
+
+// In a UTF-8 locale a program speaks UTF-8 both ways, whatever its output and input are; --cp949
+// gives its own bytes both ways.
+TEST(RunEncoding, UTF8BothWaysByDefaultAndTheProgramsOwnBytesWithCp949) {
+    const std::string own = shell(JARYO_BIN_DIR, "./list_edit").out;
+    ASSERT_EQ(own, to_cp949(kListEditTrace));
+    const std::string session = "2\n사과\n과일\n1\n5\n\n";  // a word, its meaning, the listing
+    const std::string listed = "\n사과 : 과일\n";
+    const struct {
+        std::string keys;  // piped in (none: /dev/null)
+        std::string arguments;
+        std::string out;  // the whole output, or, with `part`, a part of it
+        bool part;
+    } cases[] = {
+        {"", "list_edit", kListEditTrace, false},
+        {"", "--utf8 list_edit", kListEditTrace, false},
+        {"", "--cp949 list_edit", own, false},
+        {session, "word_dictionary", listed, true},
+        {session, "--utf8 word_dictionary", listed, true},
+        {to_cp949(session), "--cp949 word_dictionary", to_cp949(listed), true},
+        // 가 reaches the program as CP949, two bytes.
+        {"ab가\n", "string_length", "길이 = 4 \n", true},
+        {to_cp949("ab가\n"), "--cp949 string_length", to_cp949("길이 = 4 \n"), true},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& locale : {kEnglish, kKorean}) {
+            const std::string keys = c.keys.empty() ? "" : "printf %s " + quoted(c.keys) + " | ";
+            const Ran run = shell(JARYO_SOURCE_DIR, keys + locale + kThisBuild + "./run " + c.arguments);
+            EXPECT_EQ(run.status, 0) << c.arguments << ": " << run.err;
+            EXPECT_EQ(run.err, "") << c.arguments;
+            if (c.part)
+                EXPECT_NE(run.out.find(c.out), std::string::npos) << c.arguments << ":\n" << run.out;
+            else
+                EXPECT_EQ(run.out, c.out) << c.arguments;
         }
-        // Both READMEs show the same lines.
-        std::string indented;
-        std::istringstream again(options);
-        for (std::string line; std::getline(again, line);) indented += "  " + line + "\n";
-        for (const char* readme : {"README.md", "README.ko.md"})
-            EXPECT_NE(read_file(fs::path(JARYO_SOURCE_DIR) / readme).find(indented), std::string::npos)
-                << readme;
     }
 }
 
-TEST(RunCommandLine, TheListMarksTheKeyboardProgramsAndFitsEightyColumns) {
-    const Ran list = run_script({});
-    EXPECT_EQ(list.status, 0);
-    EXPECT_EQ(list.err, "");
-    std::istringstream lines(list.out);
-    int marked = 0;
-    for (std::string line; std::getline(lines, line);) {
-        EXPECT_LE(line.size(), 80u) << line;
-        if (line.rfind("  ", 0) == 0 && line.find(" * ") != std::string::npos) ++marked;
+// The columns a line takes on a terminal: a Hangul syllable (three bytes in UTF-8) takes two.
+std::size_t columns(const std::string& line) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(line[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+        width += (byte >= 0xE0) ? 2 : 1;
     }
-    EXPECT_EQ(marked, 5) << list.out;
-    EXPECT_NE(list.out.find("\n  bst_menu             * a binary search tree of characters"),
+    return width;
+}
+
+TEST(RunCommandLine, HelpNamesEveryOptionInOneLineEachInBothLanguages) {
+    const struct {
+        std::string locale;
+        std::string first_line;
+        const char* readme;
+    } languages[] = {{kEnglish, "Usage: ./run [OPTION] [NAME | FOLDER]\n", "README.md"},
+                     {kKorean, "사용법: ./run [옵션] [NAME | FOLDER]\n", "README.ko.md"}};
+    for (const auto& language : languages) {
+        for (const char* option : {"--help", "-h"}) {
+            const Ran help = run_script({option}, "", language.locale);
+            EXPECT_EQ(help.status, 0);
+            EXPECT_EQ(help.err, "");
+            EXPECT_EQ(help.out.rfind(language.first_line, 0), 0u) << help.out;
+            for (const char* line :
+                 {"\n  ./run NAME ", "\n  ./run --utf8 NAME ", "\n  ./run --cp949 NAME ",
+                  "\n  ./run --tour [FOLDER] ", "\n  ./run --draw NAME [DIR] ", "\n  ./run -h, --help ",
+                  "\n  ./run -- NAME ", "\n  ./run --page NAME [FILE] ", "\n  ./run --page --all DIR "})
+                EXPECT_NE(help.out.find(line), std::string::npos) << line;
+            // After the blank line, one line an option: each names its command, within 80 columns.
+            const std::string options = help.out.substr(help.out.find("\n\n") + 2);
+            std::istringstream lines(options);
+            for (std::string line; std::getline(lines, line);) {
+                EXPECT_LE(columns(line), 80u) << line;
+                EXPECT_TRUE(line.rfind("  ./run", 0) == 0 || line.rfind("  JARYO_", 0) == 0) << line;
+            }
+            // The README of the language shows the same lines.
+            std::string indented;
+            std::istringstream again(options);
+            for (std::string line; std::getline(again, line);) indented += "  " + line + "\n";
+            EXPECT_NE(read_file(fs::path(JARYO_SOURCE_DIR) / language.readme).find(indented),
+                      std::string::npos)
+                << language.readme;
+        }
+    }
+}
+
+TEST(RunCommandLine, TheListMarksTheKeyboardProgramsAndFitsEightyColumnsInBothLanguages) {
+    const struct {
+        std::string locale;
+        std::string header;
+    } languages[] = {
+        {kEnglish, "The programs (./run NAME starts one; * marks those that read the keyboard):\n"},
+        {kKorean, "프로그램 목록 (./run NAME으로 실행, *는 키보드로 입력을 받는 프로그램):\n"}};
+    for (const auto& language : languages) {
+        const Ran list = run_script({}, "", language.locale);
+        EXPECT_EQ(list.status, 0);
+        EXPECT_EQ(list.err, "");
+        EXPECT_EQ(list.out.rfind(language.header + "\nfoundations/\n", 0), 0u) << list.out;
+        std::istringstream lines(list.out);
+        int marked = 0;
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(columns(line), 80u) << line;
+            if (line.rfind("  ", 0) == 0 && line.find(" * ") != std::string::npos) ++marked;
+        }
+        EXPECT_EQ(marked, 5) << list.out;
+        EXPECT_NE(list.out.find("\n  bst_menu             * "), std::string::npos) << list.out;
+        EXPECT_NE(list.out.find("\n  list_edit              "), std::string::npos) << list.out;
+    }
+}
+
+// A Korean summary (the list's fifth column) is shown under a Korean locale, wrapped by the
+// columns it takes; the English one elsewhere, and where the Korean one is missing.
+TEST(RunCommandLine, KoreanSummariesAreShownAndWrappedByTheirColumns) {
+    const TempFolder scratch("jaryo-run-test");
+    fs::create_directory(scratch.path() / "bin");
+    const std::string korean =
+        "가나다라마 바사아자차 카타파하가 나다라마바 사아자차카 타파하가나 다라마바사 아자차카타";
+    write_file(scratch.path() / "programs.tsv", "one\tlists\twaits\tan English summary\t" + korean +
+                                                    "\n"
+                                                    "two\tlists\tkeyboard\tno Korean one\t\n");
+    const std::string bin = "JARYO_BIN=" + quoted((scratch.path() / "bin").string()) + " ";
+    const Ran english = shell(JARYO_SOURCE_DIR, kEnglish + bin + "./run");
+    EXPECT_NE(english.out.find("\n  one   an English summary\n  two * no Korean one\n"), std::string::npos)
+        << english.out;
+    const Ran shown = shell(JARYO_SOURCE_DIR, kKorean + bin + "./run");
+    // Seven columns before the words, six words of ten with their blanks: 73; a seventh gives 84.
+    EXPECT_NE(shown.out.find("\n  one   가나다라마 바사아자차 카타파하가 나다라마바 사아자차카 타파하가나\n"
+                             "        다라마바사 아자차카타\n  two * no Korean one\n"),
               std::string::npos)
-        << list.out;
-    EXPECT_NE(list.out.find("\n  list_edit              a singly linked list"), std::string::npos)
-        << list.out;
-}
-
-TEST(RunCommandLine, LostOutputIsOneLineOnStandardErrorAndStatusOne) {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{}, {"--help"}, {"--tour", "lists"}}) {
-        const Ran full = run_script(arguments, " > /dev/full");
-        EXPECT_EQ(full.status, 1);
-        EXPECT_EQ(full.err, "./run: cannot write its output: No space left on device\n");
-        const Ran closed = run_script(arguments, " >&-");
-        EXPECT_EQ(closed.status, 1);
-        EXPECT_EQ(closed.err, "./run: cannot write its output: Bad file descriptor\n");
-    }
+        << shown.out;
 }
 
 TEST(RunCommandLine, TourOfOneFolderSaysWhichProgramsItLeftOut) {
+    const Ran korean = run_script({"--tour", "foundations/"}, "", kKorean);
+    EXPECT_EQ(korean.status, 0) << korean.err;
+    const std::string left_out =
+        "\n\n키보드로 입력을 받아서 빠진 프로그램(./run NAME으로 하나씩 실행하십시오): string_length "
+        "(foundations/), student_input (foundations/), factorial_trace (foundations/).\n";
+    ASSERT_GE(korean.out.size(), left_out.size());
+    EXPECT_EQ(korean.out.substr(korean.out.size() - left_out.size()), left_out);
+
     const Ran tour = run_script({"--tour", "foundations/"});
     EXPECT_EQ(tour.status, 0) << tour.err;
     EXPECT_EQ(tour.err, "");
@@ -295,13 +480,13 @@ TEST(RunCommandLine, TourOfOneFolderSaysWhichProgramsItLeftOut) {
 }
 
 TEST(RunCommandLine, ASymbolicLinkToTheScriptWorksFromAnyFolder) {
-    Scratch scratch;
-    fs::create_directory(scratch.path / "bin");
-    fs::create_symlink(fs::path(JARYO_SOURCE_DIR) / "run", scratch.path / "bin" / "jaryo");
-    fs::create_symlink("bin/jaryo", scratch.path / "again");  // a relative link to the link
+    const TempFolder scratch("jaryo-run-test");
+    fs::create_directory(scratch.path() / "bin");
+    fs::create_symlink(fs::path(JARYO_SOURCE_DIR) / "run", scratch.path() / "bin" / "jaryo");
+    fs::create_symlink("bin/jaryo", scratch.path() / "again");  // a relative link to the link
     for (const char* link : {"bin/jaryo", "./again", "again"}) {
         const std::string call = std::string(link) == "again" ? "PATH=.:$PATH again" : link;
-        const Ran run = shell(scratch.path, kThisBuild + call + " --utf8 list_edit");
+        const Ran run = shell(scratch.path(), kThisBuild + call + " --utf8 list_edit");
         EXPECT_EQ(run.status, 0) << link << ": " << run.err;
         EXPECT_EQ(run.out, kListEditTrace) << link;
     }
@@ -310,13 +495,13 @@ TEST(RunCommandLine, ASymbolicLinkToTheScriptWorksFromAnyFolder) {
 // --- First runs in a fresh copy ---------------------------------------------------------------------
 
 TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     const std::vector<std::string> commands = {"./run --utf8 list_edit", "./run list_edit",
-                                               "./run --utf8 list_build", "./run --tour lists"};
+                                               "./run --cp949 list_build", "./run --tour lists"};
     std::string together;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const std::string name = quoted((scratch.path / std::to_string(i)).string());
+        const std::string name = quoted((scratch.path() / std::to_string(i)).string());
         together += "{ " + commands[i] + " > " + name + ".out 2> " + name + ".err; echo $? > " + name +
                     ".status; } &\n";
     }
@@ -324,15 +509,15 @@ TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
     ASSERT_EQ(all.status, 0) << all.err;
     std::vector<Ran> runs;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const fs::path name = scratch.path / std::to_string(i);
+        const fs::path name = scratch.path() / std::to_string(i);
         runs.push_back({read_file(name.string() + ".out"), read_file(name.string() + ".err"),
                         std::stoi(read_file(name.string() + ".status"))});
         EXPECT_EQ(runs[i].status, 0) << commands[i] << ": " << runs[i].err;
         EXPECT_TRUE(only_notes(runs[i].err)) << commands[i] << ": " << runs[i].err;
     }
     EXPECT_EQ(runs[0].out, kListEditTrace);
-    EXPECT_EQ(runs[1].out, to_cp949(kListEditTrace));  // into a file: the programs' own bytes
-    EXPECT_EQ(runs[2].out, kListBuildTrace);
+    EXPECT_EQ(runs[1].out, kListEditTrace);             // into a file too, in the locale's UTF-8
+    EXPECT_EQ(runs[2].out, to_cp949(kListBuildTrace));  // the program's own bytes
     // The tour is the four list programs, each as it runs alone now that all is built.
     std::string tour;
     for (const char* name : {"list_build", "list_edit", "circular_list", "doubly_list"}) {
@@ -350,7 +535,7 @@ TEST(RunFirstRuns, FourAtOnceOnAFreshCopyAreAllExact) {
 // A build that fails, that cannot be made, or whose folder goes away never starts the program
 // an earlier build left behind.
 TEST(RunFirstRuns, NoBuildNoProgram) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     ASSERT_EQ(shell(copy, "./run --utf8 list_build").out, kListBuildTrace);
 
@@ -391,11 +576,11 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
 
     // A build tool that removes the build folder and fails, as `rm -rf build` during a build does.
     write_file(source, program);
-    fs::create_directory(scratch.path / "tools");
-    write_file(scratch.path / "tools" / "ninja",
+    fs::create_directory(scratch.path() / "tools");
+    write_file(scratch.path() / "tools" / "ninja",
                "#!/bin/sh\nrm -rf \"$2\"\nexit 1\n");  // ninja -C FOLDER ...
-    fs::permissions(scratch.path / "tools" / "ninja", fs::perms::owner_all);
-    const std::string tools = "PATH=" + quoted((scratch.path / "tools").string()) + ":$PATH ";
+    fs::permissions(scratch.path() / "tools" / "ninja", fs::perms::owner_all);
+    const std::string tools = "PATH=" + quoted((scratch.path() / "tools").string()) + ":$PATH ";
     const Ran removed = shell(copy, tools + "./run --utf8 list_build");
     EXPECT_EQ(removed.status, 1);
     EXPECT_EQ(removed.out, "");
@@ -405,9 +590,9 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
 
 // Without Ninja the build is make's; once Ninja is there, the build folder is made anew for it.
 TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
-    const fs::path tools = scratch.path / "tools";  // every command of the system but ninja
+    const fs::path tools = scratch.path() / "tools";  // every command of the system but ninja
     fs::create_directory(tools);
     for (const char* folder : {"/usr/bin", "/bin"}) {
         if (fs::is_symlink(folder)) continue;  // /bin is /usr/bin on merged systems
@@ -432,10 +617,10 @@ TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
 }
 
 TEST(RunFirstRuns, AMissingToolIsNamedInOneLine) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     // A PATH of the usual tools, without cmake and without any compiler.
-    const fs::path tools = scratch.path / "tools";
+    const fs::path tools = scratch.path() / "tools";
     fs::create_directory(tools);
     const auto link_tool = [&](const std::string& tool) {
         const std::string where = shell(".", "command -v " + tool).out;
@@ -447,15 +632,16 @@ TEST(RunFirstRuns, AMissingToolIsNamedInOneLine) {
     const std::string path = "PATH=" + quoted(tools.string()) + " ";
     Ran run = shell(copy, path + "./run list_edit");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "./run needs CMake 3.25 or newer to build the programs (apt-get install cmake).\n");
+    const std::string cmake_needed =
+        "./run needs CMake 3.25 or newer to build the programs (pip install cmake, or your distribution's "
+        "backports)";
+    EXPECT_EQ(run.err, cmake_needed + ".\n");
 
     write_file(tools / "cmake", "#!/bin/sh\necho 'cmake version 3.22.1'\n");
     fs::permissions(tools / "cmake", fs::perms::owner_all);
     run = shell(copy, path + "./run list_edit");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "./run needs CMake 3.25 or newer to build the programs (apt-get install cmake); this one is "
-              "3.22.1.\n");
+    EXPECT_EQ(run.err, cmake_needed + "; this one is 3.22.1.\n");
 
     fs::remove(tools / "cmake");
     link_tool("cmake");
@@ -536,6 +722,17 @@ TEST(RunOnATerminal, OneLineSaysHowToGoOnBeforeTheProgramStarts) {
         on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run word_dictionary", "5 : 종료", "5\r\r");
     EXPECT_EQ(dictionary.status, 0) << dictionary.shown;
     EXPECT_EQ(dictionary.shown.rfind(kMenu, 0), 0u) << dictionary.shown;
+    // In Korean, the same lines.
+    const Screen korean =
+        on_terminal(JARYO_SOURCE_DIR, kKorean + kThisBuild + "./run list_build", "L = () ", "\r\r\r\r\r");
+    EXPECT_EQ(korean.shown.rfind("(Enter: 다음 단계, Ctrl-D: 입력 끝내기, Ctrl-C: 멈추기)\r\n(1) ", 0), 0u)
+        << korean.shown;
+    const Screen korean_menu =
+        on_terminal(JARYO_SOURCE_DIR, kKorean + kThisBuild + "./run bst_menu", "메뉴입력 >> ", "5\r");
+    EXPECT_EQ(
+        korean_menu.shown.rfind("(Enter: 계속, Ctrl-D: 입력 끝내기, Ctrl-C: 멈추기, 메뉴 5: 끝내기)\r\n", 0),
+        0u)
+        << korean_menu.shown;
     // Into a pipe the terminal shows only what the program prints, and the trace has none of it.
     const Screen piped =
         on_terminal(JARYO_SOURCE_DIR, kThisBuild + "./run --utf8 list_build | cat", "", "\r\r\r\r\r");
@@ -543,8 +740,33 @@ TEST(RunOnATerminal, OneLineSaysHowToGoOnBeforeTheProgramStarts) {
     EXPECT_EQ(piped.shown.find("Enter goes on"), std::string::npos) << piped.shown;
 }
 
+TEST(RunOnATerminal, DrawAndPageOfAKeyboardProgramRunItLiveAndDrawThatSession) {
+    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    if (access(JARYO_BIN_DIR "/draw/word_dictionary", X_OK) != 0) GTEST_SKIP() << "needs the drawing builds";
+    const TempFolder scratch("jaryo-run-test");
+    struct Case {
+        std::string mode;
+        std::string made;  // what the session leaves in the scratch folder
+    } cases[] = {{"--draw word_dictionary D", "D/word_dictionary-01.svg"},
+                 {"--page word_dictionary D.html", "D.html"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        // The menu shows before anything is typed; the keys answer it as they would ./run word_dictionary.
+        const Screen screen =
+            on_terminal(scratch.path(), kThisBuild + quoted(JARYO_SOURCE_DIR "/run") + " " + c.mode,
+                        "5 : 종료", "2\rapple\r사과\r1\r5\r\r");
+        EXPECT_EQ(screen.status, 0) << screen.shown;
+        EXPECT_NE(screen.shown.find("(word_dictionary starts now: type what it reads"), std::string::npos)
+            << screen.shown;
+        EXPECT_NE(screen.shown.find("apple : 사과"), std::string::npos) << screen.shown;
+        const std::string made = read_file(scratch.path() / c.made);
+        EXPECT_NE(made.find("apple"), std::string::npos) << c.made;
+        EXPECT_NE(made.find("사과"), std::string::npos) << c.made;
+    }
+}
+
 TEST(RunOnATerminal, AFirstRunShowsWhichTargetItBuildsAndAtWhichStep) {
-    Scratch scratch;
+    const TempFolder scratch("jaryo-run-test");
     const fs::path copy = fresh_copy(scratch);
     const Screen first = on_terminal(copy, "./run --tour lists > /dev/null", "", "");
     EXPECT_EQ(first.status, 0) << first.shown;

@@ -171,23 +171,25 @@ TEST(WordDictionary, EndOfInputAtEveryReadEndsTheProgram) {
     }
 }
 
-// Words entered in sorted order grow the tree as one chain of right links, 30,000 levels deep
-// here; the insertion and the print walk it however deep it is. Under a program wrapper such
-// as valgrind the quadratic walk down the chain would take many minutes, so it runs without.
-TEST(WordDictionary, TakesThirtyThousandWordsInSortedOrder) {
+// Words entered in sorted order grow the tree as one chain of right links, 10,000 levels deep
+// here; the insertion and the print walk it however deep it is, on a stack far too small for
+// a walk that recursed once per level. Under a program wrapper such as valgrind the quadratic
+// walk down the chain would take many minutes, so it runs without.
+TEST(WordDictionary, TakesTenThousandWordsInSortedOrderOnASmallStack) {
     if (std::getenv("JARYO_PROGRAM_WRAPPER") != nullptr) GTEST_SKIP() << "too slow under a program wrapper";
     std::string input;
     std::string expected;
     std::string entries;
-    for (int i = 10000; i < 40000; i++) {
+    for (int i = 10000; i < 20000; i++) {
         const std::string word = std::to_string(i);
         input.append("2\nw").append(word).append("\n뜻\n");
         expected += kInserted;
         entries.append("\nw").append(word).append(" : 뜻");
     }
-    input += "4\nw39999\n1\n" + kQuit;
-    expected += found("w39999", "뜻") + printed(entries) + kMenu;
-    const jaryo::test::Outcome run = run_program(PROGRAM(word_dictionary), input, 120'000);
+    input += "4\nw19999\n1\n" + kQuit;
+    expected += found("w19999", "뜻") + printed(entries) + kMenu;
+    const jaryo::test::Outcome run =
+        jaryo::test::run_program_on_a_small_stack(PROGRAM(word_dictionary), input, 120'000);
     EXPECT_TRUE(ran_as(run, expected));
 }
 

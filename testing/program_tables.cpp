@@ -20,6 +20,10 @@ const char* program_path(std::string_view name) {
     return "/no such program";
 }
 
+void PrintTo(const RegisteredProgram& program, std::ostream* out) {
+    *out << program.name;
+}
+
 std::vector<std::string> keyboard_programs() {
     std::vector<std::string> names;
     for (const RegisteredProgram& program : kRegisteredPrograms) {

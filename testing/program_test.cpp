@@ -119,10 +119,19 @@ AddressTrace split_addresses(std::string_view pattern, std::string_view out) {
     return trace;
 }
 
+bool programs_are_wasm32() {
+    const char* target = std::getenv("JARYO_PROGRAM_TARGET");
+    return target != nullptr && std::string_view(target) == "wasm32";
+}
+
+std::size_t program_pointer_size() {
+    return programs_are_wasm32() ? 4 : sizeof(void*);
+}
+
 ::testing::AssertionResult whole_stack_address(std::uintmax_t address) {
     if (address == 0) return ::testing::AssertionFailure() << "the address is 0";
 #if defined(__linux__) && UINTPTR_MAX > UINT32_MAX
-    if (address <= UINT32_MAX)
+    if (address <= UINT32_MAX && !programs_are_wasm32())
         return ::testing::AssertionFailure() << "the address " << address << " fits in 32 bits: cut short?";
 #endif
     return ::testing::AssertionSuccess();

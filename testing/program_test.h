@@ -7,6 +7,7 @@
 // and the comparisons of program output expect exactly that (as_printed).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -45,6 +46,13 @@ inline constexpr std::string_view kClosedInput{};
 // times as long: Windows starts a process more slowly.
 Outcome run_program(const char* path, std::string_view input = kClosedInput, int timeout_ms = 5000);
 
+// run_program with the program's stack limited to kSmallStack, for the tests of walks that
+// must not recurse once per level of a deep structure: ten thousand levels of any recursion
+// (a return address of 8 bytes each, at the least) cannot fit in it. Through a program wrapper
+// the stack is the wrapper's affair, and a Windows program keeps the stack it is linked with.
+inline constexpr long kSmallStack = 64 * 1024;
+Outcome run_program_on_a_small_stack(const char* path, std::string_view input, int timeout_ms);
+
 // Calls `fn` in this process with `input` as standard input and returns what it printed to
 // standard output, byte for byte as `fn` handed it to the C library (on Windows too: no "\r").
 std::string capture_output(const std::function<void()>& fn, std::string_view input = kClosedInput);
@@ -77,6 +85,9 @@ std::string as_printed(std::string_view text);
 // The path of the registered program `name` (kRegisteredPrograms); an unknown name fails the
 // current test and gives a path where no program is.
 const char* program_path(std::string_view name);
+
+// Shows a registered program in a failure message by its name.
+void PrintTo(const RegisteredProgram& program, std::ostream* out);
 
 // The names of the registered programs that read the keyboard (not only their waits), in
 // course order.
@@ -149,6 +160,14 @@ void expect_address_traces(const char* program, std::string_view pattern,
 // on 64-bit Linux, whose stack lies far above 4 GiB, above UINT32_MAX (an address cut to 32
 // bits would show here).
 ::testing::AssertionResult whole_stack_address(std::uintmax_t address);
+
+// True when the programs under test are the browser build's WebAssembly modules
+// (JARYO_PROGRAM_TARGET=wasm32, with JARYO_PROGRAM_DIR naming them): there `long` and pointers
+// have 4 bytes.
+bool programs_are_wasm32();
+
+// The size of a pointer in the programs under test.
+std::size_t program_pointer_size();
 
 // "\n" repeated `count` times: one answer to each of a program's waits.
 std::string newlines(int count);

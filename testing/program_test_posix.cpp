@@ -7,6 +7,7 @@
 #include <iconv.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,18 @@ const char* program_wrapper() {
     return (wrapper != nullptr && *wrapper != '\0') ? wrapper : nullptr;
 }
 
+// The program to start for `path`: itself, or, with JARYO_PROGRAM_DIR set (the programs of
+// another build, such as the browser build's modules, which run through the wrapper), the
+// program of the same name in that folder with JARYO_PROGRAM_SUFFIX after its name.
+std::string program_under_test(const char* path) {
+    const char* folder = std::getenv("JARYO_PROGRAM_DIR");
+    if (folder == nullptr || *folder == '\0') return path;
+    std::string name = path;
+    name.erase(0, name.rfind('/') + 1);  // the whole path when it has no folder
+    const char* suffix = std::getenv("JARYO_PROGRAM_SUFFIX");
+    return std::string(folder) + '/' + name + (suffix != nullptr ? suffix : "");
+}
+
 // Replaces this (child) process with the program at `path`, through the wrapper if any.
 void exec_program(const char* path) {
     std::vector<std::string> words;
@@ -60,7 +73,7 @@ void exec_program(const char* path) {
         std::istringstream split(wrapper);
         for (std::string word; split >> word;) words.push_back(word);
     }
-    words.emplace_back(path);
+    words.push_back(program_under_test(path));
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -145,9 +158,9 @@ Pipe make_pipe() {
     return {fds[0], fds[1]};
 }
 
-}  // namespace
-
-Outcome run_program(const char* path, std::string_view input, int timeout_ms) {
+// Starts the program at `path` as run_program describes, its stack limited to `stack_limit`
+// bytes unless that is 0.
+Outcome start_program(const char* path, std::string_view input, int timeout_ms, long stack_limit) {
     std::signal(SIGPIPE, SIG_IGN);
     Pipe in = make_pipe(), out = make_pipe(), err = make_pipe();
     std::fflush(nullptr);
@@ -159,6 +172,12 @@ Outcome run_program(const char* path, std::string_view input, int timeout_ms) {
         for (int fd : {in.read_end, in.write_end, out.read_end, out.write_end, err.read_end, err.write_end})
             close(fd);
         set_sanitizer_options();
+        if (stack_limit > 0 && program_wrapper() == nullptr) {
+            rlimit stack{};
+            getrlimit(RLIMIT_STACK, &stack);
+            stack.rlim_cur = static_cast<rlim_t>(stack_limit);
+            setrlimit(RLIMIT_STACK, &stack);
+        }
         exec_program(path);
         std::fprintf(stderr, "cannot start %s: %s\n", path, std::strerror(errno));
         _exit(127);
@@ -167,6 +186,16 @@ Outcome run_program(const char* path, std::string_view input, int timeout_ms) {
     close(out.write_end);
     close(err.write_end);
     return collect(pid, in.write_end, input, out.read_end, err.read_end, timeout_ms);
+}
+
+}  // namespace
+
+Outcome run_program(const char* path, std::string_view input, int timeout_ms) {
+    return start_program(path, input, timeout_ms, 0);
+}
+
+Outcome run_program_on_a_small_stack(const char* path, std::string_view input, int timeout_ms) {
+    return start_program(path, input, timeout_ms, kSmallStack);
 }
 
 std::string capture_output(const std::function<void()>& fn, std::string_view input) {

@@ -211,6 +211,10 @@ Outcome run_program(const char* path, std::string_view input, int timeout_ms) {
     return run_command(command_line, typed, timeout_ms * kSlower);
 }
 
+Outcome run_program_on_a_small_stack(const char* path, std::string_view input, int timeout_ms) {
+    return run_program(path, input, timeout_ms);
+}
+
 std::string capture_output(const std::function<void()>& fn, std::string_view input) {
     std::fflush(stdout);
     const int saved_in = _dup(0), saved_out = _dup(1);

@@ -1,0 +1,265 @@
+// The live mode of a lesson page: the program itself, compiled to WebAssembly (the wasm build's
+// bin/draw/NAME.wasm), runs in the page on the student's own input.
+//
+// A program reads its input with blocking calls, and a page without a server cannot block. So
+// each run starts the program from the beginning with all the input given so far and stops it at
+// its first read past that input; the programs are deterministic and take milliseconds. The
+// program sees a small WASI system (below): standard input handed over one line per read, as a
+// terminal does, standard output and error collected, and a folder /pictures in memory where its
+// drawing build writes the DOT files of its pictures. That build's standard output is unbuffered
+// (pictures/), so that everything printed before a read has reached the page when it reads.
+//
+// Text crosses in CP949 both ways, as in a Korean Windows console: the output is decoded with the
+// browser's own decoder (the WHATWG encoding "euc-kr" is CP949), and what the student types is
+// encoded by a table made from that decoder.
+//
+// Works in a browser and in Node.js alike: jaryoLive.run(module, inputBytes) is all there is to it.
+'use strict';
+
+const jaryoLive = (() => {
+    const decoder = new TextDecoder('euc-kr');
+    let encodeTable = null;  // each character CP949 has, to its bytes
+
+    // The CP949 bytes of every character CP949 has, from the browser's decoder: each pair of a
+    // lead byte 0x81-0xFE and a trail byte 0x41-0xFE, decoded as one text with a line break after
+    // each pair, is one character when the pair is one.
+    function makeEncodeTable() {
+        const pairs = [];
+        for (let lead = 0x81; lead <= 0xfe; lead++) {
+            for (let trail = 0x41; trail <= 0xfe; trail++) pairs.push(lead, trail, 0x0a);
+        }
+        const texts = decoder.decode(new Uint8Array(pairs)).split('\n');
+        const table = new Map();
+        let at = 0;
+        for (let lead = 0x81; lead <= 0xfe; lead++) {
+            for (let trail = 0x41; trail <= 0xfe; trail++) {
+                const text = texts[at++];
+                if (text.length === 1 && text !== '\ufffd' && !table.has(text)) table.set(text, [lead, trail]);
+            }
+        }
+        return table;
+    }
+
+    // `text` in CP949: { bytes, refused }, where `refused` lists the characters CP949 lacks
+    // (bytes is then null: nothing of such a text reaches the program).
+    function encode(text) {
+        if (encodeTable === null) encodeTable = makeEncodeTable();
+        const bytes = [];
+        const refused = [];
+        for (const character of text) {
+            const code = character.codePointAt(0);
+            if (code < 0x80) {
+                bytes.push(code);
+            } else if (encodeTable.has(character)) {
+                bytes.push(...encodeTable.get(character));
+            } else if (!refused.includes(character)) {
+                refused.push(character);
+            }
+        }
+        return refused.length > 0 ? { bytes: null, refused } : { bytes: new Uint8Array(bytes), refused };
+    }
+
+    function decode(bytes) {
+        return decoder.decode(bytes);
+    }
+
+    // --- A small WASI system: what the programs and their drawing builds call ------------------
+    const WAITING = { waiting: true };  // thrown to stop a program at a read past its input
+    class Exit {
+        constructor(status) {
+            this.status = status;
+        }
+    }
+    const ERRNO = { success: 0, badf: 8, inval: 28, noent: 44, nosys: 52, notdir: 54 };
+    const FILETYPE = { characterDevice: 2, directory: 3, regularFile: 4 };
+    const PICTURES = '/pictures';
+
+    function concat(chunks) {
+        let size = 0;
+        for (const chunk of chunks) size += chunk.length;
+        const all = new Uint8Array(size);
+        let at = 0;
+        for (const chunk of chunks) {
+            all.set(chunk, at);
+            at += chunk.length;
+        }
+        return all;
+    }
+
+    // Runs `module` (a compiled WebAssembly.Module) called `name` on `input` (CP949 bytes).
+    // Returns { output, error, reads, status, waiting, files }: standard output and error (bytes),
+    // for each read of standard input the length of the output then and the input it got, the
+    // exit status (null while waiting), whether it stopped at a read past its input, and the
+    // files it wrote below /pictures (name to bytes).
+    function run(module, name, input) {
+        const output = [];
+        let outputSize = 0;
+        const error = [];
+        const reads = [];
+        const files = new Map();  // name below /pictures to its chunks
+        const open = new Map();   // fd to { name, chunks }
+        let nextFd = 4;
+        let consumed = 0;
+        let memory = null;
+        let instance = null;
+        const view = () => new DataView(memory.buffer);
+        const bytesAt = (pointer, length) => new Uint8Array(memory.buffer, pointer, length);
+        const args = [name];
+        const env = ['JARYO_PICTURES=' + PICTURES];
+
+        function writeStrings(strings, pointers, buffer) {
+            const encoder = new TextEncoder();
+            for (const text of strings) {
+                view().setUint32(pointers, buffer, true);
+                pointers += 4;
+                const bytes = encoder.encode(text + '\0');
+                bytesAt(buffer, bytes.length).set(bytes);
+                buffer += bytes.length;
+            }
+            return ERRNO.success;
+        }
+        function sizes(strings, count, size) {
+            view().setUint32(count, strings.length, true);
+            view().setUint32(size, strings.reduce((sum, text) => sum + new TextEncoder().encode(text).length + 1, 0), true);
+            return ERRNO.success;
+        }
+        function gather(iovs, count) {
+            const chunks = [];
+            for (let i = 0; i < count; i++) {
+                const pointer = view().getUint32(iovs + 8 * i, true);
+                const length = view().getUint32(iovs + 8 * i + 4, true);
+                chunks.push(bytesAt(pointer, length).slice());
+            }
+            return concat(chunks);
+        }
+        // Standard input as a terminal hands it over: one line at most per read.
+        function readLine(iovs, count, readPointer) {
+            if (consumed === input.length) throw WAITING;
+            let end = input.indexOf(0x0a, consumed);
+            end = end < 0 ? input.length : end + 1;
+            let given = 0;
+            for (let i = 0; i < count && consumed < end; i++) {
+                const pointer = view().getUint32(iovs + 8 * i, true);
+                const room = view().getUint32(iovs + 8 * i + 4, true);
+                const part = input.subarray(consumed, Math.min(end, consumed + room));
+                bytesAt(pointer, part.length).set(part);
+                consumed += part.length;
+                given += part.length;
+            }
+            reads.push({ outputOffset: outputSize, input: input.slice(consumed - given, consumed) });
+            view().setUint32(readPointer, given, true);
+            return ERRNO.success;
+        }
+
+        const wasi = {
+            args_get: (pointers, buffer) => writeStrings(args, pointers, buffer),
+            args_sizes_get: (count, size) => sizes(args, count, size),
+            environ_get: (pointers, buffer) => writeStrings(env, pointers, buffer),
+            environ_sizes_get: (count, size) => sizes(env, count, size),
+            clock_time_get: (id, precision, time) => {
+                view().setBigUint64(time, BigInt(Date.now()) * 1000000n, true);
+                return ERRNO.success;
+            },
+            fd_write(fd, iovs, count, writtenPointer) {
+                const bytes = gather(iovs, count);
+                if (fd === 1) {
+                    output.push(bytes);
+                    outputSize += bytes.length;
+                } else if (fd === 2) {
+                    error.push(bytes);
+                } else if (open.has(fd)) {
+                    open.get(fd).chunks.push(bytes);
+                } else {
+                    return ERRNO.badf;
+                }
+                view().setUint32(writtenPointer, bytes.length, true);
+                return ERRNO.success;
+            },
+            fd_read(fd, iovs, count, readPointer) {
+                if (fd !== 0) return ERRNO.badf;
+                return readLine(iovs, count, readPointer);
+            },
+            fd_seek(fd, offset, whence, newOffset) {
+                // Only where a file is now (ftell): the pictures note their place in the trace.
+                let at;
+                if (fd === 0) at = consumed;
+                else if (fd === 1) at = outputSize;
+                else if (open.has(fd)) at = open.get(fd).chunks.reduce((sum, chunk) => sum + chunk.length, 0);
+                else return ERRNO.badf;
+                if (!(whence === 1 && offset === 0n) && !(whence === 2 && offset === 0n)) return ERRNO.inval;
+                view().setBigUint64(newOffset, BigInt(at), true);
+                return ERRNO.success;
+            },
+            fd_fdstat_get(fd, stat) {
+                if (fd > 3 && !open.has(fd)) return ERRNO.badf;
+                const v = view();
+                v.setUint8(stat, fd === 3 ? FILETYPE.directory : FILETYPE.regularFile);
+                v.setUint16(stat + 2, 0, true);
+                v.setBigUint64(stat + 8, 0xffffffffn, true);
+                v.setBigUint64(stat + 16, 0xffffffffn, true);
+                return ERRNO.success;
+            },
+            fd_fdstat_set_flags: () => ERRNO.success,
+            fd_close(fd) {
+                if (!open.has(fd)) return fd <= 3 ? ERRNO.success : ERRNO.badf;
+                open.delete(fd);
+                return ERRNO.success;
+            },
+            fd_prestat_get(fd, prestat) {
+                if (fd !== 3) return ERRNO.badf;
+                view().setUint8(prestat, 0);
+                view().setUint32(prestat + 4, PICTURES.length, true);
+                return ERRNO.success;
+            },
+            fd_prestat_dir_name(fd, buffer, length) {
+                if (fd !== 3) return ERRNO.badf;
+                bytesAt(buffer, length).set(new TextEncoder().encode(PICTURES).subarray(0, length));
+                return ERRNO.success;
+            },
+            path_open(dirFd, dirFlags, path, pathLength, openFlags, rightsBase, rightsInheriting, fdFlags, fdPointer) {
+                if (dirFd !== 3) return ERRNO.badf;
+                const fileName = new TextDecoder().decode(bytesAt(path, pathLength));
+                if (fileName.includes('/')) return ERRNO.noent;
+                const create = (openFlags & 1) !== 0;
+                const truncate = (openFlags & 8) !== 0;
+                if (!files.has(fileName)) {
+                    if (!create) return ERRNO.noent;
+                    files.set(fileName, []);
+                }
+                if (truncate) files.set(fileName, []);
+                const fd = nextFd++;
+                open.set(fd, { name: fileName, chunks: files.get(fileName) });
+                view().setUint32(fdPointer, fd, true);
+                return ERRNO.success;
+            },
+            proc_exit(status) {
+                throw new Exit(status);
+            },
+        };
+        const imports = {
+            wasi_snapshot_preview1: new Proxy(wasi, {
+                get: (calls, call) => calls[call] ?? (() => ERRNO.nosys),
+            }),
+        };
+
+        let status = null;
+        let waiting = false;
+        try {
+            instance = new WebAssembly.Instance(module, imports);
+            memory = instance.exports.memory;
+            instance.exports._start();
+            status = 0;
+        } catch (stop) {
+            if (stop === WAITING) waiting = true;
+            else if (stop instanceof Exit) status = stop.status;
+            else throw stop;
+        }
+        const written = new Map();
+        for (const [fileName, chunks] of files) written.set(fileName, concat(chunks));
+        return { output: concat(output), error: concat(error), reads, status, waiting, files: written };
+    }
+
+    return { encode, decode, run };
+})();
+
+if (typeof module !== 'undefined') module.exports = jaryoLive;

@@ -1,0 +1,332 @@
+// The live mode of the lesson pages in headless Chromium: each program's drawing build, compiled
+// to WebAssembly, runs in its page and must print there, for the same input, exactly what the
+// native program prints, and draw the picture the native drawing build draws.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pages/devtools.h"
+#include "pages/page.h"
+#include "testing/temp_folder.h"
+#include "testing/tools.h"
+
+namespace {
+
+// What `command` (run by the shell) prints, and whether it ended with status 0.
+bool run_command(const std::string& command, std::string& out) {
+    out.clear();
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return false;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    return pclose(pipe) == 0;
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+// The registry of this build and a folder for the tests' files.
+struct LiveSite {
+    jaryo::test::TempFolder temporary{"jaryo-live"};
+    std::string folder = temporary.path().string();
+    std::vector<ProgramInfo> programs;
+    std::string error;  // why there is no registry
+};
+
+LiveSite& live_site() {
+    static LiveSite site;
+    static bool read = [] {
+        std::string registry;
+        if (!read_file(JARYO_PROGRAMS_TSV, registry))
+            site.error = "cannot read " JARYO_PROGRAMS_TSV;
+        else
+            parse_registry(registry, site.programs, site.error);
+        return true;
+    }();
+    (void)read;
+    return site;
+}
+
+// The page of `name`, made by the page tool (as ./run --page makes it, given no keys): its path.
+std::string page_of(const std::string& name) {
+    const std::string page = live_site().folder + "/" + name + ".html";
+    std::string out;
+    const std::string command = std::string("'") + JARYO_PAGE_TOOL + "' --page '" + JARYO_BIN_DIR + "' '" +
+                                JARYO_PROGRAMS_TSV + "' '" + JARYO_SOURCE_DIR + "' '" + JARYO_CONSOLE + "' " +
+                                name + " '" + page + "' < /dev/null 2>&1";
+    EXPECT_TRUE(run_command(command, out)) << out;
+    return page;
+}
+
+// The bytes of a JavaScript Uint8Array given as "1,2,3".
+std::string bytes_of_list(const std::string& list) {
+    std::string bytes;
+    std::istringstream in(list);
+    for (std::string number; std::getline(in, number, ',');)
+        if (!number.empty()) bytes += static_cast<char>(std::stoi(number));
+    return bytes;
+}
+
+// The lines of a sample session (UTF-8 text, one answer a line).
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The titles of the nodes of an SVG picture Graphviz drew, one a line.
+std::string node_titles(const std::string& svg) {
+    std::string titles;
+    for (std::size_t at = 0; (at = svg.find("class=\"node", at)) != std::string::npos;) {
+        const std::size_t from = svg.find("<title>", at) + 7, to = svg.find("</title>", from);
+        titles += svg.substr(from, to - from) + "\n";
+        at = to;
+    }
+    return titles;
+}
+
+// The nodes of the picture the native drawing build draws last for `input`.
+std::string native_picture_nodes(const std::string& name, const std::string& input,
+                                 const std::string& folder) {
+    write_bytes(folder + "/input", input);
+    const std::string pictures = folder + "/pictures-" + name;
+    std::string out;
+    run_command("rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" + pictures +
+                    "' '" + JARYO_BIN_DIR + "/draw/" + name + "' < '" + folder +
+                    "/input' > /dev/null 2>&1; ls '" + pictures + "' | grep '\\.dot$' | sort -V | tail -n 1",
+                out);
+    if (out.empty()) return "";
+    run_command("dot -Tsvg '" + pictures + "/" + out.substr(0, out.find('\n')) + "'", out);
+    return node_titles(out);
+}
+
+// One browser on one live page.
+struct LivePage {
+    Browser browser = {};
+    std::string error;
+    explicit LivePage(const std::string& name, int width = 1280, int height = 900) {
+        if (!start_browser(browser, width, height, error)) {
+            ADD_FAILURE() << "Chromium: " << error;
+            return;
+        }
+        EXPECT_TRUE(load_page(browser, "file://" + page_of(name), error)) << error;
+        eval(
+            "document.getElementById('live-start').click(), new Promise(function(done){"
+            "(function wait(){ if (document.getElementById('live').lastOutput) done(); else setTimeout(wait, "
+            "10); })();"
+            "})");
+    }
+    ~LivePage() { stop_browser(browser); }
+    std::string eval(const std::string& expression) {
+        std::string value = evaluate(browser, expression, error);
+        EXPECT_EQ(error, "") << expression;
+        error.clear();
+        return value;
+    }
+    // Answers with `line` as the field's Enter does, and waits for the picture.
+    void answer(const std::string& line) {
+        eval("(function(){var i=document.getElementById('live-input');i.value=" + json_quote(line) +
+             ";document.getElementById('live-form').requestSubmit();"
+             "return document.getElementById('live').drawn.then(function(){return 'ok';});})()");
+    }
+    std::string state() { return eval("document.getElementById('live-state').textContent"); }
+    bool ended() { return state().find("끝났습니다") != std::string::npos; }
+    std::string output() {
+        return bytes_of_list(eval("Array.from(document.getElementById('live').lastOutput).join(',')"));
+    }
+    std::string input() {
+        return bytes_of_list(eval("Array.from(document.getElementById('live').lastInput).join(',')"));
+    }
+    std::string picture_nodes() {
+        return eval(
+            "Array.from(document.querySelectorAll('#live-picture g.node > title')).map(function(t){"
+            "return t.textContent+'\\n';}).join('')");
+    }
+};
+
+// The native program's output for `input`.
+std::string native_output(const std::string& name, const std::string& input, const std::string& folder) {
+    write_bytes(folder + "/native-input", input);
+    std::string out;
+    run_command(
+        "'" + std::string(JARYO_BIN_DIR) + "/" + name + "' < '" + folder + "/native-input' 2>/dev/null", out);
+    return out;
+}
+
+// The programs whose traces print what the platform decides: addresses, and the size of long.
+// The page's build is 32-bit WASI (pointers and long of 4 bytes, as on Windows), so only their
+// numbers differ from the native program's; the node tests of the wasm build check those.
+bool prints_the_platform(const std::string& name) {
+    for (const char* program : {"type_sizes", "string_pointers", "pointer_basics", "pointer_to_pointer",
+                                "sales_1d", "sales_2d", "sales_3d"})
+        if (name == program) return true;
+    return false;
+}
+
+// `trace` with each run of digits as one '#'.
+std::string without_numbers(const std::string& trace) {
+    std::string text;
+    for (std::size_t at = 0; at < trace.size(); ++at) {
+        const bool digit = trace[at] >= '0' && trace[at] <= '9';
+        if (!digit)
+            text += trace[at];
+        else if (text.empty() || text.back() != '#')
+            text += '#';
+    }
+    return text;
+}
+
+// The tools the live pages' tests need beside the build: Chromium, and Graphviz for the native
+// pictures.
+#define JARYO_SKIP_WITHOUT_THE_BROWSER()                                                         \
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), "chromium (Debian: apt-get install chromium)"); \
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)")
+
+class LivePages : public ::testing::TestWithParam<std::string> {};
+
+// Each program, given its sample session (or Enter at each wait), prints in its page exactly
+// what the native program prints for the same bytes, and draws last the nodes of the native
+// drawing build's last picture.
+TEST_P(LivePages, PrintAndDrawWhatTheNativeProgramDoes) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    LiveSite& site = live_site();
+    ASSERT_EQ(site.error, "");
+    const ProgramInfo* program = find_program(site.programs, GetParam());
+    ASSERT_NE(program, nullptr);
+    LivePage page(program->name);
+    if (program->keyboard) {
+        std::string session;
+        ASSERT_TRUE(read_file(std::string(JARYO_SOURCE_DIR) + "/" + program->session, session));
+        for (const std::string& line : lines_of(session))
+            if (!page.ended()) page.answer(line);
+    } else {
+        for (int wait = 0; wait < 64 && !page.ended(); ++wait) page.answer("");
+    }
+    EXPECT_TRUE(page.ended()) << page.state();
+    const std::string input = page.input();
+    if (prints_the_platform(program->name)) {
+        EXPECT_EQ(without_numbers(page.output()),
+                  without_numbers(native_output(program->name, input, site.folder)));
+    } else {
+        EXPECT_EQ(page.output(), native_output(program->name, input, site.folder));
+    }
+    EXPECT_EQ(page.picture_nodes(), native_picture_nodes(program->name, input, site.folder));
+    EXPECT_TRUE(page_errors(page.browser).empty()) << page_errors(page.browser).front();
+}
+
+std::vector<std::string> registered_names() {
+    std::vector<std::string> names;
+    for (const ProgramInfo& program : live_site().programs) names.push_back(program.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, LivePages, ::testing::ValuesIn(registered_names()),
+                         [](const ::testing::TestParamInfo<std::string>& row) { return row.param; });
+
+// Random sessions of menu choices, keys, Hangul words and empty lines: the five programs that
+// read the keyboard print in the page what they print natively, answer by answer.
+TEST(LiveKeyboardPrograms, RandomSessionsPrintWhatTheNativeProgramsPrint) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    LiveSite& site = live_site();
+    ASSERT_EQ(site.error, "");
+    const std::vector<std::string> words = {"1",  "2",  "3",       "4",  "5",        "0",    "9",
+                                            "K",  "a",  "Z",       "",   "가",       "사과", "뜻 풀이",
+                                            "-7", "12", "abc def", "ㅎ", "이진 트리"};
+    std::mt19937 random(2026);
+    for (const ProgramInfo& program : site.programs) {
+        if (!program.keyboard) continue;
+        LivePage page(program.name);
+        for (int session = 0; session < 20; ++session) {
+            SCOPED_TRACE(program.name + " session " + std::to_string(session));
+            page.eval(
+                "document.getElementById('live-restart').click(),document.getElementById('live').drawn");
+            for (int line = 0; line < 12 && !page.ended(); ++line)
+                page.answer(words[random() % words.size()]);
+            // Then whatever ends it (the menus' choice 5, the last wait's Enter), so that the
+            // native program, whose input ends there, stops where the page's does.
+            for (int line = 0; line < 20 && !page.ended(); ++line) page.answer(line % 2 == 0 ? "5" : "");
+            EXPECT_TRUE(page.ended());
+            EXPECT_EQ(page.output(), native_output(program.name, page.input(), site.folder));
+        }
+    }
+}
+
+// Hangul typed into the field as a keyboard's input method gives it reaches word_dictionary as
+// CP949, and the answers show after their prompts.
+TEST(LiveKeyboardPrograms, HangulTypedIntoTheFieldReachesTheProgramInCp949) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("word_dictionary");
+    for (const char* typed : {"2", "사과", "과일", "1"}) {
+        page.eval("document.getElementById('live-input').focus()");
+        ASSERT_NE(send_command(page.browser, "Input.insertText", "{\"text\":" + json_quote(typed) + "}",
+                               page.error),
+                  "")
+            << page.error;
+        for (const char* type : {"keyDown", "keyUp"}) {  // Enter as a keyboard sends it, its text a CR
+            const std::string text = std::string(type) == "keyDown" ? ",\"text\":\"\\r\"" : "";
+            ASSERT_NE(
+                send_command(page.browser, "Input.dispatchKeyEvent",
+                             std::string("{\"type\":\"") + type +
+                                 "\",\"key\":\"Enter\",\"code\":\"Enter\",\"windowsVirtualKeyCode\":13" +
+                                 text + "}",
+                             page.error),
+                "")
+                << page.error;
+        }
+        page.eval("document.getElementById('live').drawn");
+    }
+    EXPECT_EQ(page.input(), "2\n\xBB\xE7\xB0\xFA\n\xB0\xFA\xC0\xCF\n1\n");
+    const std::string shown = page.eval("document.getElementById('live-output').textContent");
+    EXPECT_NE(shown.find("사과 : 과일"), std::string::npos) << shown;
+    const std::string typed = page.eval(
+        "Array.from(document.querySelectorAll('#live-output kbd')).map(function(k){return "
+        "k.textContent;}).join('|')");
+    EXPECT_EQ(typed, "2\n|사과\n|과일\n|1\n");
+    EXPECT_NE(page.picture_nodes(), "");
+}
+
+// Undo takes the last answer back, restart begins again, and a character CP949 lacks is refused
+// with a notice, leaving the program's input and the field as they were.
+TEST(LiveKeyboardPrograms, UndoRestartAndRefusedCharacters) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("bst_menu");
+    const std::string at_start = page.output();
+    page.answer("2");
+    const std::string after_one = page.output();
+    page.answer("K");
+    EXPECT_EQ(page.input(), "2\nK\n");
+    page.eval("document.getElementById('live-undo').click(),document.getElementById('live').drawn");
+    EXPECT_EQ(page.input(), "2\n");
+    EXPECT_EQ(page.output(), after_one);
+
+    const std::string runs = page.eval("document.getElementById('live').dataset.runs");
+    page.eval(
+        "(function(){var i=document.getElementById('live-input');i.value='A\xF0\x9F\x98\x80';"
+        "document.getElementById('live-form').requestSubmit();return 'ok';})()");
+    EXPECT_EQ(page.eval("document.getElementById('live').dataset.runs"), runs);
+    EXPECT_EQ(page.input(), "2\n");
+    EXPECT_EQ(page.eval("document.getElementById('live-input').value"), "A\xF0\x9F\x98\x80");
+    EXPECT_NE(page.eval("document.getElementById('live-notice').textContent").find("\xF0\x9F\x98\x80"),
+              std::string::npos);
+
+    page.eval("document.getElementById('live-restart').click(),document.getElementById('live').drawn");
+    EXPECT_EQ(page.input(), "");
+    EXPECT_EQ(page.output(), at_start);
+}
+
+}  // namespace

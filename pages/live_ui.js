@@ -1,0 +1,189 @@
+// The live mode's part of a lesson page (pages/live.js runs the program): a switch into it, the
+// program's output as a terminal shows it with each answer after its prompt, a line field for the
+// student's answers, the picture of the latest moment, and buttons to start again and to take the
+// last answer back. Its elements keep their ids for tests and for teachers who script a demo:
+// live-start, live-input, live-output (each answer in a <kbd> where it was read, so that the text
+// without the <kbd> elements is exactly the program's output) and live-picture.
+//
+// The page holds the program's module as base64 in <script type="application/wasm" id="live-module">
+// and, in #live, data-program (its name). Graphviz comes from viz.js (the global Viz), in the
+// page itself or, on a site, from assets/.
+(function () {
+    'use strict';
+    const section = document.getElementById('live');
+    const moduleText = document.getElementById('live-module');
+    if (!section || !moduleText || typeof WebAssembly !== 'object' || typeof jaryoLive !== 'object') return;
+
+    const byId = (id) => document.getElementById(id);
+    const start = byId('live-start');
+    const area = byId('live-area');
+    const output = byId('live-output');
+    const form = byId('live-form');
+    const input = byId('live-input');
+    const notice = byId('live-notice');
+    const state = byId('live-state');
+    const picture = byId('live-picture');
+    const caption = byId('live-caption');
+    const undo = byId('live-undo');
+    const restart = byId('live-restart');
+    const name = section.dataset.program;
+
+    let compiled = null;
+    let answers = [];  // each answer's CP949 bytes, its line end included
+    let viz = null;
+    let shownPicture = '';
+
+    function moduleBytes() {
+        const text = atob(moduleText.textContent.trim());
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+        return bytes;
+    }
+
+    function allAnswers() {
+        let size = 0;
+        for (const answer of answers) size += answer.length;
+        const all = new Uint8Array(size);
+        let at = 0;
+        for (const answer of answers) {
+            all.set(answer, at);
+            at += answer.length;
+        }
+        return all;
+    }
+
+    // The output as the terminal showed it: the text printed up to each read, then what was read.
+    function showOutput(run) {
+        output.textContent = '';
+        let from = 0;
+        for (const read of run.reads) {
+            output.append(jaryoLive.decode(run.output.subarray(from, read.outputOffset)));
+            const typed = document.createElement('kbd');
+            typed.textContent = jaryoLive.decode(read.input);
+            output.append(typed);
+            from = read.outputOffset;
+        }
+        output.append(jaryoLive.decode(run.output.subarray(from)));
+        output.scrollTop = output.scrollHeight;
+    }
+
+    // The last picture the run took: its DOT file, in CP949 as the program wrote it, drawn by
+    // Graphviz; its caption from pictures.tsv.
+    function latestPicture(run) {
+        let last = '';
+        let number = '';
+        for (const fileName of run.files.keys()) {
+            const match = /-([0-9]+)\.dot$/.exec(fileName);
+            if (match && (last === '' || Number(match[1]) > Number(number))) {
+                last = fileName;
+                number = match[1];
+            }
+        }
+        if (last === '') return null;
+        let words = '';
+        const list = run.files.get('pictures.tsv');
+        if (list) {
+            for (const line of jaryoLive.decode(list).split('\n')) {
+                const fields = line.split('\t');
+                if (fields[0] === number) words = fields[3] || '';
+            }
+        }
+        return { dot: jaryoLive.decode(run.files.get(last)), caption: words };
+    }
+
+    // Graphviz in the browser knows no font: it lays a Hangul syllable out 0.75 em wide, narrower
+    // than the page's fonts draw it. Each text with Hangul is drawn as wide as Graphviz made room
+    // for it (its other characters as the font draws them), so that it stays inside its box.
+    function fitTexts(svg) {
+        for (const text of svg.querySelectorAll('text')) {
+            const content = text.textContent;
+            if (!/[^\x00-\x7f]/.test(content)) continue;
+            const size = parseFloat(text.getAttribute('font-size')) || 14;
+            let room = 0;
+            for (let i = 0; i < content.length; i++)
+                room += content.charCodeAt(i) < 0x80 ? text.getSubStringLength(i, 1) : 0.75 * size;
+            if (text.getComputedTextLength() > room) {
+                text.setAttribute('textLength', String(room));
+                text.setAttribute('lengthAdjust', 'spacingAndGlyphs');
+            }
+        }
+    }
+
+    async function showPicture(run) {
+        const latest = latestPicture(run);
+        if (latest === null) {
+            picture.textContent = '';
+            caption.textContent = '';
+            shownPicture = '';
+            return;
+        }
+        if (latest.dot === shownPicture) return;
+        shownPicture = latest.dot;
+        caption.textContent = latest.caption;
+        if (typeof Viz !== 'object') return;
+        if (viz === null) viz = await Viz.instance();
+        if (shownPicture !== latest.dot) return;  // a later run drew already
+        const svg = viz.renderSVGElement(latest.dot);
+        picture.replaceChildren(svg);
+        fitTexts(svg);
+    }
+
+    function runAgain() {
+        const run = jaryoLive.run(compiled, name, allAnswers());
+        showOutput(run);
+        if (run.waiting) {
+            state.textContent = '입력을 기다립니다.';
+            input.disabled = false;
+        } else {
+            state.textContent = '프로그램이 끝났습니다 (종료 상태 ' + run.status + ').';
+            input.disabled = true;
+        }
+        undo.disabled = answers.length === 0;
+        // For tests and scripted demonstrations: how many runs so far, the last run's input and
+        // output bytes, and a promise of its picture.
+        section.dataset.runs = String(Number(section.dataset.runs || '0') + 1);
+        section.lastInput = allAnswers();
+        section.lastOutput = run.output;
+        section.drawn = showPicture(run);
+        return section.drawn;
+    }
+
+    async function startLive() {
+        start.disabled = true;
+        if (compiled === null) compiled = await WebAssembly.compile(moduleBytes());
+        area.hidden = false;
+        start.hidden = true;
+        await runAgain();
+        input.focus();
+    }
+
+    form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        if (compiled === null || input.disabled) return;
+        const encoded = jaryoLive.encode(input.value + '\n');
+        if (encoded.bytes === null) {
+            notice.textContent = 'CP949에 없는 글자는 보낼 수 없습니다: ' + encoded.refused.join(' ');
+            return;
+        }
+        notice.textContent = '';
+        answers.push(encoded.bytes);
+        input.value = '';
+        runAgain();
+    });
+    undo.addEventListener('click', () => {
+        answers.pop();
+        notice.textContent = '';
+        runAgain();
+        input.focus();
+    });
+    restart.addEventListener('click', () => {
+        answers = [];
+        notice.textContent = '';
+        runAgain();
+        input.focus();
+    });
+    start.addEventListener('click', startLive);
+    // The arrow keys move through the recorded steps, except while the student types here.
+    input.addEventListener('keydown', (event) => event.stopPropagation());
+    section.hidden = false;
+})();

@@ -1,0 +1,73 @@
+// The pieces of ./run --draw and --page that decide rather than do: which language the user
+// reads, the messages in it, how typed keys become the CP949 a program reads, which files of a
+// folder are a program's numbered pictures, and whether a rendered picture is whole. The tool
+// jaryo_page (pages/work.cpp) starts the processes and writes the files with them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+enum class Language { english, korean };
+
+// Korean when the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty begins with
+// "ko"; English otherwise. Any of them may be null.
+Language language_of(const char* lc_all, const char* lc_messages, const char* lang);
+
+// Every message of the draw and page modes, with what its {1}, {2} stand for.
+enum class Message {
+    type_keys,            // name
+    cannot_read_keys,     // name, reason
+    keys_not_cp949,       // name, line
+    cannot_make_work,     // reason
+    cannot_write_work,    // reason
+    cannot_start,         // program, reason
+    run_failed,           // name
+    not_rendered,         // number, name
+    cannot_make_folder,   // folder, reason
+    cannot_write,         // file, reason
+    waiting_for_folder,   // folder
+    wrote_picture,        // file
+    no_pictures_written,  // name
+    no_page_written,      // name
+    wrote_page,           // absolute path of the page
+    wrote_site,           // absolute path of the index, number of pages
+    no_index_written,     //
+    output_lost,          // reason
+    stopped,              // signal's name
+    no_session_recorded,  // name
+    cannot_read,          // file, reason
+    unknown_program,      // name
+    count
+};
+
+// The text of `message` in `language`, each {N} replaced by arguments[N - 1].
+std::string message_text(Language language, Message message, const std::vector<std::string>& arguments = {});
+
+// Converts the keys a user gave (`typed`, in the terminal's encoding: CP949 when
+// `terminal_is_cp949`, UTF-8 otherwise) to the CP949 a program reads, into `cp949`. UTF-8 keys
+// that are not UTF-8, or hold a character CP949 lacks, are refused: false, with the number of
+// the first such line (from 1) in `bad_line`. CP949 keys pass as they are.
+bool keys_to_cp949(const std::string& typed, bool terminal_is_cp949, std::string& cp949,
+                   std::size_t& bad_line);
+
+// What a program that only waits is given to read: a line break for each of its waits.
+std::string answers_for_waits();
+
+// True when `file` is one of the numbered pictures of the program `name`: NAME-NN.svg, NN
+// being one or more digits.
+bool is_numbered_picture(const std::string& file, const std::string& name);
+
+// True when `svg` is a whole SVG document as Graphviz writes it: an <svg element and its end.
+bool svg_is_whole(const std::string& svg);
+
+// `path` as an absolute path, taken from `current_folder` (itself absolute) when relative;
+// "." and ".." are resolved as written, without looking at the disk.
+std::string absolute_path(const std::string& path, const std::string& current_folder);
+
+// The folder ./run --draw NAME writes into when none is given, and the page of --page NAME.
+std::string default_pictures_folder(const std::string& name);
+std::string default_page(const std::string& name);
+
+// The short name of a signal that stops the tool: "Ctrl-C" for SIGINT, "SIGTERM", "SIGHUP".
+const char* signal_name(Language language, int signal_number);

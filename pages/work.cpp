@@ -1,0 +1,763 @@
+// The draw and page modes as processes and files (see work.h).
+#include "pages/work.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pages/page.h"
+
+namespace {
+
+// --- What the whole run shares -----------------------------------------------------------------
+
+Language language = Language::english;
+bool terminal_is_cp949 = false;
+bool input_closed = false;
+mode_t file_mode = 0644;  // what a new file gets: 0666 without the umask
+
+// The processes started and not yet waited for, which a stopping signal ends at once: the
+// bridge gently (it gives the terminal back and ends its program), the others with SIGKILL
+// (Graphviz catches SIGINT and would write half a picture).
+constexpr int kMostChildren = 256;
+volatile pid_t children[kMostChildren];
+volatile sig_atomic_t gentle[kMostChildren];
+volatile sig_atomic_t stop_signal = 0;
+
+std::vector<std::string> leftovers;  // temporary files and folders, removed at the end
+
+void on_stop(int signal_number) {
+    if (stop_signal == 0) stop_signal = signal_number;
+    for (int k = 0; k < kMostChildren; ++k)
+        if (children[k] > 0) kill(children[k], gentle[k] ? SIGTERM : SIGKILL);
+}
+
+bool stopped() {
+    return stop_signal != 0;
+}
+
+void say(Message message, const std::vector<std::string>& arguments = {}) {
+    std::string line = message_text(language, message, arguments) + "\n";
+    if (std::fputs(line.c_str(), stderr) < 0) {
+        // nowhere left to say anything; the status says it
+    }
+    std::fflush(stderr);
+}
+
+std::string reason(int error) {
+    return std::strerror(error);
+}
+
+// The program's bytes (CP949) as the terminal shows them.
+std::string for_terminal(const std::string& cp949) {
+    return terminal_is_cp949 ? cp949 : cp949_to_utf8(cp949);
+}
+
+bool write_all(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR && !stopped()) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void block_stopping_signals(bool block) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, signal_number);
+    sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
+// --- Processes ---------------------------------------------------------------------------------
+
+// Starts `argv` with the given descriptors as its standard input, output and error, and
+// JARYO_PICTURES set to `pictures` when not empty. Returns its process id, or -1 after saying why.
+// A child `apart` runs in a process group of its own, so that Ctrl-C at the terminal reaches
+// only the tool, which ends it (Graphviz would catch the key and leave half a picture).
+pid_t start(const std::vector<std::string>& argv, int in, int out, int err, const std::string& pictures,
+            bool is_gentle = false, bool apart = false) {
+    int slot = 0;
+    while (slot < kMostChildren && children[slot] != 0) ++slot;
+    if (slot == kMostChildren || stopped()) return -1;
+    std::vector<char*> words;
+    for (const std::string& word : argv) words.push_back(const_cast<char*>(word.c_str()));
+    words.push_back(nullptr);
+    block_stopping_signals(true);  // a signal now finds the child in the list
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal_number, SIG_DFL);
+        block_stopping_signals(false);
+        if (apart) setpgid(0, 0);
+        if (in >= 0) dup2(in, STDIN_FILENO);
+        if (out >= 0) dup2(out, STDOUT_FILENO);
+        if (err >= 0) dup2(err, STDERR_FILENO);
+        if (!pictures.empty()) setenv("JARYO_PICTURES", pictures.c_str(), 1);
+        execvp(words[0], words.data());
+        std::string line = message_text(language, Message::cannot_start, {argv[0], reason(errno)}) + "\n";
+        if (write(STDERR_FILENO, line.data(), line.size()) < 0) {
+            // the status says it
+        }
+        _exit(127);
+    }
+    int error = errno;
+    if (pid > 0) {
+        children[slot] = pid;
+        gentle[slot] = is_gentle;
+    }
+    block_stopping_signals(false);
+    if (pid < 0) say(Message::cannot_start, {argv[0], reason(error)});
+    return pid;
+}
+
+void forget_child(pid_t pid) {
+    for (int k = 0; k < kMostChildren; ++k)
+        if (children[k] == pid) children[k] = 0;
+}
+
+// Waits for the child `pid` (or any, for -1); returns its pid with its status in `status`, or
+// -1 when there is none left.
+pid_t wait_child(pid_t pid, int& status) {
+    for (;;) {
+        pid_t ended = waitpid(pid, &status, 0);
+        if (ended < 0 && errno == EINTR) continue;  // a stopping signal ends the child too
+        if (ended > 0) forget_child(ended);
+        return ended;
+    }
+}
+
+int open_file(const std::string& path, int flags) {
+    return open(path.c_str(), flags | O_CLOEXEC, 0600);
+}
+
+// --- The keys ----------------------------------------------------------------------------------
+
+// All of standard input in `typed`; false after saying why it cannot be read.
+bool read_keys(const std::string& name, std::string& typed) {
+    if (input_closed) {
+        say(Message::cannot_read_keys, {name, reason(EBADF)});
+        return false;
+    }
+    typed.clear();
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR && !stopped()) continue;
+        if (n < 0) {
+            if (!stopped()) say(Message::cannot_read_keys, {name, reason(errno)});
+            return false;
+        }
+        if (n == 0) return true;
+        typed.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+// Converts the keys the user gave to CP949; false after saying which line it refuses.
+bool convert_keys(const std::string& name, const std::string& typed, bool typed_in_cp949, std::string& keys) {
+    std::size_t bad_line = 0;
+    if (keys_to_cp949(typed, typed_in_cp949, keys, bad_line)) return true;
+    say(Message::keys_not_cp949, {name, std::to_string(bad_line)});
+    return false;
+}
+
+bool write_work_file(const std::string& path, const std::string& bytes) {
+    int fd = open_file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    bool ok = fd >= 0 && write_all(fd, bytes);
+    int error = errno;
+    if (fd >= 0 && close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok && !stopped()) say(Message::cannot_write_work, {reason(error)});
+    return ok;
+}
+
+// Runs the keyboard program `name` live through the bridge, the user typing at the terminal,
+// and records what it read into `record`. Its screen goes to standard output when that is a
+// terminal (`shown` is then true), to standard error otherwise.
+bool record_session(const Tools& tools, const std::string& name, const std::string& record, bool& shown) {
+    say(Message::type_keys, {name});
+    shown = isatty(STDOUT_FILENO);
+    const int screen = shown ? STDOUT_FILENO : STDERR_FILENO;
+    int ends[2];
+    if (pipe(ends) != 0) {
+        say(Message::cannot_start, {tools.console, reason(errno)});
+        return false;
+    }
+    fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+    // Its output a pipe, the bridge lets the user's terminal edit each line as usual, and
+    // passes the whole lines on: what it records is what the program read.
+    pid_t bridge =
+        start({tools.console, "--record", record, tools.bin + "/" + name}, -1, ends[1], -1, "", true);
+    close(ends[1]);
+    char chunk[4096];
+    for (;;) {
+        ssize_t n = read(ends[0], chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR && !stopped()) continue;
+        if (n <= 0) break;
+        if (!write_all(screen, std::string(chunk, static_cast<std::size_t>(n)))) break;
+    }
+    close(ends[0]);
+    int status = 0;
+    if (bridge < 0 || wait_child(bridge, status) < 0 || stopped()) return false;
+    if (WIFSIGNALED(status)) {  // ended by a key of the user's (Ctrl-\, say): no session to draw
+        say(Message::no_session_recorded, {name});
+        return false;
+    }
+    return true;
+}
+
+// --- The drawing run ---------------------------------------------------------------------------
+
+// What the drawing build of a program left in a work folder.
+struct DrawingRun {
+    std::string work;
+    int status = 0;                  // the program's exit status
+    std::vector<PictureMark> marks;  // its pictures, from pictures.tsv
+};
+
+// Makes a new work folder below $TMPDIR (or /tmp); false after saying why it cannot.
+bool make_work_folder(std::string& work) {
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") + "/jaryo-work-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        say(Message::cannot_make_work, {reason(errno)});
+        return false;
+    }
+    work = pattern;
+    leftovers.push_back(work);
+    return true;
+}
+
+// Runs bin/draw/NAME in `run.work` on work/input: its trace lands in work/trace, its errors are
+// passed on as the terminal shows them. False after saying so when it failed as a step: ended
+// by a signal, or a message of its own on standard error with a status that is not 0, or the
+// drawing runtime could not write a picture.
+bool run_drawing(const Tools& tools, const std::string& name, DrawingRun& run) {
+    const std::string& work = run.work;
+    int in = open_file(work + "/input", O_RDONLY);
+    int out = open_file(work + "/trace", O_WRONLY | O_CREAT | O_TRUNC);
+    int ends[2] = {-1, -1};  // its errors come through a pipe: they arrive even when the disk is full
+    pid_t pid = -1;
+    if (in >= 0 && out >= 0 && pipe(ends) == 0) {
+        fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+        fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+        pid = start({tools.bin + "/draw/" + name}, in, out, ends[1], work);
+    } else if (!stopped()) {
+        say(Message::cannot_write_work, {reason(errno)});
+    }
+    for (int fd : {in, out, ends[1]})
+        if (fd >= 0) close(fd);
+    std::string errors;
+    char chunk[4096];
+    while (ends[0] >= 0) {
+        ssize_t n = read(ends[0], chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR && !stopped()) continue;
+        if (n <= 0) break;
+        errors.append(chunk, static_cast<std::size_t>(n));
+    }
+    if (ends[0] >= 0) close(ends[0]);
+    int status = 0;
+    if (pid < 0 || wait_child(pid, status) < 0 || stopped()) return false;
+
+    std::string tsv;
+    if (!errors.empty() && !write_all(STDERR_FILENO, for_terminal(errors))) {
+        // the messages are lost with the rest of standard error; the status still says it
+    }
+    bool runtime_failed =
+        errors.rfind("pictures: ", 0) == 0 || errors.find("\npictures: ") != std::string::npos;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    if (WIFSIGNALED(status) || (run.status != 0 && !errors.empty()) || runtime_failed) {
+        say(Message::run_failed, {name});
+        return false;
+    }
+    std::string error;
+    if (read_file(work + "/pictures.tsv", tsv) && !parse_pictures(tsv, run.marks, error)) {
+        say(Message::run_failed, {name});
+        return false;
+    }
+    return true;
+}
+
+// The number of pictures to render at once: one for each core.
+std::size_t renderers() {
+    long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    return cores > 0 ? static_cast<std::size_t>(cores) : 2;
+}
+
+// Renders every picture of the run, NAME-NN.dot into NAME-NN.svg, several at once. False
+// after naming each picture that did not render whole.
+bool render_pictures(const std::string& name, const DrawingRun& run) {
+    std::map<pid_t, std::size_t> rendering;
+    std::size_t next = 0;
+    bool ok = true;
+    while (!stopped() && (next < run.marks.size() || !rendering.empty())) {
+        while (!stopped() && next < run.marks.size() && rendering.size() < renderers()) {
+            const std::string picture = run.work + "/" + name + "-" + run.marks[next].number;
+            int null_input = open_file("/dev/null", O_RDONLY);
+            pid_t pid = start({"dot", "-Tsvg", picture + ".dot", "-o", picture + ".svg"}, null_input, -1, -1,
+                              "", false, true);
+            if (null_input >= 0) close(null_input);
+            if (pid < 0) return false;
+            rendering[pid] = next++;
+        }
+        int status = 0;
+        pid_t pid = wait_child(-1, status);
+        if (pid < 0) break;
+        auto found = rendering.find(pid);
+        if (found == rendering.end()) continue;
+        const PictureMark& mark = run.marks[found->second];
+        rendering.erase(found);
+        std::string svg;
+        bool whole = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                     read_file(run.work + "/" + name + "-" + mark.number + ".svg", svg) && svg_is_whole(svg);
+        if (!whole && !stopped()) {
+            say(Message::not_rendered, {mark.number, name});
+            ok = false;
+        }
+    }
+    while (!rendering.empty()) {  // stopped: the signal ended them; only their ends are left
+        int status = 0;
+        pid_t pid = wait_child(-1, status);
+        if (pid < 0) break;
+        rendering.erase(pid);
+    }
+    return ok && !stopped();
+}
+
+// Gives the program `name` its input in `run.work`/input: a line break for each wait, or the
+// keys of a live session at the terminal, or standard input, or the file `session` (UTF-8)
+// when not empty. `shown` is true when the session showed on standard output.
+bool prepare_input(const Tools& tools, const ProgramInfo& program, const std::string& session,
+                   DrawingRun& run, bool& shown) {
+    shown = false;
+    const std::string input = run.work + "/input";
+    if (!program.keyboard) return write_work_file(input, answers_for_waits());
+    std::string typed, keys;
+    if (!session.empty()) {
+        if (!read_file(session, typed)) {
+            say(Message::cannot_read, {session, reason(errno)});
+            return false;
+        }
+        return convert_keys(program.name, typed, false, keys) && write_work_file(input, keys);
+    }
+    if (!input_closed && isatty(STDIN_FILENO)) {
+        return write_work_file(input, "") && record_session(tools, program.name, input, shown);
+    }
+    return read_keys(program.name, typed) && convert_keys(program.name, typed, terminal_is_cp949, keys) &&
+           write_work_file(input, keys);
+}
+
+bool load_programs(const std::string& registry, std::vector<ProgramInfo>& programs) {
+    std::string text, error;
+    if (!read_file(registry, text) || !parse_registry(text, programs, error)) {
+        say(Message::cannot_read, {registry, error.empty() ? reason(errno) : error});
+        return false;
+    }
+    return true;
+}
+
+// Makes the drawing run of `program` in a new work folder, its pictures rendered.
+bool draw_in_work(const Tools& tools, const ProgramInfo& program, const std::string& session, DrawingRun& run,
+                  bool& shown) {
+    return make_work_folder(run.work) && prepare_input(tools, program, session, run, shown) &&
+           run_drawing(tools, program.name, run) && render_pictures(program.name, run);
+}
+
+// --- Writing the results -----------------------------------------------------------------------
+
+// A folder the results go into, held by this run until it is closed.
+struct Folder {
+    std::string path;
+    int fd = -1;
+};
+
+// Opens `path` (made first when `make` and it is not there) and takes its lock, waiting with a
+// note while another run holds it. False after saying why.
+bool lock_folder(const std::string& path, bool make, Folder& folder) {
+    folder.path = path.empty() ? "." : path;
+    std::error_code error;
+    if (make) std::filesystem::create_directories(folder.path, error);
+    if (error) {
+        say(Message::cannot_make_folder, {folder.path, error.message()});
+        return false;
+    }
+    folder.fd = open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.fd < 0) {
+        say(make ? Message::cannot_make_folder : Message::cannot_write, {folder.path, reason(errno)});
+        return false;
+    }
+    if (flock(folder.fd, LOCK_EX | LOCK_NB) != 0) {
+        say(Message::waiting_for_folder, {folder.path});
+        while (flock(folder.fd, LOCK_EX) != 0) {
+            if (errno != EINTR || stopped()) return false;
+        }
+    }
+    return true;
+}
+
+void close_folder(Folder& folder) {
+    if (folder.fd >= 0) close(folder.fd);
+    folder.fd = -1;
+}
+
+// Writes `bytes` into a new temporary file of `folder`, named after `name`; its path in
+// `temporary`. False after saying why.
+bool write_temporary(const Folder& folder, const std::string& name, const std::string& bytes,
+                     std::string& temporary) {
+    const std::string shown = folder.path + "/" + name;
+    std::string pattern = folder.path + "/." + name + ".XXXXXX";
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) {
+        say(Message::cannot_write, {shown, reason(errno)});
+        return false;
+    }
+    temporary = pattern;
+    leftovers.push_back(temporary);
+    bool ok = fchmod(fd, file_mode) == 0 && write_all(fd, bytes);
+    int error = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) say(Message::cannot_write, {shown, reason(error)});
+    return ok;
+}
+
+// Renames each temporary file to its final name in `folder`, with the stopping signals held
+// back so that all of them land or, when a rename fails, says so.
+bool rename_into_place(const Folder& folder, const std::vector<std::string>& temporaries,
+                       const std::vector<std::string>& names) {
+    for (std::size_t k = 0; k < temporaries.size(); ++k) {
+        const std::string path = folder.path + "/" + names[k];
+        if (std::rename(temporaries[k].c_str(), path.c_str()) != 0) {
+            say(Message::cannot_write, {path, reason(errno)});
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes the file `name` with `bytes` into the locked `folder`, whole or not at all.
+bool write_whole(const Folder& folder, const std::string& name, const std::string& bytes) {
+    std::string temporary;
+    if (!write_temporary(folder, name, bytes, temporary)) return false;
+    block_stopping_signals(true);
+    bool ok = rename_into_place(folder, {temporary}, {name});
+    block_stopping_signals(false);
+    return ok;
+}
+
+// The numbered pictures of `name` in `folder` now.
+std::vector<std::string> numbered_pictures(const Folder& folder, const std::string& name) {
+    std::vector<std::string> found;
+    DIR* dir = opendir(folder.path.c_str());
+    if (dir == nullptr) return found;
+    while (dirent* entry = readdir(dir))
+        if (is_numbered_picture(entry->d_name, name)) found.push_back(entry->d_name);
+    closedir(dir);
+    return found;
+}
+
+// Replaces the numbered pictures of `name` in `folder_path` with the run's, all at once.
+bool write_pictures(const std::string& name, const DrawingRun& run, const std::string& folder_path) {
+    Folder folder;
+    if (!lock_folder(folder_path, true, folder)) return false;
+    std::vector<std::string> temporaries, names;
+    bool ok = true;
+    for (const PictureMark& mark : run.marks) {
+        std::string svg, temporary;
+        const std::string file = name + "-" + mark.number + ".svg";
+        ok = !stopped() && read_file(run.work + "/" + file, svg) &&
+             write_temporary(folder, file, svg, temporary);
+        if (!ok) break;
+        temporaries.push_back(temporary);
+        names.push_back(file);
+    }
+    if (ok) {
+        block_stopping_signals(true);
+        for (const std::string& old : numbered_pictures(folder, name)) {
+            bool kept = false;
+            for (const std::string& file : names) kept = kept || file == old;
+            if (!kept) unlink((folder.path + "/" + old).c_str());
+        }
+        ok = rename_into_place(folder, temporaries, names);
+        if (ok)
+            for (const std::string& file : names) say(Message::wrote_picture, {folder_path + "/" + file});
+        block_stopping_signals(false);
+    }
+    close_folder(folder);
+    return ok;
+}
+
+// Where the pages of a site find Graphviz for the browser: one copy beside them.
+const char kSiteGraphviz[] = "graphviz.js";
+
+// Graphviz for the browser (viz.js, from npm: npm ci --prefix pages/live), in the source folder.
+std::string graphviz_script(const std::string& sources) {
+    return sources + "/pages/live/node_modules/@viz-js/viz/dist/viz-global.js";
+}
+
+// The live mode of the page of `program`: its drawing build for WASI (built in wasm/ beside the
+// programs of `bin` when this machine has the browser build's compiler), the page's scripts and
+// Graphviz for the browser, in the page itself or, with `graphviz_src`, where a site holds it.
+// None when any of them is missing: the page then has its recorded steps only.
+LiveMode live_mode_of(const ProgramInfo& program, const std::string& bin, const std::string& sources,
+                      const std::string& graphviz_src) {
+    LiveMode live;
+    std::string runtime, part;
+    const bool whole = read_file(bin + "/../wasm/bin/draw/" + program.name + ".wasm", live.module) &&
+                       read_file(sources + "/pages/live.js", runtime) &&
+                       read_file(sources + "/pages/live_ui.js", part) &&
+                       (!graphviz_src.empty() || read_file(graphviz_script(sources), live.graphviz));
+    if (!whole) return LiveMode{};
+    live.scripts = runtime + "\n" + part;
+    live.graphviz_src = graphviz_src;
+    return live;
+}
+
+// The page of `program` from the work folder `work`, in `html`, with `live` as its live mode.
+// False after saying why.
+bool page_html_from_work(const ProgramInfo& program, const std::string& work, const std::string& sources,
+                         const LiveMode& live, std::string& html) {
+    PageContent page = {};
+    page.program = program;
+    page.live = live;
+    std::string trace, input, tsv, error;
+    if (!read_file(work + "/trace", trace)) {
+        say(Message::cannot_write_work, {reason(errno)});
+        return false;
+    }
+    read_file(work + "/input", input);       // none: the program was given nothing to read
+    read_file(work + "/pictures.tsv", tsv);  // none: the run took no picture
+    std::vector<PictureMark> marks;
+    if (!parse_pictures(tsv, marks, error) || !split_steps(trace, input, marks, page.steps, error)) {
+        say(Message::run_failed, {program.name});
+        return false;
+    }
+    page.typed_nothing = program.keyboard && input.empty();
+    for (const Step& step : page.steps) {
+        std::string svg;
+        if (!step.picture.empty()) {
+            std::string path = work + "/" + program.name + "-" + step.picture + ".svg";
+            if (!read_file(path, svg) || (svg = inline_svg(svg, "p" + step.picture + "-")).empty()) {
+                say(Message::not_rendered, {step.picture, program.name});
+                return false;
+            }
+        }
+        page.pictures.push_back(svg);
+    }
+    // The program's own build compiles none of the drawing runtime, so the page leaves it out.
+    std::string main_path = program.folder + "/" + program.name + "_main.cpp";
+    for (const std::string& path : program_sources(sources, main_path, {"pictures"})) {
+        SourceFile file = {path, ""};
+        if (!read_file(sources + "/" + path, file.text)) {
+            say(Message::cannot_read, {sources + "/" + path, reason(errno)});
+            return false;
+        }
+        page.sources.push_back(file);
+    }
+    html = page_html(page);
+    return true;
+}
+
+std::string current_folder() {
+    std::error_code error;
+    std::string folder = std::filesystem::current_path(error).string();
+    return error ? "/" : folder;
+}
+
+// The folder and the file name of `path`.
+void split_path(const std::string& path, std::string& folder, std::string& file) {
+    std::size_t slash = path.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    file = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool write_page_file(const std::string& page, const std::string& html) {
+    std::string folder_path, file;
+    split_path(page, folder_path, file);
+    Folder folder;
+    bool ok = lock_folder(folder_path, false, folder) && write_whole(folder, file, html);
+    close_folder(folder);
+    return ok;
+}
+
+// The program `name` of the registry; false after saying why there is none.
+bool program_named(const std::string& registry, const std::string& name, ProgramInfo& program) {
+    std::vector<ProgramInfo> programs;
+    if (!load_programs(registry, programs)) return false;
+    const ProgramInfo* found = find_program(programs, name);
+    if (found == nullptr) {
+        say(Message::unknown_program, {name});
+        return false;
+    }
+    program = *found;
+    return true;
+}
+
+}  // namespace
+
+void start_tool() {
+    input_closed = fcntl(STDIN_FILENO, F_GETFD) < 0 && errno == EBADF;
+    if (input_closed) {  // held, so that no file opened takes its number
+        int held = open("/dev/null", O_WRONLY);
+        if (held >= 0 && held != STDIN_FILENO) close(held);
+    }
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+            int held = open("/dev/null", O_RDONLY);
+            if (held >= 0 && held != fd) close(held);
+        }
+    }
+    language = language_of(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    const char* codeset = nl_langinfo(CODESET);
+    terminal_is_cp949 =
+        codeset != nullptr && (std::strcmp(codeset, "CP949") == 0 || std::strcmp(codeset, "cp949") == 0);
+    mode_t mask = umask(0);
+    umask(mask);
+    file_mode = 0666 & ~mask;
+    struct sigaction action {};
+    action.sa_handler = on_stop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a waiting read or wait gives way to the signal
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);  // a closed reader shows as EPIPE where the tool writes
+}
+
+int finish_tool(int status) {
+    block_stopping_signals(true);
+    for (const std::string& path : leftovers) {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    leftovers.clear();
+    const int signal_number = stop_signal;
+    if (signal_number != 0) {
+        say(Message::stopped, {signal_name(language, signal_number)});
+        std::signal(signal_number, SIG_DFL);
+        block_stopping_signals(false);
+        raise(signal_number);
+        return 128 + signal_number;
+    }
+    block_stopping_signals(false);
+    return status;
+}
+
+int draw_program(const Tools& tools, const std::string& name, const std::string& folder) {
+    ProgramInfo program;
+    if (!program_named(tools.registry, name, program)) return 1;
+    DrawingRun run;
+    bool shown = false;
+    bool drawn = draw_in_work(tools, program, "", run, shown);
+    if (stopped()) return 1;
+    std::string trace;
+    if (!run.work.empty() && !shown && read_file(run.work + "/trace", trace) &&
+        !write_all(STDOUT_FILENO, for_terminal(trace))) {
+        say(Message::output_lost, {reason(errno)});
+        return 1;
+    }
+    if (!drawn || !write_pictures(name, run, folder)) {
+        if (!stopped()) say(Message::no_pictures_written, {name});
+        return 1;
+    }
+    return run.status;
+}
+
+int page_of_program(const Tools& tools, const std::string& name, const std::string& page) {
+    ProgramInfo program;
+    if (!program_named(tools.registry, name, program)) return 1;
+    DrawingRun run;
+    bool shown = false;
+    std::string html;
+    // The page shows the trace whatever the program's status.
+    bool ok = draw_in_work(tools, program, "", run, shown) &&
+              page_html_from_work(program, run.work, tools.sources,
+                                  live_mode_of(program, tools.bin, tools.sources, ""), html) &&
+              write_page_file(page, html);
+    if (!ok) {
+        if (!stopped()) say(Message::no_page_written, {name});
+        return 1;
+    }
+    say(Message::wrote_page, {absolute_path(page, current_folder())});
+    return 0;
+}
+
+int site_of_programs(const Tools& tools, const std::string& site) {
+    std::vector<ProgramInfo> programs;
+    if (!load_programs(tools.registry, programs)) return 1;
+    Folder folder;
+    if (!lock_folder(site, true, folder)) return 1;
+    // The live modes share one copy of Graphviz, when the pages have live modes.
+    std::string graphviz;
+    if (!programs.empty() &&
+        !live_mode_of(programs[0], tools.bin, tools.sources, kSiteGraphviz).module.empty() &&
+        (!read_file(graphviz_script(tools.sources), graphviz) ||
+         !write_whole(folder, kSiteGraphviz, graphviz))) {
+        close_folder(folder);
+        return 1;
+    }
+    for (const ProgramInfo& program : programs) {
+        DrawingRun run;
+        bool shown = false;
+        std::string html;
+        std::string session = program.keyboard ? tools.sources + "/" + program.session : std::string();
+        bool ok = draw_in_work(tools, program, session, run, shown) &&
+                  page_html_from_work(program, run.work, tools.sources,
+                                      live_mode_of(program, tools.bin, tools.sources, kSiteGraphviz), html) &&
+                  write_whole(folder, program.name + ".html", html);
+        if (!ok) {
+            if (!stopped()) say(Message::no_page_written, {program.name});
+            close_folder(folder);
+            return 1;
+        }
+        std::error_code error;  // each program's work folder goes as soon as its page is written
+        std::filesystem::remove_all(run.work, error);
+    }
+    bool ok = write_whole(folder, "index.html", index_html(programs));
+    close_folder(folder);
+    if (!ok) {
+        if (!stopped()) say(Message::no_index_written);
+        return 1;
+    }
+    say(Message::wrote_site,
+        {absolute_path(site + "/index.html", current_folder()), std::to_string(programs.size())});
+    return 0;
+}
+
+int page_from_work(const std::string& name, const std::string& work, const std::string& registry,
+                   const std::string& sources, const std::string& page) {
+    ProgramInfo program;
+    std::string html;
+    if (!program_named(registry, name, program) ||
+        !page_html_from_work(program, work, sources, LiveMode{}, html) || !write_page_file(page, html))
+        return 1;
+    return 0;
+}
+
+int index_of_programs(const std::string& registry, const std::string& index) {
+    std::vector<ProgramInfo> programs;
+    if (!load_programs(registry, programs) || !write_page_file(index, index_html(programs))) return 1;
+    return 0;
+}
