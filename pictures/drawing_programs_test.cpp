@@ -1,5 +1,7 @@
 // Every program's drawing build (bin/draw/NAME) beside the program itself (bin/NAME): the same
-// standard output and status, byte for byte, and pictures that render as well-formed SVG.
+// standard output and status, byte for byte, and pictures that render as well-formed SVG, each
+// with a caption and a legend in the palette's words (pictures/PALETTE.md), laid out steadily
+// from one picture to the next.
 
 #include <algorithm>
 #include <cmath>
@@ -68,8 +70,9 @@ std::string addresses_hidden(const std::string& out) {
 
 // Renders the DOT texts `dots` with Graphviz as a user's ./run --draw does and checks every SVG
 // with xmllint: one run of dot for them all and one of xmllint, since starting each costs more
-// than the pictures themselves.
-::testing::AssertionResult render_as_well_formed_svg(const std::vector<std::string>& dots) {
+// than the pictures themselves. The SVGs go to `svgs` when it is given.
+::testing::AssertionResult render_as_well_formed_svg(const std::vector<std::string>& dots,
+                                                     std::vector<std::string>* svgs_read = nullptr) {
     if (dots.empty()) return ::testing::AssertionSuccess();  // dot would read standard input
     const TempFolder folder("jaryo-svg");
     std::vector<std::string> svgs;
@@ -93,49 +96,9 @@ std::string addresses_hidden(const std::string& out) {
     for (const std::string& svg : svgs) {
         if (file_bytes(svg).find("<svg") == std::string::npos)
             return ::testing::AssertionFailure() << "no <svg> element in " << svg;
+        if (svgs_read != nullptr) svgs_read->push_back(file_bytes(svg));
     }
     return ::testing::AssertionSuccess();
-}
-
-class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};
-
-TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
-    const RegisteredProgram& program = GetParam();
-    const std::string input = input_of(program);
-    Outcome own = run_program(program.path, input);
-    Outcome drawn;
-    std::vector<PictureText> pictures =
-        pictures_taken_by([&] { drawn = run_program(drawing_build(program.path).c_str(), input); });
-    EXPECT_TRUE(same_bytes(addresses_hidden(own.out), addresses_hidden(drawn.out)));
-    EXPECT_EQ(own.status, drawn.status);
-    EXPECT_EQ(own.err, drawn.err);
-
-    if (kWithoutPictures.count(program.name) != 0) {
-        EXPECT_EQ(pictures.size(), 0u) << program.name << " takes pictures now: take it off kWithoutPictures";
-    } else {
-        EXPECT_GE(pictures.size(), 1u);
-    }
-    JARYO_SKIP_WITHOUT(
-        on_path("dot") && on_path("xmllint"),
-        "dot and xmllint to render the pictures (Debian: apt-get install graphviz libxml2-utils)");
-    std::vector<std::string> dots;
-    for (const PictureText& picture : pictures) dots.push_back(picture.dot);
-    const ::testing::AssertionResult rendered = render_as_well_formed_svg(dots);
-    EXPECT_TRUE(rendered);
-    if (!rendered) {  // one picture at a time, to name the ones that fail
-        for (const PictureText& picture : pictures)
-            EXPECT_TRUE(render_as_well_formed_svg({picture.dot})) << picture.listed;
-    }
-}
-
-// The program's own build holds nothing of the picture runtime, not even the name of the
-// variable it reads, which a drawing build that takes pictures does hold.
-TEST_P(DrawingBuild, IsApartFromTheProgramsOwnBuild) {
-    const RegisteredProgram& program = GetParam();
-    EXPECT_EQ(file_bytes(program.path).find("JARYO_PICTURES"), std::string::npos);
-    if (kWithoutPictures.count(program.name) == 0) {
-        EXPECT_NE(file_bytes(drawing_build(program.path)).find("JARYO_PICTURES"), std::string::npos);
-    }
 }
 
 // --- What every picture says: a caption, the palette's words, a steady layout -------------
@@ -327,32 +290,20 @@ const std::map<std::string, std::string> kLayoutNotYetSteady = {
 };
 // clang-format on
 
-TEST_P(DrawingBuild, EveryPictureHasACaptionThePalettesWordsAndASteadyLayout) {
-    const RegisteredProgram& program = GetParam();
-    std::vector<PictureText> pictures;
-    jaryo::test::capture_output(
-        [&] { pictures = jaryo::test::pictures_of_program(program.path, input_of(program)); });
-    for (const PictureText& picture : pictures) {
-        EXPECT_NE(caption_of(picture), "")
-            << program.name << ": a picture without a caption: " << picture.listed;
-        for (const std::string& entry : entries_off_the_palette(picture.dot))
-            ADD_FAILURE() << program.name << " " << picture.listed.substr(0, 2)
-                          << ": a legend entry that is none of the palette's meanings: " << entry;
-    }
-    if (!have("dot") || !have("xmllint"))
-        GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render the pictures";
+// No node that stays from one picture to the next moves by more than kSteady, but in the
+// programs of kLayoutNotYetSteady, which do move one.
+void expect_steady_layout(const RegisteredProgram& program, const std::vector<PictureText>& pictures,
+                          const std::vector<std::string>& svgs) {
     std::vector<PlacedNode> before;
     double farthest = 0;
     std::string where;
-    for (const PictureText& picture : pictures) {
-        std::string svg;
-        ASSERT_TRUE(renders_as_well_formed_svg(picture.dot, &svg)) << picture.listed;
-        std::vector<PlacedNode> after = placed_nodes(svg);
+    for (std::size_t i = 0; i < svgs.size(); i++) {
+        std::vector<PlacedNode> after = placed_nodes(svgs[i]);
         std::string which;
         const double move = farthest_move(before, after, &which);
         if (move > farthest) {
             farthest = move;
-            where = picture.listed.substr(0, 2) + ": " + which;
+            where = pictures[i].listed.substr(0, 2) + ": " + which;
         }
         before = after;
     }
@@ -363,6 +314,64 @@ TEST_P(DrawingBuild, EveryPictureHasACaptionThePalettesWordsAndASteadyLayout) {
     } else {
         EXPECT_LE(farthest, kSteady) << program.name << ": a node that stayed moves " << farthest
                                      << " points, at picture " << where;
+    }
+}
+
+class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};
+
+TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
+    const RegisteredProgram& program = GetParam();
+    const std::string input = input_of(program);
+    Outcome own = run_program(program.path, input);
+    Outcome drawn;
+    std::vector<PictureText> pictures =
+        pictures_taken_by([&] { drawn = run_program(drawing_build(program.path).c_str(), input); });
+    EXPECT_TRUE(same_bytes(addresses_hidden(own.out), addresses_hidden(drawn.out)));
+    EXPECT_EQ(own.status, drawn.status);
+    EXPECT_EQ(own.err, drawn.err);
+
+    if (kWithoutPictures.count(program.name) != 0) {
+        EXPECT_EQ(pictures.size(), 0u) << program.name << " takes pictures now: take it off kWithoutPictures";
+    } else {
+        EXPECT_GE(pictures.size(), 1u);
+    }
+    JARYO_SKIP_WITHOUT(
+        on_path("dot") && on_path("xmllint"),
+        "dot and xmllint to render the pictures (Debian: apt-get install graphviz libxml2-utils)");
+    std::vector<std::string> dots;
+    for (const PictureText& picture : pictures) dots.push_back(picture.dot);
+    std::vector<std::string> svgs;
+    const ::testing::AssertionResult rendered = render_as_well_formed_svg(dots, &svgs);
+    EXPECT_TRUE(rendered);
+    if (!rendered) {  // one picture at a time, to name the ones that fail
+        for (const PictureText& picture : pictures)
+            EXPECT_TRUE(render_as_well_formed_svg({picture.dot})) << picture.listed;
+        return;
+    }
+    expect_steady_layout(program, pictures, svgs);
+}
+
+// The program's own build holds nothing of the picture runtime, not even the name of the
+// variable it reads, which a drawing build that takes pictures does hold.
+TEST_P(DrawingBuild, IsApartFromTheProgramsOwnBuild) {
+    const RegisteredProgram& program = GetParam();
+    EXPECT_EQ(file_bytes(program.path).find("JARYO_PICTURES"), std::string::npos);
+    if (kWithoutPictures.count(program.name) == 0) {
+        EXPECT_NE(file_bytes(drawing_build(program.path)).find("JARYO_PICTURES"), std::string::npos);
+    }
+}
+
+TEST_P(DrawingBuild, EveryPictureHasACaptionAndThePalettesWords) {
+    const RegisteredProgram& program = GetParam();
+    std::vector<PictureText> pictures;
+    jaryo::test::capture_output(
+        [&] { pictures = jaryo::test::pictures_of_program(program.path, input_of(program)); });
+    for (const PictureText& picture : pictures) {
+        EXPECT_NE(caption_of(picture), "")
+            << program.name << ": a picture without a caption: " << picture.listed;
+        for (const std::string& entry : entries_off_the_palette(picture.dot))
+            ADD_FAILURE() << program.name << " " << picture.listed.substr(0, 2)
+                          << ": a legend entry that is none of the palette's meanings: " << entry;
     }
 }
 
