@@ -91,9 +91,9 @@ void take_picture(Draw draw, Given... given) {
     finish_picture(picture);
 }
 
-// A short text saying what the picture shows, for pictures.tsv (and the page beside it); a
-// caption noted since the last picture (note_caption) says what just happened and comes
-// before it: "pop → 3 · 순차 스택".
+// A short text saying what the picture shows, for pictures.tsv (and the page beside it). A
+// caption noted since the last picture (note_caption) says what just happened: it is the
+// picture's caption in place of this one.
 void set_caption(Picture* picture, const char* caption);
 
 // The same, the caption written printf-style: format_caption(picture, "%d학년", year).
