@@ -139,9 +139,9 @@ struct Peek {
     const char* front;  // the line of the front element, marked found
 };
 
-class QueuePeek : public ::testing::TestWithParam<Peek> {};
+class QueuePeekPictures : public ::testing::TestWithParam<Peek> {};
 
-TEST_P(QueuePeek, IsAPictureOfItsOwnWithTheFrontMarked) {
+TEST_P(QueuePeekPictures, IsAPictureOfItsOwnWithTheFrontMarked) {
     const Peek& peek = GetParam();
     std::vector<PictureText> pictures = jaryo::test::pictures_of_program(peek.program, peek.input);
     std::size_t at = 0;
@@ -157,7 +157,7 @@ TEST_P(QueuePeek, IsAPictureOfItsOwnWithTheFrontMarked) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryQueue, QueuePeek,
+INSTANTIATE_TEST_SUITE_P(EveryQueue, QueuePeekPictures,
                          ::testing::Values(Peek{PROGRAM(linear_queue), "\n", "queue[0] A"},
                                            Peek{PROGRAM(circular_queue), "\n", "queue[1] A"},
                                            Peek{PROGRAM(linked_queue), "\n", "A"},
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(EveryQueue, QueuePeek,
                          });
 
 // The deque peeks at both ends, each in a picture of its own.
-TEST(DequePicture, PeeksAtEachEndInAPictureOfItsOwn) {
+TEST(DequePictures, PeeksAtEachEndInAPictureOfItsOwn) {
     std::vector<PictureText> pictures = jaryo::test::pictures_of_program(PROGRAM(deque_demo), "\n");
     ASSERT_GE(pictures.size(), 2u);
     const PictureText& front = pictures[pictures.size() - 2];
