@@ -8,7 +8,7 @@ namespace jaryo::adjacency_matrix {
 
 // Draws the graph as vertices and edges (arrows, or lines when the matrix is symmetric) beside
 // the top-left n by n block of the matrix as a table, one row of cells per vertex named by its
-// letter, the entries 1 marking its edges.
+// letter, the columns by theirs, the entries 1 marking its edges.
 void draw_adj_matrix(dot::Picture* picture, const MatrixGraph* graph);
 
 }  // namespace jaryo::adjacency_matrix

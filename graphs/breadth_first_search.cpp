@@ -19,7 +19,7 @@ void breadth_first_search(ListGraph* graph, int v) {
     graph->visited[v] = 1;
     std::printf(" %c", vertex_letter(v));
     enqueue(Q, v);
-    JARYO_PICTURE(mark_element(&graph->adj_list[v], Mark::found); take_picture(draw_search, graph, Q));
+    JARYO_PICTURE(mark_element(&graph->adj_list[v], Mark::found); take_picture(draw_search, graph, Q, v));
     while (is_queue_empty(Q) == 0) {
         v = dequeue(Q);
         for (const GraphNode* w = graph->adj_list[v]; w != nullptr; w = w->link) {
@@ -28,7 +28,7 @@ void breadth_first_search(ListGraph* graph, int v) {
                 std::printf(" %c", vertex_letter(w->vertex));
                 enqueue(Q, w->vertex);
                 JARYO_PICTURE(mark_element(&graph->adj_list[w->vertex], Mark::found);
-                              take_picture(draw_search, graph, Q));
+                              take_picture(draw_search, graph, Q, v));
             }
         }
     }

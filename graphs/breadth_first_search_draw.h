@@ -6,9 +6,11 @@
 
 namespace jaryo::breadth_first_search {
 
-// Draws the adjacency lists with the vertices visited so far, and the queue of the vertices
-// reached whose lists are still to be read, the entries just put in and taken out marked.
+// Draws the search when it has just reached a vertex from `from` (the start: from itself):
+// the graph with the vertices coloured unvisited, in the queue, just reached or done, their
+// visit numbers and the search tree's edges; the queue of vertex letters, the entry just put
+// in marked and those taken out since the last picture removed; and the adjacency lists.
 void draw_search(dot::Picture* picture, const adjacency_list::ListGraph* graph,
-                 const linked_queue::LinkedQueue<int>* Q);
+                 const linked_queue::LinkedQueue<int>* Q, int from);
 
 }  // namespace jaryo::breadth_first_search

@@ -19,7 +19,7 @@ void depth_first_search(ListGraph* graph, int v) {
     Stack::push(v);
     graph->visited[v] = 1;
     std::printf(" %c", vertex_letter(v));
-    JARYO_PICTURE(mark_element(&graph->adj_list[v], Mark::found); take_picture(draw_search, graph));
+    JARYO_PICTURE(mark_element(&graph->adj_list[v], Mark::found); take_picture(draw_search, graph, v));
     while (Stack::is_stack_empty() == 0) {
         const GraphNode* w = graph->adj_list[v];
         while (w != nullptr) {
@@ -28,7 +28,7 @@ void depth_first_search(ListGraph* graph, int v) {
                 graph->visited[w->vertex] = 1;
                 std::printf(" %c", vertex_letter(w->vertex));
                 JARYO_PICTURE(mark_element(&graph->adj_list[w->vertex], Mark::found);
-                              take_picture(draw_search, graph));
+                              take_picture(draw_search, graph, v));
                 v = w->vertex;
                 w = graph->adj_list[v];  // the scan starts over at the head of the new vertex's list
             } else {

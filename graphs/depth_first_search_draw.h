@@ -6,8 +6,10 @@
 
 namespace jaryo::depth_first_search {
 
-// Draws the adjacency lists with the vertices visited so far, and the stack of the vertices
-// still to come back to, the entries just pushed and popped marked.
-void draw_search(dot::Picture* picture, const adjacency_list::ListGraph* graph);
+// Draws the search when it has just reached a vertex from `from` (the start: from itself):
+// the graph with the vertices coloured unvisited, on the stack, just reached or done, their
+// visit numbers and the search tree's edges; the stack of vertex letters, the entry just
+// pushed marked and those popped since the last picture removed; and the adjacency lists.
+void draw_search(dot::Picture* picture, const adjacency_list::ListGraph* graph, int from);
 
 }  // namespace jaryo::depth_first_search

@@ -26,10 +26,11 @@ void dijkstra(int start, int n) {
     for (int added = 0; added < n - 1; added++) {
         int u = next_vertex(n);
         settled[u] = 1;
+        JARYO_PICTURE(mark_element(&settled[u], Mark::found));
         for (int w = 0; w < n; w++) {
             if (settled[w] == 0 && distance[u] + weight[u][w] < distance[w]) {
                 distance[w] = distance[u] + weight[u][w];  // the path through u is shorter
-                JARYO_PICTURE(mark_element(&distance[w], Mark::compared));
+                JARYO_PICTURE(mark_element(&distance[w], Mark::added));
             }
         }
         stage = print_stage(stage);

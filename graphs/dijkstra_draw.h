@@ -6,8 +6,10 @@
 
 namespace jaryo::dijkstra {
 
-// Draws the distances of the stage just printed, those of the vertices in S shaded and those
-// the stage has just shortened marked.
+// Draws the stage just printed: the weighted graph, the vertices of S shaded and the one this
+// stage chose marked found, each vertex with its distance; the edges from the chosen vertex
+// that shortened a distance marked added; and under it the distance row by vertex letter,
+// the distances of S shaded and those just shortened marked added.
 void draw_stage(dot::Picture* picture);
 
 }  // namespace jaryo::dijkstra

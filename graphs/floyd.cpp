@@ -22,7 +22,7 @@ void floyd(int n) {
             for (int j = 0; j < n; j++) {
                 if (A[i][k] + A[k][j] < A[i][j]) {
                     A[i][j] = A[i][k] + A[k][j];  // through k is shorter
-                    JARYO_PICTURE(mark_element(&A[i][j], Mark::compared));
+                    JARYO_PICTURE(mark_element(&A[i][j], Mark::added));
                 }
             }
         }
@@ -38,7 +38,7 @@ void print_stage_matrix(int k) {
         print_lengths(row);
         std::printf("\n\n");
     }
-    JARYO_PICTURE(take_picture(draw_length_matrix, "A", A));
+    JARYO_PICTURE(take_picture(draw_floyd_pass, k));
 }
 
 }  // namespace jaryo::floyd

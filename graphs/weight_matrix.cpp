@@ -32,7 +32,7 @@ void print_weight_matrix() {
         print_lengths(row);
         std::printf("\n\n");
     }
-    JARYO_PICTURE(take_picture(draw_length_matrix, "weight", weight));
+    JARYO_PICTURE(take_picture(draw_weight_matrix));
 }
 
 }  // namespace jaryo::weight_matrix

@@ -7,28 +7,35 @@ namespace jaryo::weight_matrix {
 
 using namespace jaryo::dot;
 
-void draw_length_cells(Picture* picture, const char* name, const int (&row)[MAX_VERTICES]) {
-    begin_cells(picture, name, 0, Cells::row);
-    for (const int& length : row) {
-        if (length == INF) {
-            draw_cell(picture, &length, "*", Mark::none);
-        } else {
-            draw_int_cell(picture, &length, Mark::none);
+LengthText length_text(int length) {
+    LengthText shown{};
+    if (length == INF) {
+        std::snprintf(shown.text, sizeof shown.text, "%s", "∞");
+    } else {
+        std::snprintf(shown.text, sizeof shown.text, "%d", length);
+    }
+    return shown;
+}
+
+void draw_infinity_note(Picture* picture) {
+    draw_note(picture, "∞: 간선(경로)이 없음, 출력에서는 *");
+}
+
+void draw_length_grid(Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES], int k) {
+    begin_letter_grid(picture, name, MAX_VERTICES);
+    for (int i = 0; i < MAX_VERTICES; i++) {
+        for (int j = 0; j < MAX_VERTICES; j++) {
+            const Mark state = i == k || j == k ? Mark::compared : Mark::none;
+            draw_cell(picture, &matrix[i][j], length_text(matrix[i][j]).text, state);
         }
     }
     end_cells(picture);
 }
 
-void draw_length_matrix(Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES]) {
-    set_caption(picture, "최단 경로 길이 행렬");
-    lay_out_top_down(picture);
-    keep_rows_in_order(picture);
-    name_mark(picture, Mark::compared, "줄어든 길이");
-    for (int i = 0; i < MAX_VERTICES; i++) {
-        char row_name[32];
-        std::snprintf(row_name, sizeof row_name, "%s[%d]", name, i);
-        draw_length_cells(picture, row_name, matrix[i]);
-    }
+void draw_weight_matrix(Picture* picture) {
+    set_caption(picture, "가중치 인접 행렬: 행의 정점에서 열의 정점으로 가는 간선의 가중치");
+    draw_infinity_note(picture);
+    draw_length_grid(picture, "weight", weight, -1);
 }
 
 }  // namespace jaryo::weight_matrix

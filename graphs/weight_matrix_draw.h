@@ -6,12 +6,21 @@
 
 namespace jaryo::weight_matrix {
 
-// Draws the lengths of `row` as a row of cells named `name`, each a number or '*' for no
-// path, coloured by its mark.
-void draw_length_cells(dot::Picture* picture, const char* name, const int (&row)[MAX_VERTICES]);
+// What a length shows in the pictures: its number, or ∞ where the trace prints '*' (no edge,
+// no path yet).
+struct LengthText {
+    char text[16];
+};
+LengthText length_text(int length);
 
-// Draws a matrix of lengths (the weights, Floyd's A) as a table, a row of cells a vertex, the
-// rows named name[0], name[1], ...
-void draw_length_matrix(dot::Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES]);
+// Draws a matrix of lengths as one grid named `name`, its rows and columns named by vertex
+// letter. Row `k` and column `k` (-1: none) are marked compared, the other cells by their marks.
+void draw_length_grid(dot::Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES], int k);
+
+// Draws the weight matrix as draw_length_grid does, with a note on what ∞ means.
+void draw_weight_matrix(dot::Picture* picture);
+
+// The note every picture of lengths carries: what ∞ stands for.
+void draw_infinity_note(dot::Picture* picture);
 
 }  // namespace jaryo::weight_matrix

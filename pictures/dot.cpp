@@ -26,7 +26,7 @@ namespace {
 // The one palette of every picture (pictures/PALETTE.md): a light fill and a darker line of
 // the same colour, one meaning per colour, and the words a legend may name it by: its usual
 // word first, then the words lessons use for the same meaning.
-constexpr int kMostWords = 16;
+constexpr int kMostWords = 24;
 
 struct Look {
     const char* fill;
@@ -43,25 +43,30 @@ const Look kLooks[] = {
      "#1b5e20",
      "found",
      {"찾음", "방금 방문", "지금 출력한 원소", "지금 출력한 학년", "지금 출력한 것", "출력한 부분",
-      "peek으로 본 원소", "지금 고른 정점", nullptr}},
+      "peek으로 본 원소", "지금 고른 정점", "방금 방문한 정점", "방금 출력한 노드",
+      "이번 단계에 S에 넣은 정점", nullptr}},
     {"#bbdefb",
      "#1565c0",
      "#0d47a1",
      "added",
-     {"삽입", "지금 시작한 호출", "새로 쓴 원소", "바꾼 문자", "바뀐 포인터", nullptr}},
+     {"삽입", "지금 시작한 호출", "새로 쓴 원소", "바꾼 문자", "바뀐 포인터", "줄어든 거리",
+      "줄어든 거리와 그 간선", "내려가 자리 잡은 마지막 원소", "옮겨 온 키", nullptr}},
     {"#ffcdd2", "#c62828", "#b71c1c", "removed", {"삭제", "값을 반환하는 호출", "꺼낸 원소", nullptr}},
     {"#ffe0b2",
      "#ef6c00",
      "#e65100",
      "compared",
-     {"비교", "비교·이동", "탐색한 노드", "비교한 원소", "지금 읽은 문자", "줄어든 거리", "줄어든 길이",
-      "이동", "멈춘 자리: NUL", nullptr}},
+     {"비교", "비교·이동", "탐색한 노드", "비교한 원소", "지금 읽은 문자", "이동", "멈춘 자리: NUL",
+      "회전한 노드", "한 칸 올라간 자식", "한 칸 내려간 부모", "A의 행과 열 (거쳐 가는 길이)",
+      "B의 행과 열 (거쳐 가는 길이)", "C의 행과 열 (거쳐 가는 길이)", "D의 행과 열 (거쳐 가는 길이)",
+      "E의 행과 열 (거쳐 가는 길이)", nullptr}},
+    {"#e1bee7", "#6a1b9a", "#4a148c", "waiting", {"대기", "스택에 있는 정점", "큐에 있는 정점", nullptr}},
     {"#cfd8dc",
      "#455a64",
      "#263238",
      "settled",
      {"완료", "제자리", "정렬된 부분", "방문함", "S에 든 정점", "합산한 폴더", "검색한 블록", "읽은 문자",
-      "출력한 문자", "센 바이트", nullptr}},
+      "출력한 문자", "센 바이트", "출력한 노드", "방문을 마친 정점, 탐색 트리의 간선", nullptr}},
     {"#f5f5f5",
      "#b0bec5",
      "#9e9e9e",
@@ -237,6 +242,8 @@ struct Arrow {
     const char* port;  // and the field in it (null: the node itself)
     const void* to;
     Line line;
+    char label[16];  // CP949, beside the line of an edge (a weight); empty: none
+    Mark mark;       // an edge drawn thick in the colour of its mark; none: as usual
 };
 
 struct Cell {
@@ -267,7 +274,8 @@ struct Picture {
     int number;
     long out_offset;
     long in_offset;
-    char caption[256];  // CP949
+    char caption[256];     // CP949
+    bool caption_default;  // given by default_caption: a noted caption comes first
     bool top_down;
     bool ring;  // laid out round a ring of cells, each shape at a place of its own (neato)
     bool marks_shown[kMarkCount];
@@ -294,10 +302,14 @@ struct Picture {
     bool cell_indexes_hidden;                  // and a row of it writes no indexes
     char cell_labels[kMostCells][kLabelRoom];  // CP949: what the run writes in place of its indexes
     int cell_label_count;
-    char cell_width[32];   // the width every cell of the run is given, as an attribute
-    bool rows_in_order;    // each run of cells stands below the one before
-    char last_row_id[32];  // the run before, or empty
-    int groups;            // frames begun so far
+    char cell_width[32];      // the width every cell of the run is given, as an attribute
+    bool rows_in_order;       // each run of cells stands below the one before
+    bool cell_letters;        // the current run writes its indexes as vertex letters
+    bool column_top_down;     // the current column stands with its first cell on top
+    bool removed_as_letters;  // removed nodes labelled by a vertex number show its letter
+    int grid_columns;         // the current run is a table of this many columns; 0: not
+    char last_row_id[32];     // the run before, or empty
+    int groups;               // frames begun so far
 };
 
 namespace {
@@ -387,6 +399,8 @@ void add_arrow(Picture* picture, const char* from, const char* port, const void*
     arrow.port = port;
     arrow.to = to;
     arrow.line = line;
+    arrow.label[0] = '\0';
+    arrow.mark = Mark::none;
 }
 
 // The look of a shape with this mark, noted for the legend.
@@ -464,6 +478,24 @@ const void* removed_link_target(int i, const void* link) {
     return link;
 }
 
+// The label a removed node shows: its own, or a vertex number's letter (see
+// letter_removed_vertex_numbers).
+struct Label {
+    char text[kLabelRoom];
+};
+Label removed_label(const Picture* picture, const char* label) {
+    Label shown{};
+    copy_text(shown.text, label, sizeof shown.text);
+    if (!picture->removed_as_letters) return shown;
+    char* end = nullptr;
+    const long number = std::strtol(label, &end, 10);
+    if (end != label && *end == '\0' && number >= 0 && number < 26) {
+        shown.text[0] = static_cast<char>('A' + number);
+        shown.text[1] = '\0';
+    }
+    return shown;
+}
+
 // The removed nodes noted since the last picture, each linked by a dashed arrow to its old
 // successor when that is still shown (a live node, or another removed one). A removed node is known by
 // its record here, not by its address, which a new node may have taken since.
@@ -481,7 +513,7 @@ void draw_removed_nodes(Picture* picture) {
         if (removed.links == 2) {
             link_field(picture, ids[i], "llink", removed_link_target(i, removed.llink), Line::removed);
         }
-        data_field(picture, look, removed.label);
+        data_field(picture, look, removed_label(picture, removed.label).text);
         if (removed.links > 0) {
             link_field(picture, ids[i], removed.links == 2 ? "rlink" : "link", next, Line::removed);
         }
@@ -551,6 +583,20 @@ void draw_left_out_end(Picture* picture, char* id, std::size_t room) {
                  "  %s [class=\"left-out\" label=<<font color=\"#78909c\">\xe2\x80\xa6</font>>];\n", id);
 }
 
+// The rest of an edge's attributes: its label and, when it is marked, its colour; then the end.
+void write_edge_look(Picture* picture, const Arrow& arrow) {
+    if (arrow.label[0] != '\0') {
+        std::fputs(" label=<<font point-size=\"11\">", picture->dot);
+        write_text(picture->dot, arrow.label);
+        std::fputs("</font>>", picture->dot);
+    }
+    if (arrow.mark != Mark::none) {
+        const Look& look = use_look(picture, arrow.mark);
+        std::fprintf(picture->dot, " color=\"%s\" fontcolor=\"%s\" penwidth=3", look.line, look.text);
+    }
+    std::fputs("];\n", picture->dot);
+}
+
 void draw_arrows(Picture* picture) {
     for (int i = 0; i < picture->arrow_count; i++) {
         const Arrow& arrow = picture->arrows[i];
@@ -595,10 +641,12 @@ void draw_arrows(Picture* picture) {
                 std::fputs(" [];\n", picture->dot);
                 break;
             case Line::branch:
-                std::fputs(" [class=\"branch\" dir=none];\n", picture->dot);
+                std::fputs(" [class=\"branch\" dir=none", picture->dot);
+                write_edge_look(picture, arrow);
                 break;
             case Line::edge:
-                std::fputs(" [class=\"edge\"];\n", picture->dot);
+                std::fputs(" [class=\"edge\"", picture->dot);
+                write_edge_look(picture, arrow);
                 break;
             case Line::thread:
                 // A thread leads back up the tree: it takes no part in placing the levels.
@@ -690,7 +738,8 @@ void note_picture(const Picture* picture) {
         return;
     }
     char caption[1024];
-    to_utf8(noted_caption[0] != '\0' ? noted_caption : picture->caption, caption, sizeof caption);
+    const bool noted = noted_caption[0] != '\0' && (picture->caption[0] == '\0' || picture->caption_default);
+    to_utf8(noted ? noted_caption : picture->caption, caption, sizeof caption);
     for (char* c = caption; *c != '\0'; c++) {
         if (*c == '\t' || *c == '\n' || *c == '\r') *c = ' ';
     }
@@ -807,6 +856,12 @@ void finish_picture(Picture* picture) {
 
 void set_caption(Picture* picture, const char* caption) {
     copy_text(picture->caption, caption, sizeof picture->caption);
+    picture->caption_default = false;
+}
+
+void default_caption(Picture* picture, const char* caption) {
+    set_caption(picture, caption);
+    picture->caption_default = true;
 }
 
 void format_caption(Picture* picture, const char* format, ...) {
@@ -814,6 +869,7 @@ void format_caption(Picture* picture, const char* format, ...) {
     va_start(given, format);
     std::vsnprintf(picture->caption, sizeof picture->caption, format, given);
     va_end(given);
+    picture->caption_default = false;
 }
 
 void note_caption(const char* format, ...) {
@@ -900,6 +956,14 @@ void gap_if(Picture* picture, const char* id, bool missing) {
     if (missing) add_arrow(picture, id, nullptr, nullptr, Line::gap);
 }
 
+// A row under a shape's data holding `note` in small letters (null: no row).
+void note_row(Picture* picture, const Look& look, const char* note) {
+    if (note == nullptr) return;
+    std::fprintf(picture->dot, "</tr><tr><td port=\"note\"><font point-size=\"9\" color=\"%s\">", look.text);
+    write_text(picture->dot, note);
+    std::fputs("</font></td>", picture->dot);
+}
+
 // A node of a binary tree: left | data | right, with `note` (null: none) in small letters
 // under the data. The right link is a child or, when `right_line` says so, a thread.
 void tree_node(Picture* picture, const void* node, const void* left, const char* data, const char* note,
@@ -919,12 +983,7 @@ void tree_node(Picture* picture, const void* node, const void* left, const char*
     data_field(picture, look, data);
     gap_if(picture, id, gap && right_child == nullptr);
     link_field(picture, id, "right", right, right_line, rows);
-    if (note != nullptr) {
-        std::fprintf(picture->dot, "</tr><tr><td port=\"note\"><font point-size=\"9\" color=\"%s\">",
-                     look.text);
-        write_text(picture->dot, note);
-        std::fputs("</font></td>", picture->dot);
-    }
+    note_row(picture, look, note);
     close_box(picture);
 }
 
@@ -962,17 +1021,7 @@ void draw_tree_cell(Picture* picture, const void* element, const char* text, int
 }
 
 void draw_vertex(Picture* picture, const void* vertex, const char* letter, Mark state) {
-    if (!room_for(picture, Kind::vertex, vertex)) return;
-    char id[32];
-    name_shape(picture, 'g', id, sizeof id);
-    add_shape(picture, vertex, id);
-    const Look& look = use_look(picture, state);
-    std::fprintf(picture->dot,
-                 "  %s [class=\"%s\" shape=circle style=\"filled\" fillcolor=\"%s\" color=\"%s\" "
-                 "margin=0.04 label=<<table border=\"0\" cellborder=\"0\"><tr>",
-                 id, look.name, look.fill, look.line);
-    data_field(picture, look, letter);
-    close_box(picture);
+    draw_noted_vertex(picture, vertex, letter, nullptr, state);
 }
 
 void draw_edge(Picture* picture, const void* from, const void* to, bool directed) {
@@ -1000,6 +1049,9 @@ void begin_cells(Picture* picture, const char* name, int first_index, Cells layo
     picture->cell_addresses = false;
     picture->cell_indexes_hidden = false;
     picture->cell_label_count = 0;
+    picture->cell_letters = false;
+    picture->column_top_down = false;
+    picture->grid_columns = 0;
     if (layout == Cells::ring) picture->ring = true;
 }
 
@@ -1034,7 +1086,11 @@ namespace {
 
 void write_index(Picture* picture, int i) {
     std::fputs("<td><font point-size=\"10\" color=\"#78909c\">", picture->dot);
-    if (!picture->cell_indexes_hidden) std::fprintf(picture->dot, "%d", picture->row_first_index + i);
+    if (!picture->cell_indexes_hidden && picture->cell_letters) {
+        std::fprintf(picture->dot, "%c", static_cast<char>('A' + picture->row_first_index + i));
+    } else if (!picture->cell_indexes_hidden) {
+        std::fprintf(picture->dot, "%d", picture->row_first_index + i);
+    }
     if (i < picture->cell_label_count) {
         if (!picture->cell_indexes_hidden) std::fputs("<br/>", picture->dot);
         write_text(picture->dot, picture->cell_labels[i]);
@@ -1140,6 +1196,44 @@ void end_ring(Picture* picture) {
     }
 }
 
+// A vertex letter heading a row or a column of a grid, in the grey of the indexes.
+void write_grid_letter(Picture* picture, int i) {
+    std::fprintf(picture->dot, "<td><font point-size=\"11\" color=\"#78909c\">%c</font></td>",
+                 static_cast<char>('A' + i));
+}
+
+// A grid: its name in the corner and the column letters on top, then each row after its letter.
+void end_letter_grid(Picture* picture) {
+    const int columns = picture->grid_columns;
+    std::fputs("<tr>", picture->dot);
+    write_row_name(picture);
+    for (int j = 0; j < columns; j++) write_grid_letter(picture, j);
+    std::fputs("</tr>", picture->dot);
+    for (int i = 0; i < picture->cell_count; i++) {
+        if (i % columns == 0) {
+            std::fputs(i == 0 ? "<tr>" : "</tr><tr>", picture->dot);
+            write_grid_letter(picture, i / columns);
+        }
+        write_cell(picture, i, i);
+    }
+    if (picture->cell_count > 0) std::fputs("</tr>", picture->dot);
+}
+
+// A column read from the top: its name, then the first cell and on down, each index to its left.
+void end_top_down_column(Picture* picture) {
+    if (picture->row_name[0] != '\0') {
+        std::fputs("<tr><td></td>", picture->dot);
+        write_row_name(picture);
+        std::fputs("</tr>", picture->dot);
+    }
+    for (int i = 0; i < picture->cell_count; i++) {  // the index on the left, clear of the arrows
+        std::fputs("<tr>", picture->dot);
+        write_index(picture, i);
+        write_cell(picture, i, i);
+        std::fputs("</tr>", picture->dot);
+    }
+}
+
 }  // namespace
 
 void end_cells(Picture* picture) {
@@ -1155,7 +1249,12 @@ void end_cells(Picture* picture) {
                  "cellpadding=\"6\">",
                  picture->row_id);
     const bool named = picture->row_name[0] != '\0';
-    if (picture->row_layout == Cells::column) {  // the last cell on top, each with its index to its right
+    if (picture->grid_columns > 0) {
+        end_letter_grid(picture);
+    } else if (picture->row_layout == Cells::column && picture->column_top_down) {
+        end_top_down_column(picture);
+    } else if (picture->row_layout ==
+               Cells::column) {  // the last cell on top, each with its index to its right
         for (int i = picture->cell_count - 1; i >= 0; i--) {
             std::fputs("<tr>", dot);
             write_cell(picture, i, i);
@@ -1314,6 +1413,80 @@ void draw_note(Picture* picture, const char* text) {
     std::fprintf(picture->dot, "  %s [class=\"note\" label=<", id);
     write_text(picture->dot, text);
     std::fputs(">];\n", picture->dot);
+}
+
+}  // namespace jaryo::dot
+
+// --- Graphs -----------------------------------------------------------------------------------
+
+namespace jaryo::dot {
+
+void draw_noted_vertex(Picture* picture, const void* vertex, const char* letter, const char* note,
+                       Mark state) {
+    if (!room_for(picture, Kind::vertex, vertex)) return;
+    char id[32];
+    name_shape(picture, 'g', id, sizeof id);
+    add_shape(picture, vertex, id);
+    const Look& look = use_look(picture, state);
+    std::fprintf(picture->dot,
+                 "  %s [class=\"%s\" shape=circle style=\"filled\" fillcolor=\"%s\" color=\"%s\" "
+                 "margin=0.04 label=<<table border=\"0\" cellborder=\"0\"><tr>",
+                 id, look.name, look.fill, look.line);
+    data_field(picture, look, letter);
+    note_row(picture, look, note);
+    close_box(picture);
+}
+
+void draw_marked_edge(Picture* picture, const void* from, const void* to, bool directed, const char* label,
+                      Mark mark) {
+    const int before = picture->arrow_count;
+    draw_edge(picture, from, to, directed);
+    if (picture->arrow_count == before) return;  // an edge from a vertex not drawn, or no room
+    Arrow& arrow = picture->arrows[picture->arrow_count - 1];
+    copy_text(arrow.label, label, sizeof arrow.label);
+    arrow.mark = mark;
+}
+
+void draw_noted_threaded_node(Picture* picture, const void* node, const void* left, const char* data,
+                              const char* note, const void* right, bool right_is_thread) {
+    tree_node(picture, node, left, data, note, right, right_is_thread ? Line::thread : Line::link);
+}
+
+void begin_letter_grid(Picture* picture, const char* name, int columns) {
+    begin_cells(picture, name, 0, Cells::row);
+    picture->grid_columns = columns;
+}
+
+void index_cells_by_letter(Picture* picture) {
+    picture->cell_letters = true;
+}
+
+void stand_column_top_down(Picture* picture) {
+    picture->column_top_down = true;
+}
+
+void stand_below(Picture* picture, const void* above, const void* below) {
+    const Shape* upper = shape_at(picture, above);
+    const Shape* lower = shape_at(picture, below);
+    if (upper == nullptr || lower == nullptr) return;
+    std::fprintf(picture->dot, "  %s -> %s [style=invis];\n", upper->id, lower->id);
+}
+
+void letter_removed_vertex_numbers(Picture* picture) {
+    picture->removed_as_letters = true;
+}
+
+// A number read aloud ends in its last digit's syllable (일, 이, 삼, ...), or for 0 in 영 or a
+// place (십, 백, 천, 만), all of which end in a consonant.
+const char* subject_particle(int n) {
+    const int last = n < 0 ? -(n % 10) : n % 10;
+    return last == 2 || last == 4 || last == 5 || last == 9 ? "\xb0\xa1" : "\xc0\xcc";  // CP949 가, 이
+}
+
+// 로 after a vowel and after ㄹ (일, 칠, 팔), 으로 after the other consonants (영, 삼, 육, 십, 백, ...).
+const char* toward_particle(int n) {
+    const int last = n < 0 ? -(n % 10) : n % 10;
+    return last == 0 || last == 3 || last == 6 ? "\xc0\xb8\xb7\xce" : "\xb7\xce";  // CP949 으로, 로
 }
 
 }  // namespace jaryo::dot

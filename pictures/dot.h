@@ -36,7 +36,8 @@ enum class Mark {
                // the top or front a peek looked at, the element just printed
     added,     // just inserted, pushed or written
     removed,   // just deleted or popped
-    compared,  // looked at in this step: compared, moved, being read, shortened
+    compared,  // looked at in this step: compared, moved, being read
+    waiting,   // reached but not done yet: a vertex on a search's stack or in its queue
     settled,   // the part of the work already done: in its final place, visited, read
     unused,    // out of play: a place that holds no element now, cells outside the range searched
 };
@@ -91,10 +92,12 @@ void take_picture(Draw draw, Given... given) {
     finish_picture(picture);
 }
 
-// A short text saying what the picture shows, for pictures.tsv (and the page beside it). A
-// caption noted since the last picture (note_caption) says what just happened: it is the
-// picture's caption in place of this one.
+// A short text saying what the picture shows, for pictures.tsv (and the page beside it).
 void set_caption(Picture* picture, const char* caption);
+
+// The caption of a picture whose step noted none (note_caption): the structure's name, for a
+// draw function whose hooks note what each operation did ("순차 스택" before any push).
+void default_caption(Picture* picture, const char* caption);
 
 // The same, the caption written printf-style: format_caption(picture, "%d학년", year).
 void format_caption(Picture* picture, const char* format, ...)
@@ -104,8 +107,9 @@ void format_caption(Picture* picture, const char* format, ...)
     ;
 
 // Notes what has just happened, printf-style (CP949, as the program's texts), for the caption
-// of the next picture ("pop → %d"); what is noted more than once before a picture is joined
-// by commas: "push 1, push 2". Forgotten after the picture, as the marks are.
+// of the next picture ("pop → %d"), unless its draw function sets one (set_caption); what is
+// noted more than once before a picture is joined by commas: "push 1, push 2". Forgotten
+// after the picture, as the marks are.
 void note_caption(const char* format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 1, 2)))
@@ -252,5 +256,56 @@ ElementText element_text(int element);
 
 // A line of plain text in the picture (a value the trace names, a note).
 void draw_note(Picture* picture, const char* text);
+
+}  // namespace jaryo::dot
+
+// --- Graphs -----------------------------------------------------------------------------------
+// Graphs read as a teacher draws them on the board: vertices with their visit numbers or
+// distances, the edges a search took or a stage relaxed, tables indexed by vertex letter.
+
+namespace jaryo::dot {
+
+// A vertex as draw_vertex draws it, with `note` (null: none) in small letters under its letter:
+// the number of its visit, its distance.
+void draw_noted_vertex(Picture* picture, const void* vertex, const char* letter, const char* note,
+                       Mark state);
+
+// An edge as draw_edge draws it, with `label` (null: none) beside its line (a weight) and, unless
+// `mark` is Mark::none, drawn thick in the colour of `mark`: an edge of a search's tree, an edge a
+// stage has just relaxed.
+void draw_marked_edge(Picture* picture, const void* from, const void* to, bool directed, const char* label,
+                      Mark mark);
+
+// A node of a right-threaded binary tree as draw_threaded_node draws it, with `note` (null:
+// none) in small letters under its data: its place in the walk.
+void draw_noted_threaded_node(Picture* picture, const void* node, const void* left, const char* data,
+                              const char* note, const void* right, bool right_is_thread);
+
+// Begins a run of cells laid out as one table of `columns` cells a row (a matrix), named `name`
+// in its corner, each row named by a vertex letter on its left and each column by one above
+// it. Cells are added with draw_cell row by row; end_cells closes the table.
+void begin_letter_grid(Picture* picture, const char* name, int columns);
+
+// Writes the indexes of the current run of cells as the letters of the vertices they stand for:
+// A for index 0, B for 1, ...
+void index_cells_by_letter(Picture* picture);
+
+// Stands the current column of cells from the top down, the first cell on top, its name above
+// it and each index to its left, clear of the arrows (a graph's head array, read from A down).
+void stand_column_top_down(Picture* picture);
+
+// Stands the shape of `below` under that of `above` (in a picture laid out from the top), both
+// drawn already: a node, a vertex, or a cell of a run (its whole run moves). Either missing:
+// nothing.
+void stand_below(Picture* picture, const void* above, const void* below);
+
+// Writes the label of each removed node of this picture that is a vertex's number (0, 1, ...,
+// as a stack or queue of vertex numbers labels what it pops) as the vertex's letter (A, B, ...).
+void letter_removed_vertex_numbers(Picture* picture);
+
+// The particles (CP949) a caption puts after the number `n` read aloud: 이 or 가 ("60이 올라감", "75가
+// 올라감"), and 으로 or 로 ("13으로 줄어듦", "7로 줄어듦").
+const char* subject_particle(int n);
+const char* toward_particle(int n);
 
 }  // namespace jaryo::dot

@@ -262,17 +262,19 @@ TEST(PictureCells, AreAsWideAsTheWidestAndTakeLabels) {
     EXPECT_TRUE(same_bytes("employee.join_year 2015\nemployee.salary 5900\n", record.lines));
 }
 
-// A caption noted since the last picture says what happened, in place of the draw function's;
-// several are joined by commas, and all are forgotten with the picture.
+// A caption noted since the last picture says what happened, in place of the draw function's
+// default one (the structure's name); several are joined by commas, and all are forgotten with
+// the picture. A caption the draw function sets itself says more than the notes: it stays.
 TEST(PictureCaptions, SayWhatHappenedSinceThePictureBefore) {
     std::vector<PictureText> pictures = pictures_taken_by([] {
-        take_picture([](Picture* p) { set_caption(p, "순차 스택"); });
+        take_picture([](Picture* p) { default_caption(p, "순차 스택"); });
         note_caption("push %d", 1);
         note_caption("push %d", 2);
-        take_picture([](Picture* p) { set_caption(p, "순차 스택"); });
+        take_picture([](Picture* p) { default_caption(p, "순차 스택"); });
         note_caption("pop → %s", "2");
         take_picture([](Picture*) {});
-        take_picture([](Picture* p) { set_caption(p, "순차 스택"); });
+        take_picture([](Picture* p) { default_caption(p, "순차 스택"); });
+        note_caption("pop → %s", "1");
         take_picture([](Picture* p) { format_caption(p, "%d학년: %s", 2, "B"); });
     });
     ASSERT_EQ(pictures.size(), 5u);
@@ -286,8 +288,8 @@ TEST(PictureCaptions, SayWhatHappenedSinceThePictureBefore) {
 // One palette: each mark its own colour, named by its own words, and drawn solid everywhere:
 // in a node, in a cell and in the legend's swatch alike.
 TEST(PicturePalette, GivesEachMarkAColourAndWordsOfItsOwnAllSolid) {
-    const Mark kMarks[] = {Mark::found,    Mark::added,   Mark::removed,
-                           Mark::compared, Mark::settled, Mark::unused};
+    const Mark kMarks[] = {Mark::found,   Mark::added,   Mark::removed, Mark::compared,
+                           Mark::waiting, Mark::settled, Mark::unused};
     std::set<std::string> fills;
     std::set<std::string> words;
     for (Mark mark : kMarks) {
@@ -296,7 +298,7 @@ TEST(PicturePalette, GivesEachMarkAColourAndWordsOfItsOwnAllSolid) {
         for (const char* const* word = mark_words(mark); *word != nullptr; word++)
             EXPECT_TRUE(words.insert(*word).second) << *word << " names two marks";
     }
-    EXPECT_EQ(fills.size(), 6u);
+    EXPECT_EQ(fills.size(), 7u);
     EXPECT_EQ(fills.count(mark_fill(Mark::none)), 0u);
 
     Node node{"일", nullptr};

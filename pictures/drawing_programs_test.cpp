@@ -126,8 +126,8 @@ std::vector<std::string> entries_off_the_palette(const std::string& dot) {
         word_at = line.find('>', word_at) + 1;
         std::string word = line.substr(word_at, line.find("</font>", word_at) - word_at);
         bool known = false;
-        for (Mark mark :
-             {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::settled, Mark::unused}) {
+        for (Mark mark : {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::waiting,
+                          Mark::settled, Mark::unused}) {
             if (fill != mark_fill(mark)) continue;
             for (const char* const* w = mark_words(mark); *w != nullptr; w++) known = known || word == *w;
         }
@@ -286,6 +286,8 @@ const std::map<std::string, std::string> kLayoutNotYetSteady = {
     {"word_dictionary", "a node inserted makes Graphviz place the whole tree anew"},
     {"graph_dfs", "the stack beside the adjacency lists grows and shrinks, and the lists move with it"},
     {"graph_bfs", "the queue beside the adjacency lists grows and shrinks, and the lists move with it"},
+    {"avl_vs_bst", "a rotation moves the nodes it turns and the subtrees under them to new levels"},
+    {"threaded_tree", "the note under the tree is centred under it, and the threads that bend round the tree move it"},
     {"radix_sort", "the buckets' nodes are laid out anew as the elements move between the buckets"},
 };
 // clang-format on

@@ -100,7 +100,8 @@ std::vector<TableCell> table_cells(const std::string& label) {
 }
 
 std::string mark_by_fill(const std::string& fill) {
-    for (Mark mark : {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::settled, Mark::unused}) {
+    for (Mark mark : {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::waiting, Mark::settled,
+                      Mark::unused}) {
         if (fill == mark_fill(mark)) return mark_name(mark);
     }
     return "";
@@ -171,7 +172,8 @@ std::string read_picture(const std::string& dot) {
                 if (port.empty()) continue;
                 // A cell with an index is named row[index], a field of a record row.name; a
                 // lone cell by its row, or by its text when the row has no name (a whole string).
-                const bool field = k < indexes.size() && indexes[k].find_first_of("-0123456789") != 0;
+                const bool field = k < indexes.size() && indexes[k].size() > 1 &&
+                                   indexes[k].find_first_of("-0123456789") != 0;  // not a vertex's letter
                 names[id + ":" + port] = field                ? row + "." + indexes[k]
                                          : k < indexes.size() ? row + "[" + indexes[k] + "]"
                                          : row.empty()        ? cell.text

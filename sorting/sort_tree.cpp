@@ -21,7 +21,7 @@ void sort_tree(const int* a, int n) {
     SearchNode* root = insert_bst_node(nullptr, a[0]);
     for (int i = 1; i < n; i++) insert_bst_node(root, a[i]);  // the root stays the first value
     display_inorder<kSortedKey>(root);
-    JARYO_PICTURE(take_picture(draw_search_tree, root));
+    JARYO_PICTURE(take_picture(draw_sorted_tree, root));
 }
 
 }  // namespace jaryo::sort_tree

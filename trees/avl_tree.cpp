@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pictures/picture.h"
+
 namespace jaryo::avl_tree {
 
 using namespace jaryo::search_tree;
@@ -23,6 +25,7 @@ int balance_factor(const SearchNode* node) {
 
 SearchNode* rotate_ll(SearchNode* parent) {
     SearchNode* child = parent->left;
+    JARYO_PICTURE(note_rotation('L', parent, child));
     parent->left = child->right;  // the child's right subtree moves under the parent
     child->right = parent;        // and the parent goes down to the child's right
     return child;
@@ -30,6 +33,7 @@ SearchNode* rotate_ll(SearchNode* parent) {
 
 SearchNode* rotate_rr(SearchNode* parent) {
     SearchNode* child = parent->right;
+    JARYO_PICTURE(note_rotation('R', parent, child));
     parent->right = child->left;  // the child's left subtree moves under the parent
     child->left = parent;         // and the parent goes down to the child's left
     return child;

@@ -58,6 +58,7 @@ int main() {
     insert_bst_node(root, 'J');
     insert_bst_node(root, 'E');
     insert_bst_node(root, 'Q');
+    JARYO_PICTURE(unmark_tree(root));
 
     // End of input, at the menu or at a key prompt, ends the program as choice 5 does.
     for (;;) {

@@ -64,11 +64,11 @@ void delete_bst_node(BstNode** root_ref, signed char x) {
         } else {
             predecessor_parent->right = predecessor->left;
         }
+        JARYO_PICTURE(note_key_replaced(node, predecessor));
         node->data = predecessor->data;  // the node keeps its links and takes the predecessor's key
         released = predecessor;
     }
-    JARYO_PICTURE(const char key[2] = {static_cast<char>(released->data), '\0'};
-                  mark_removed_two_link_node(released, released->left, key, released->right));
+    JARYO_PICTURE(note_node_freed(released));
     std::free(released);
 }
 

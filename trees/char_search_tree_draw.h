@@ -7,7 +7,21 @@
 namespace jaryo::char_search_tree {
 
 // Draws the tree from the pointer `root`: each node as left | key | right, with the nodes just
-// inserted, deleted, or passed and found by a search marked.
+// inserted, deleted, or passed and found by a search marked, and a caption saying what was
+// done since the last picture: "C 삽입", "G 삭제: ...", "H 탐색: G → I → H, 3번 비교".
 void draw_char_tree(dot::Picture* picture, const BstNode* root);
+
+// Forgets the marks of every node of the tree below `root`: the tree a program starts from is
+// no insertion of the user's.
+void unmark_tree(const BstNode* root);
+
+// Notes that `node`, which has two children, takes over the key of `predecessor`, the largest
+// key on its left, whose node is then freed: the next picture names the key deleted, marks the
+// node that took the predecessor's key and says where it came from.
+void note_key_replaced(const BstNode* node, const BstNode* predecessor);
+
+// Notes that `node` is about to be freed by a deletion, to be shown dashed in the next picture
+// holding the key it held, its links still drawn.
+void note_node_freed(const BstNode* node);
 
 }  // namespace jaryo::char_search_tree

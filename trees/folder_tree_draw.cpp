@@ -9,21 +9,61 @@ using namespace jaryo::dot;
 
 namespace {
 
+struct NamedFolder {
+    const FolderNode* node;
+    const char* name;
+};
+NamedFolder named_folders[8];
+int named_count = 0;
+
+const char* name_of(const FolderNode* node) {
+    for (int i = 0; i < named_count; i++) {
+        if (named_folders[i].node == node) return named_folders[i].name;
+    }
+    return nullptr;
+}
+
 void draw_folders(Picture* picture, const FolderNode* node) {
     if (node == nullptr) return;
     char size[16];
     std::snprintf(size, sizeof size, "%d M", node->size_mb);
-    draw_tree_node(picture, node, node->left, size, nullptr, node->right);
+    const char* name = name_of(node);
+    if (name != nullptr) {
+        draw_tree_node(picture, node, node->left, name, size, node->right);
+    } else {
+        draw_tree_node(picture, node, node->left, size, nullptr, node->right);
+    }
     draw_folders(picture, node->left);
     draw_folders(picture, node->right);
 }
 
+// The folder the last measurement started from: the highest one it added up (it adds a folder
+// after all of its subfolders), or null.
+const FolderNode* measured_folder(const FolderNode* node) {
+    if (node == nullptr || mark_of(node) == Mark::settled) return node;
+    const FolderNode* left = measured_folder(node->left);
+    return left != nullptr ? left : measured_folder(node->right);
+}
+
 }  // namespace
+
+void name_folder(const FolderNode* node, const char* name) {
+    if (named_count < static_cast<int>(sizeof named_folders / sizeof named_folders[0])) {
+        named_folders[named_count++] = {node, name};
+    }
+}
 
 void draw_folder_tree(Picture* picture, const FolderNode* root) {
     char total[64];
     std::snprintf(total, sizeof total, "total_size = %d M", total_size);
-    set_caption(picture, "폴더 트리의 용량");
+    char caption[256] = "폴더 트리의 용량";
+    const FolderNode* measured = measured_folder(root);
+    if (measured != nullptr) {
+        const char* name = name_of(measured);
+        std::snprintf(caption, sizeof caption, "%s의 %s: 후위 순회로 하위 폴더부터 더해 %d M",
+                      name != nullptr ? name : "폴더", measured == root ? "전체 용량" : "용량", total_size);
+    }
+    set_caption(picture, caption);
     lay_out_top_down(picture);
     name_mark(picture, Mark::settled, "합산한 폴더");
     draw_note(picture, total);

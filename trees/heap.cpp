@@ -23,11 +23,11 @@ void insert_heap(Heap* h, int item) {
     int i = h->heap_size;
     while (i != 1 && item > h->heap[i / 2]) {
         h->heap[i] = h->heap[i / 2];  // the smaller parent moves down into the gap
-        JARYO_PICTURE(mark_element(&h->heap[i], mark_of(&h->heap[i / 2])));  // and its mark with it
+        JARYO_PICTURE(mark_element(&h->heap[i], Mark::compared));
         i /= 2;
     }
     h->heap[i] = item;
-    JARYO_PICTURE(mark_element(&h->heap[i], Mark::added));
+    JARYO_PICTURE(mark_element(&h->heap[i], Mark::added); take_picture(draw_heap, h));
 }
 
 int delete_heap(Heap* h) {
@@ -45,12 +45,12 @@ int delete_heap(Heap* h) {
         if (child < h->heap_size && h->heap[child] < h->heap[child + 1]) child++;
         if (last >= h->heap[child]) break;
         h->heap[parent] = h->heap[child];  // the larger child moves up into the gap
+        JARYO_PICTURE(mark_element(&h->heap[parent], Mark::compared));
         parent = child;
         child *= 2;
     }
     h->heap[parent] = last;
-    JARYO_PICTURE(char root[16]; std::snprintf(root, sizeof root, "%d", item);
-                  mark_removed_element(&h->heap[h->heap_size + 1], root));
+    JARYO_PICTURE(note_deletion(h, item, parent));
     return item;
 }
 

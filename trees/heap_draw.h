@@ -7,8 +7,14 @@
 namespace jaryo::heap {
 
 // Draws the heap twice: as the complete binary tree it is, each element with its index, and
-// as its array with heap_size pointing at the last element; the element just inserted and the
-// root just deleted are marked.
+// as its array with heap_size pointing at the last element. After an insertion the new
+// element is marked added and the parents it moved down on its way up compared; after a
+// deletion the root taken out shows as removed, the children moved up are marked compared and
+// the last element, where it came to rest, added. The caption tells the path in words.
 void draw_heap(dot::Picture* picture, const Heap* h);
+
+// Notes a deletion that took out `item` and let the last element come to rest at index
+// `rest`, for the next picture: the removed root and the element's new place.
+void note_deletion(const Heap* h, int item, int rest);
 
 }  // namespace jaryo::heap

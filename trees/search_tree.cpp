@@ -30,7 +30,7 @@ SearchNode* search_tree(SearchNode* root, int x) {
     }
     count++;  // the empty link where the walk ended counts as one more step
     std::printf("%3d번째에 탐색 실패! 찾는 키가 없습니다!", count);
-    JARYO_PICTURE(take_picture(draw_search_tree, root));
+    JARYO_PICTURE(take_picture(draw_failed_search, root, x));
     return nullptr;
 }
 

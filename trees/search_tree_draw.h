@@ -6,8 +6,22 @@
 
 namespace jaryo::search_tree {
 
-// Draws the tree from the pointer `root`: each node as left | key | right; a search's path
-// and the node it found are marked.
+// Names the tree whose root is `root` as the program's trace names it ("AVL 트리", "BST"), with
+// the pointer the program holds it by ("root_AVL"), for the captions and the pointer of its
+// search pictures. A tree not named is "이진 탐색 트리" from "root".
+void name_search_tree(const SearchNode* root, const char* word, const char* pointer);
+
+// Draws the tree from its root pointer: each node as left | key | right; a search's path and
+// the node it found are marked, and the caption says what the search did: "AVL 트리에서 80
+// 탐색: 70 → 75 → 80, 3번 비교로 찾음".
 void draw_search_tree(dot::Picture* picture, const SearchNode* root);
+
+// Draws the tree after a search for `x` that failed: its path marked down to the empty link it
+// ended at, drawn as a NULL of its own and counted as the trace counts it.
+void draw_failed_search(dot::Picture* picture, const SearchNode* root, int x);
+
+// Draws the tree of a tree sort: each key with its place in the inorder walk under it, which
+// is its place in the sorted output.
+void draw_sorted_tree(dot::Picture* picture, const SearchNode* root);
 
 }  // namespace jaryo::search_tree

@@ -34,6 +34,7 @@ void threaded_inorder(ThreadedNode* root) {
     while (node->left != nullptr) node = node->left;  // the leftmost node comes first
     while (node != nullptr) {
         std::printf("%3c", node->data);
+        JARYO_PICTURE(take_picture(draw_threaded_walk, root, node));
         node = find_inorder_successor(node);
     }
     JARYO_PICTURE(take_picture(draw_threaded_tree, root));

@@ -6,8 +6,13 @@
 
 namespace jaryo::threaded_binary_tree {
 
-// Draws the tree from the pointer `root`, its right threads as dashed arrows to the inorder
-// successors they lead to.
+// Draws the tree from the pointer `root`, its threads dashed, each node with its place in
+// inorder under it once the walk has printed it: the walk's steps up to `at`, which is marked
+// found and the nodes printed before it settled; the caption says how the walk came to it, by a
+// thread or down a right subtree. Null `at`: the finished walk, every node numbered.
+void draw_threaded_walk(dot::Picture* picture, const ThreadedNode* root, const ThreadedNode* at);
+
+// Draws the tree after its walk: draw_threaded_walk with the walk finished.
 void draw_threaded_tree(dot::Picture* picture, const ThreadedNode* root);
 
 }  // namespace jaryo::threaded_binary_tree
