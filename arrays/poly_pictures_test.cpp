@@ -83,15 +83,20 @@ TEST(PolyListPicture, ShowsEachStepOfTheAdditionWithPAndQ) {
               std::string::npos);
 }
 
-TEST(PolynomialPicture, ShowsTheCoefficientsWithTheDegreeAtTheConstantTerm) {
+// coef[0] holds the highest power: each cell says its exponent, and degree is a number of its
+// own, not an index pointing at coef[degree] (the constant term).
+TEST(PolynomialPicture, LabelsTheCoefficientsByExponentAndShowsTheDegreeApart) {
     Polynomial P = {2, {4, 0, -1.5f}};
-    EXPECT_TRUE(same_bytes("coef[0] 4\ncoef[1] 0\ncoef[2] -2\ndegree 2 -> coef[2]\n",
-                           picture_of([&P](Picture* picture) { draw_polynomial(picture, &P); }).lines));
+    PictureText drawn = picture_of([&P](Picture* picture) { draw_polynomial(picture, &P); });
+    EXPECT_TRUE(same_bytes("degree 2\ncoef[0] 4\ncoef[1] 0\ncoef[2] -2\n", drawn.lines));
+    for (const char* exponent : {">x^2<", ">x^1<", ">x^0<"})
+        EXPECT_NE(drawn.dot.find(exponent), std::string::npos) << exponent;
+    EXPECT_NE(drawn.listed.find("x^2"), std::string::npos) << drawn.listed;
 
     Polynomial constant = {0, {7}};
-    EXPECT_TRUE(same_bytes("coef[0] 7\ndegree 0 -> coef[0]\n", picture_of([&constant](Picture* picture) {
-                                                                   draw_polynomial(picture, &constant);
-                                                               }).lines));
+    EXPECT_TRUE(same_bytes("degree 0\ncoef[0] 7\n", picture_of([&constant](Picture* picture) {
+                                                        draw_polynomial(picture, &constant);
+                                                    }).lines));
 }
 
 }  // namespace

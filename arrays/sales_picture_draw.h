@@ -17,7 +17,10 @@ namespace jaryo::sales_picture {
 // the array with its arrow to what it points at.
 inline void draw_sales(dot::Picture* picture, const int* first, int slices, int rows, int columns,
                        const int* current, int* const* p) {
-    dot::set_caption(picture, "매출 배열과 주소");
+    const long place = current - first;  // where the element just printed lies, counted in ints
+    const long size = static_cast<long>(sizeof(int));
+    dot::format_caption(picture, "시작 주소 + %ld × %ld바이트 = %ld바이트 뒤의 원소를 출력했습니다", place,
+                        size, place * size);
     dot::lay_out_top_down(picture);
     dot::keep_rows_in_order(picture);
     dot::name_mark(picture, dot::Mark::found, "지금 출력한 원소");

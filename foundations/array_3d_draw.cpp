@@ -9,7 +9,9 @@ using namespace jaryo::dot;
 // `filled` elements (in the order of the loops) hold their numbers, the last four of them just
 // filled, and the others are not filled yet.
 void draw_array(Picture* picture, const int* first, int filled) {
-    set_caption(picture, "3차원 배열 array[2][3][4]");
+    const int row = (filled - 1) / 4;  // the row of four just filled
+    format_caption(picture, "array[%d][%d]의 네 원소를 채웠습니다: 메모리에서 %d번째부터 %d번째까지", row / 3,
+                   row % 3, filled - 3, filled);
     lay_out_top_down(picture);
     keep_rows_in_order(picture);
     name_mark(picture, Mark::unused, "아직 채우지 않은 원소");

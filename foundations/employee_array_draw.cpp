@@ -6,10 +6,11 @@
 using namespace jaryo::employee;
 using namespace jaryo::dot;
 
-// Draws the four records one below the other, each a row of its name, year and salary; the
-// record `shown` is the one just printed.
+// Draws the four records one below the other, each a row of its fields under their names
+// (a record's fields have names, not indexes); the record `shown` is the one just printed.
 void draw_employees(Picture* picture, const Employee* employees, int shown) {
-    set_caption(picture, "구조체 배열 employees");
+    static const char* const kFields[] = {"name", "join_year", "salary"};
+    format_caption(picture, "employees[%d]의 세 필드를 출력했습니다", shown);
     lay_out_top_down(picture);
     keep_rows_in_order(picture);
     name_mark(picture, Mark::found, "지금 출력한 원소");
@@ -21,6 +22,8 @@ void draw_employees(Picture* picture, const Employee* employees, int shown) {
         draw_cell(picture, employees[i].name, employees[i].name, state);
         draw_int_cell(picture, &employees[i].join_year, state);
         draw_int_cell(picture, &employees[i].salary, state);
+        hide_cell_indexes(picture);
+        label_cells(picture, kFields, 3);
         end_cells(picture);
     }
 }

@@ -19,7 +19,7 @@ using jaryo::test::same_bytes;
 
 // The pictures the drawing build of the program at `path` takes with `input`.
 std::vector<PictureText> pictures_of(const char* path, const std::string& input) {
-    return pictures_taken_by([&] { run_program(drawing_build(path).c_str(), input); });
+    return jaryo::test::pictures_of_program(path, input);
 }
 
 TEST(PointerBasicsPictures, ThePointerMovesFromITJAndIGetsTheValueOfJ) {
@@ -86,12 +86,14 @@ TEST(RecordPictures, TheRecordsFieldsAndThePointerToIt) {
     std::vector<PictureText> table = pictures_of(PROGRAM(employee_array), newlines(1));
     ASSERT_EQ(table.size(), 4u);
     EXPECT_TRUE(
-        same_bytes("employees[0][0] 가나다\nemployees[0][1] 2014\nemployees[0][2] 4200\n"
-                   "employees[1][0] 라마바\nemployees[1][1] 2015\nemployees[1][2] 3300\n"
-                   "employees[2][0] 사아자 found\nemployees[2][1] 2015 found\nemployees[2][2] 3500 found\n"
-                   "employees[3][0] 차카타\nemployees[3][1] 2016\nemployees[3][2] 2900\n"
+        same_bytes("employees[0].name 가나다\nemployees[0].join_year 2014\nemployees[0].salary 4200\n"
+                   "employees[1].name 라마바\nemployees[1].join_year 2015\nemployees[1].salary 3300\n"
+                   "employees[2].name 사아자 found\nemployees[2].join_year 2015 found\n"
+                   "employees[2].salary 3500 found\n"
+                   "employees[3].name 차카타\nemployees[3].join_year 2016\nemployees[3].salary 2900\n"
                    "legend 지금 출력한 원소\n",
                    table[2].lines));
+    EXPECT_NE(table[2].listed.find("employees[2]"), std::string::npos) << table[2].listed;
 }
 
 TEST(CharArrayPictures, ThePrintStopsAtTheFirstNul) {
@@ -124,6 +126,21 @@ TEST(FactorialPictures, EachCallIsAFrameOnTheStackUntilItReturns) {
     EXPECT_TRUE(
         same_bytes("호출 스택[1] fact(2) = 2 removed\n호출 스택[0] fact(3)\nlegend 값을 반환하는 호출\n",
                    pictures[4].lines));
+    EXPECT_NE(pictures[4].listed.find("fact(2) 반환: 값 2"), std::string::npos) << pictures[4].listed;
+}
+
+// fact(0) and fact(-2) stop at once, and the trace calls them fact(1): so does their frame,
+// and the caption says which call it was.
+TEST(FactorialPictures, ACallBelowOneIsFramedAsTheTraceNamesIt) {
+    for (const char* input : {"0\n\n", "-2\n\n"}) {
+        std::vector<PictureText> pictures = pictures_of(PROGRAM(factorial_trace), input);
+        ASSERT_EQ(pictures.size(), 2u) << input;
+        EXPECT_TRUE(same_bytes("호출 스택[0] fact(1) added\nlegend 지금 시작한 호출\n", pictures[0].lines));
+        EXPECT_TRUE(
+            same_bytes("호출 스택[0] fact(1) = 1 removed\nlegend 값을 반환하는 호출\n", pictures[1].lines));
+        const std::string call = std::string("fact(") + (input[0] == '0' ? "0" : "-2") + ") 호출";
+        EXPECT_NE(pictures[0].listed.find(call), std::string::npos) << pictures[0].listed;
+    }
 }
 
 }  // namespace

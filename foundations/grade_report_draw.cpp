@@ -1,12 +1,14 @@
 // The pictures of grade_report (see grade_report_draw.h).
 #include "foundations/grade_report_draw.h"
 
+#include <cstdio>
+
 using namespace jaryo::dot;
 
 // Draws the two parallel arrays one below the other; the year `shown` (its index) is the one
 // just printed, in both.
 void draw_arrays(Picture* picture, const int* score, const char* grade, int shown) {
-    set_caption(picture, "나란한 두 배열 score와 grade");
+    format_caption(picture, "%d학년: 같은 인덱스 %d의 score와 grade를 함께 출력했습니다", shown + 1, shown);
     lay_out_top_down(picture);
     keep_rows_in_order(picture);
     name_mark(picture, Mark::found, "지금 출력한 학년");

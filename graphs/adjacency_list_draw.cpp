@@ -68,7 +68,7 @@ void draw_search_graph(Picture* picture, const ListGraph* graph, const SearchVie
     char waiting_word[64];
     std::snprintf(waiting_word, sizeof waiting_word, "%s에 있는 정점", waiting);
     name_mark(picture, Mark::found, "방금 방문한 정점");
-    name_mark(picture, Mark::compared, waiting_word);
+    name_mark(picture, Mark::waiting, waiting_word);
     name_mark(picture, Mark::settled, "방문을 마친 정점, 탐색 트리의 간선");
     letter_removed_vertex_numbers(picture);
     begin_group(picture, "그래프 (정점 아래: 방문 순서)");

@@ -45,7 +45,6 @@ void draw_adj_matrix(Picture* picture, const MatrixGraph* graph) {
     set_caption(picture, "인접 행렬: 행의 정점에서 열의 정점으로 가는 간선이 있으면 1");
     lay_out_top_down(picture);
     keep_rows_in_order(picture);
-    name_mark(picture, Mark::settled, "간선");
     draw_graph(picture, graph);
     for (int i = 0; i < graph->n; i++) {
         const char row_name[2] = {vertex_letter(i), '\0'};
@@ -53,7 +52,7 @@ void draw_adj_matrix(Picture* picture, const MatrixGraph* graph) {
         index_cells_by_letter(picture);
         for (int j = 0; j < graph->n; j++) {
             const int* entry = &graph->adj_matrix[i][j];
-            draw_int_cell(picture, entry, *entry == 1 ? Mark::settled : Mark::none);
+            draw_int_cell(picture, entry, Mark::none);  // an edge is data, not a mark: its 1 says it
         }
         end_cells(picture);
     }

@@ -44,7 +44,7 @@ void draw_search(Picture* picture, const ListGraph* graph, const LinkedQueue<int
     if (reached < 0) return;
     for (int v = 0; v < graph->n; v++) {
         view.state[v] = v == reached             ? Mark::found
-                        : in_queue(Q, v)         ? Mark::compared
+                        : in_queue(Q, v)         ? Mark::waiting
                         : graph->visited[v] == 1 ? Mark::settled
                                                  : Mark::none;
     }

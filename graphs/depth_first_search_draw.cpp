@@ -67,7 +67,7 @@ void draw_search(Picture* picture, const ListGraph* graph, int from) {
     if (reached < 0) return;
     for (int v = 0; v < graph->n; v++) {
         view.state[v] = v == reached             ? Mark::found
-                        : on_stack(v)            ? Mark::compared
+                        : on_stack(v)            ? Mark::waiting
                         : graph->visited[v] == 1 ? Mark::settled
                                                  : Mark::none;
     }

@@ -64,7 +64,7 @@ TEST(GraphPictures, BreadthFirstSearchColoursTheVerticesByWhereTheSearchIs) {
         pictures[1].listed.find("\t큐에서 꺼낸 A의 인접 리스트에서 아직 방문하지 않은 C 방문, 큐에 C 삽입"),
         std::string::npos);
     // B waits in the queue behind nothing: it is reached, C waits for its turn.
-    EXPECT_NE(pictures[2].lines.find("B found\nB.note 3\nC compared\nC.note 2\n"), std::string::npos)
+    EXPECT_NE(pictures[2].lines.find("B found\nB.note 3\nC waiting\nC.note 2\n"), std::string::npos)
         << pictures[2].lines;
     EXPECT_EQ(marked_edge_count(pictures[2].dot), 2);
     picture_of([](Picture*) {});  // the removals after the last visit are no part of the next picture
@@ -80,9 +80,8 @@ TEST(GraphPictures, DepthFirstSearchShowsTheStackTheVisitOrderAndTheTreeEdges) {
     });
     ASSERT_EQ(pictures.size(), 7u);  // A B D G E C F
     const std::string& last = pictures[6].lines;
-    const char* vertices[] = {"\nA compared\nA.note 1\n", "\nB compared\nB.note 2\n",
-                              "\nC settled\nC.note 6\n",  "\nD compared\nD.note 3\n",
-                              "\nE settled\nE.note 5\n",  "\nF found\nF.note 7\n",
+    const char* vertices[] = {"\nA waiting\nA.note 1\n", "\nB waiting\nB.note 2\n", "\nC settled\nC.note 6\n",
+                              "\nD waiting\nD.note 3\n", "\nE settled\nE.note 5\n", "\nF found\nF.note 7\n",
                               "\nG settled\nG.note 4\n"};
     for (const char* vertex : vertices) EXPECT_NE(last.find(vertex), std::string::npos) << vertex << last;
     EXPECT_NE(last.find("top -> F\nF added\nF.link -> D\nD\nD.link -> B\nB\nB.link -> A\nA\nA.link NULL\n"
@@ -109,8 +108,8 @@ TEST(GraphPictures, TheMatrixDrawsItsGraphBesideTheTable) {
     const int edges[][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};  // A - B - C
     for (const auto& edge : edges) matrix::insert_edge(graph, edge[0], edge[1]);
     const std::string table =
-        "A[A] 0\nA[B] 1 settled\nA[C] 0\nB[A] 1 settled\nB[B] 0\nB[C] 1 settled\n"
-        "C[A] 0\nC[B] 1 settled\nC[C] 0\nlegend 간선\n";
+        "A[A] 0\nA[B] 1\nA[C] 0\nB[A] 1\nB[B] 0\nB[C] 1\n"
+        "C[A] 0\nC[B] 1\nC[C] 0\n";  // a 1 is an edge by itself: no colour of the palette means "edge"
     std::vector<PictureText> pictures;
     capture_output([&] { pictures = pictures_taken_by([&] { matrix::print_adj_matrix(graph); }); });
     ASSERT_EQ(pictures.size(), 1u);

@@ -23,24 +23,55 @@ namespace jaryo::dot {
 namespace {
 
 // --- The look of a mark -------------------------------------------------------------------
-// One palette for every picture: a light fill and a darker line of the same colour.
+// The one palette of every picture (pictures/PALETTE.md): a light fill and a darker line of
+// the same colour, one meaning per colour, and the words a legend may name it by: its usual
+// word first, then the words lessons use for the same meaning.
+constexpr int kMostWords = 24;
+
 struct Look {
     const char* fill;
     const char* line;
     const char* text;
-    bool dashed;
-    const char* word;  // the mark's name in the legend
-    const char* name;  // the mark's class in the SVG
+    const char* name;                   // the mark's class in the SVG
+    const char* words[kMostWords + 1];  // UTF-8, ended by a null
 };
 
 const Look kLooks[] = {
-    {"#ffffff", "#37474f", "#212121", false, "", "plain"},          // none
-    {"#c8e6c9", "#2e7d32", "#1b5e20", false, "찾음", "found"},      // found
-    {"#bbdefb", "#1565c0", "#0d47a1", false, "삽입", "added"},      // added
-    {"#ffcdd2", "#c62828", "#b71c1c", true, "삭제", "removed"},     // removed
-    {"#ffe0b2", "#ef6c00", "#e65100", false, "비교", "compared"},   // compared
-    {"#cfd8dc", "#455a64", "#263238", false, "완료", "settled"},    // settled
-    {"#f5f5f5", "#b0bec5", "#9e9e9e", false, "빈 자리", "unused"},  // unused
+    {"#ffffff", "#37474f", "#212121", "plain", {nullptr}},  // none
+    {"#c8e6c9",
+     "#2e7d32",
+     "#1b5e20",
+     "found",
+     {"찾음", "방금 방문", "지금 출력한 원소", "지금 출력한 학년", "지금 출력한 것", "출력한 부분",
+      "peek으로 본 원소", "지금 고른 정점", "방금 방문한 정점", "방금 출력한 노드",
+      "이번 단계에 S에 넣은 정점", nullptr}},
+    {"#bbdefb",
+     "#1565c0",
+     "#0d47a1",
+     "added",
+     {"삽입", "지금 시작한 호출", "새로 쓴 원소", "바꾼 문자", "바뀐 포인터", "줄어든 거리",
+      "줄어든 거리와 그 간선", "내려가 자리 잡은 마지막 원소", "옮겨 온 키", nullptr}},
+    {"#ffcdd2", "#c62828", "#b71c1c", "removed", {"삭제", "값을 반환하는 호출", "꺼낸 원소", nullptr}},
+    {"#ffe0b2",
+     "#ef6c00",
+     "#e65100",
+     "compared",
+     {"비교", "비교·이동", "탐색한 노드", "비교한 원소", "지금 읽은 문자", "이동", "멈춘 자리: NUL",
+      "회전한 노드", "한 칸 올라간 자식", "한 칸 내려간 부모", "A의 행과 열 (거쳐 가는 길이)",
+      "B의 행과 열 (거쳐 가는 길이)", "C의 행과 열 (거쳐 가는 길이)", "D의 행과 열 (거쳐 가는 길이)",
+      "E의 행과 열 (거쳐 가는 길이)", nullptr}},
+    {"#e1bee7", "#6a1b9a", "#4a148c", "waiting", {"대기", "스택에 있는 정점", "큐에 있는 정점", nullptr}},
+    {"#cfd8dc",
+     "#455a64",
+     "#263238",
+     "settled",
+     {"완료", "제자리", "정렬된 부분", "방문함", "S에 든 정점", "합산한 폴더", "검색한 블록", "읽은 문자",
+      "출력한 문자", "센 바이트", "출력한 노드", "방문을 마친 정점, 탐색 트리의 간선", nullptr}},
+    {"#f5f5f5",
+     "#b0bec5",
+     "#9e9e9e",
+     "unused",
+     {"빈 자리", "검색 범위 밖", "아직 채우지 않은 원소", nullptr}},
 };
 constexpr int kMarkCount = sizeof kLooks / sizeof kLooks[0];
 
@@ -67,6 +98,7 @@ struct RemovedNode {
 
 MarkedElement marks[kMostMarks];
 int mark_count = 0;
+char noted_caption[256];  // CP949: what happened since the last picture, or empty
 RemovedNode removed_nodes[kMostMarks];
 int removed_count = 0;
 
@@ -242,7 +274,8 @@ struct Picture {
     int number;
     long out_offset;
     long in_offset;
-    char caption[256];  // CP949
+    char caption[256];     // CP949
+    bool caption_default;  // given by default_caption: a noted caption comes first
     bool top_down;
     bool ring;     // laid out round a ring of cells, each shape at a place of its own (neato)
     bool one_row;  // its nodes stand in one row, in the order of their links (keep_nodes_in_one_row)
@@ -266,15 +299,18 @@ struct Picture {
     Cells row_layout;
     Cell cells[kMostCells];
     int cell_count;
-    bool cell_addresses;       // the current run writes each cell's address under its index
-    bool cell_indexes_hidden;  // and a row of it writes no indexes
-    bool rows_in_order;        // each run of cells stands below the one before
-    bool cell_letters;         // the current run writes its indexes as vertex letters
-    bool column_top_down;      // the current column stands with its first cell on top
-    bool removed_as_letters;   // removed nodes labelled by a vertex number show its letter
-    int grid_columns;          // the current run is a table of this many columns; 0: not
-    char last_row_id[32];      // the run before, or empty
-    int groups;                // frames begun so far
+    bool cell_addresses;                       // the current run writes each cell's address under its index
+    bool cell_indexes_hidden;                  // and a row of it writes no indexes
+    char cell_labels[kMostCells][kLabelRoom];  // CP949: what the run writes in place of its indexes
+    int cell_label_count;
+    char cell_width[32];      // the width every cell of the run is given, as an attribute
+    bool rows_in_order;       // each run of cells stands below the one before
+    bool cell_letters;        // the current run writes its indexes as vertex letters
+    bool column_top_down;     // the current column stands with its first cell on top
+    bool removed_as_letters;  // removed nodes labelled by a vertex number show its letter
+    int grid_columns;         // the current run is a table of this many columns; 0: not
+    char last_row_id[32];     // the run before, or empty
+    int groups;               // frames begun so far
 };
 
 namespace {
@@ -379,9 +415,8 @@ const Look& use_look(Picture* picture, Mark mark) {
 void open_box(Picture* picture, const char* id, const Look& look, bool off_row = false) {
     std::fprintf(picture->dot,
                  "  %s [class=\"%s\"%s label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
-                 "cellpadding=\"6\" bgcolor=\"%s\" color=\"%s\"%s><tr>",
-                 id, look.name, picture->one_row && !off_row ? " group=\"row\"" : "", look.fill, look.line,
-                 look.dashed ? " style=\"dashed\"" : "");
+                 "cellpadding=\"6\" bgcolor=\"%s\" color=\"%s\"><tr>",
+                 id, look.name, picture->one_row && !off_row ? " group=\"row\"" : "", look.fill, look.line);
 }
 
 // A data field of a box: `text` in the look's text colour. The first field of a node is its
@@ -484,8 +519,8 @@ Label removed_label(const Picture* picture, const char* label) {
     return shown;
 }
 
-// The removed nodes noted since the last picture, dashed, each linked to its old successor
-// when that is still shown (a live node, or another removed one). A removed node is known by
+// The removed nodes noted since the last picture, each linked by a dashed arrow to its old
+// successor when that is still shown (a live node, or another removed one). A removed node is known by
 // its record here, not by its address, which a new node may have taken since.
 void draw_removed_nodes(Picture* picture) {
     char ids[kMostMarks][32];
@@ -735,13 +770,13 @@ void draw_legend(Picture* picture) {
         if (!picture->marks_shown[m]) continue;
         const Look& look = kLooks[m];
         std::fprintf(picture->dot,
-                     "<td border=\"1\" bgcolor=\"%s\" color=\"%s\"%s width=\"14\" height=\"14\"> </td>"
+                     "<td border=\"1\" bgcolor=\"%s\" color=\"%s\" width=\"14\" height=\"14\"> </td>"
                      "<td align=\"left\"><font point-size=\"11\">",
-                     look.fill, look.line, look.dashed ? " style=\"dashed\"" : "");
+                     look.fill, look.line);
         if (picture->mark_words[m][0] != '\0') {
             write_text(picture->dot, picture->mark_words[m]);
         } else {
-            std::fputs(look.word, picture->dot);  // already UTF-8
+            std::fputs(look.words[0], picture->dot);  // already UTF-8
         }
         std::fputs("</font></td>", picture->dot);
     }
@@ -764,7 +799,8 @@ void note_picture(const Picture* picture) {
         return;
     }
     char caption[1024];
-    to_utf8(picture->caption, caption, sizeof caption);
+    const bool noted = noted_caption[0] != '\0' && (picture->caption[0] == '\0' || picture->caption_default);
+    to_utf8(noted ? noted_caption : picture->caption, caption, sizeof caption);
     for (char* c = caption; *c != '\0'; c++) {
         if (*c == '\t' || *c == '\n' || *c == '\r') *c = ' ';
     }
@@ -781,6 +817,10 @@ const char* mark_name(Mark mark) {
 
 const char* mark_fill(Mark mark) {
     return look_of(mark).fill;
+}
+
+const char* const* mark_words(Mark mark) {
+    return look_of(mark).words;
 }
 
 void mark_element(const void* element, Mark mark) {
@@ -872,10 +912,37 @@ void finish_picture(Picture* picture) {
     std::free(picture);
     mark_count = 0;
     removed_count = 0;
+    noted_caption[0] = '\0';
 }
 
 void set_caption(Picture* picture, const char* caption) {
     copy_text(picture->caption, caption, sizeof picture->caption);
+    picture->caption_default = false;
+}
+
+void default_caption(Picture* picture, const char* caption) {
+    set_caption(picture, caption);
+    picture->caption_default = true;
+}
+
+void format_caption(Picture* picture, const char* format, ...) {
+    std::va_list given;
+    va_start(given, format);
+    std::vsnprintf(picture->caption, sizeof picture->caption, format, given);
+    va_end(given);
+    picture->caption_default = false;
+}
+
+void note_caption(const char* format, ...) {
+    std::size_t length = std::strlen(noted_caption);
+    if (length > 0 && length + 2 < sizeof noted_caption) {
+        std::memcpy(noted_caption + length, ", ", 3);
+        length += 2;
+    }
+    std::va_list given;
+    va_start(given, format);
+    std::vsnprintf(noted_caption + length, sizeof noted_caption - length, format, given);
+    va_end(given);
 }
 
 void lay_out_top_down(Picture* picture) {
@@ -1001,10 +1068,10 @@ void draw_tree_cell(Picture* picture, const void* element, const char* text, int
     add_shape(picture, element, id);
     const Look& look = use_look(picture, mark_of(element));
     std::fprintf(picture->dot,
-                 "  %s [class=\"%s\" ordering=out shape=circle style=\"filled%s\" fillcolor=\"%s\" "
+                 "  %s [class=\"%s\" ordering=out shape=circle style=\"filled\" fillcolor=\"%s\" "
                  "color=\"%s\" margin=0.04 xlabel=<<font point-size=\"10\" color=\"#78909c\">%d</font>> "
                  "label=<<table border=\"0\" cellborder=\"0\"><tr>",
-                 id, look.name, look.dashed ? ",dashed" : "", look.fill, look.line, index);
+                 id, look.name, look.fill, look.line, index);
     data_field(picture, look, text);
     close_box(picture);
     const bool gap = one_child(left, right);
@@ -1042,6 +1109,7 @@ void begin_cells(Picture* picture, const char* name, int first_index, Cells layo
     picture->cell_count = 0;
     picture->cell_addresses = false;
     picture->cell_indexes_hidden = false;
+    picture->cell_label_count = 0;
     picture->cell_letters = false;
     picture->column_top_down = false;
     picture->grid_columns = 0;
@@ -1079,13 +1147,16 @@ namespace {
 
 void write_index(Picture* picture, int i) {
     // Room on both sides of an address, so that the addresses of neighbouring cells stand apart.
-    const char* padding = picture->cell_addresses ? " cellpadding=\"10\"" : "";
-    if (picture->cell_letters) {
-        std::fprintf(picture->dot, "<td%s><font point-size=\"10\" color=\"#78909c\">%c", padding,
-                     static_cast<char>('A' + picture->row_first_index + i));
-    } else {
-        std::fprintf(picture->dot, "<td%s><font point-size=\"10\" color=\"#78909c\">%d", padding,
-                     picture->row_first_index + i);
+    std::fprintf(picture->dot, "<td%s><font point-size=\"10\" color=\"#78909c\">",
+                 picture->cell_addresses ? " cellpadding=\"10\"" : "");
+    if (!picture->cell_indexes_hidden && picture->cell_letters) {
+        std::fprintf(picture->dot, "%c", static_cast<char>('A' + picture->row_first_index + i));
+    } else if (!picture->cell_indexes_hidden) {
+        std::fprintf(picture->dot, "%d", picture->row_first_index + i);
+    }
+    if (i < picture->cell_label_count) {
+        if (!picture->cell_indexes_hidden) std::fputs("<br/>", picture->dot);
+        write_text(picture->dot, picture->cell_labels[i]);
     }
     if (picture->cell_addresses) {
         std::fprintf(
@@ -1103,13 +1174,39 @@ const char* cell_port(int i, const char* side = "") {
     return ports[i];
 }
 
+// About how wide `text` (CP949) is in points in the pictures' font: a Korean character about
+// a square, an ASCII one well under.
+int text_width(const char* text) {
+    int width = 0;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != '\0'; c++) {
+        if (*c >= 0x81 && c[1] != '\0') {
+            width += 14;
+            c++;
+        } else {
+            width += 9;
+        }
+    }
+    return width;
+}
+
+// Gives every cell of the run the width of its widest text, two characters at the least, so
+// that a cell keeps its size whatever it holds and the indexes line up from step to step.
+void fit_cell_width(Picture* picture) {
+    int widest = 2 * 9;
+    for (int i = 0; i < picture->cell_count; i++) {
+        const int width = text_width(picture->cells[i].text);
+        if (width > widest) widest = width;
+    }
+    std::snprintf(picture->cell_width, sizeof picture->cell_width, " width=\"%d\"", widest + 2 * 6 + 2);
+}
+
 // The cell `i` of the run, as the port `port` (c0, c1, ...).
 void write_cell(Picture* picture, int i, int port) {
     const Cell& cell = picture->cells[i];
     const Look& look = use_look(picture, cell.mark);
     std::fprintf(picture->dot,
                  "<td port=\"c%d\" border=\"1\" bgcolor=\"%s\" color=\"%s\"%s><font color=\"%s\">", port,
-                 look.fill, look.line, look.dashed ? " style=\"dashed\"" : "", look.text);
+                 look.fill, look.line, picture->cell_width, look.text);
     if (cell.pointer && cell.target == nullptr) {
         std::fputs("<font point-size=\"9\">NULL</font>", picture->dot);
     } else {
@@ -1135,6 +1232,7 @@ void write_row_name(Picture* picture) {
 // and from the last back to the first, and the name in the middle.
 void end_ring(Picture* picture) {
     std::FILE* dot = picture->dot;
+    fit_cell_width(picture);
     for (int j = 0; j < picture->shape_count; j++) {  // how many cells the ring has
         Shape& shape = picture->shapes[j];
         if (shape.ring_slot >= 0 && shape.ring_size == 0) shape.ring_size = picture->cell_count;
@@ -1207,6 +1305,7 @@ void end_top_down_column(Picture* picture) {
 
 void end_cells(Picture* picture) {
     std::FILE* dot = picture->dot;
+    fit_cell_width(picture);
     if (picture->row_layout == Cells::ring) {
         end_ring(picture);
         picture->cell_count = 0;
@@ -1239,7 +1338,7 @@ void end_cells(Picture* picture) {
         if (named) write_row_name(picture);
         for (int i = 0; i < picture->cell_count; i++) write_cell(picture, i, i);
         std::fputs("</tr>", dot);
-        if (!picture->cell_indexes_hidden) {
+        if (!picture->cell_indexes_hidden || picture->cell_label_count > 0) {
             std::fputs("<tr>", dot);
             if (named) std::fputs("<td></td>", dot);
             for (int i = 0; i < picture->cell_count; i++) write_index(picture, i);
@@ -1289,6 +1388,13 @@ void hide_cell_indexes(Picture* picture) {
 
 void show_cell_addresses(Picture* picture) {
     picture->cell_addresses = true;
+}
+
+void label_cells(Picture* picture, const char* const labels[], int count) {
+    picture->cell_label_count = count < kMostCells ? count : kMostCells;
+    for (int i = 0; i < picture->cell_label_count; i++) {
+        copy_text(picture->cell_labels[i], labels[i], kLabelRoom);
+    }
 }
 
 namespace {

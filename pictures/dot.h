@@ -28,21 +28,27 @@ namespace jaryo::dot {
 struct Picture;
 
 // What has just happened to an element, shown by its colour and named in the legend below
-// the picture.
+// the picture. Each colour has one meaning in every picture (pictures/PALETTE.md); a lesson
+// may name it by a word of its own, one of the words the palette lists for that meaning.
 enum class Mark {
     none,
-    found,     // the element a search just found
-    added,     // just inserted or pushed
+    found,     // the result of the step: the element a search found, a vertex just visited,
+               // the top or front a peek looked at, the element just printed
+    added,     // just inserted, pushed or written
     removed,   // just deleted or popped
-    compared,  // just compared or swapped
-    settled,   // in its final place, or visited: the part of the work already done
-    unused,    // a place that holds no element now (cells before a queue's front, above a stack's top)
+    compared,  // looked at in this step: compared, moved, being read
+    waiting,   // reached but not done yet: a vertex on a search's stack or in its queue
+    settled,   // the part of the work already done: in its final place, visited, read
+    unused,    // out of play: a place that holds no element now, cells outside the range searched
 };
 
 // The name of a mark (the class of its shapes in the SVG: "found", "added", ...; "plain" for
 // none) and the colour it fills them with, the same in every picture.
 const char* mark_name(Mark mark);
 const char* mark_fill(Mark mark);
+
+// The words a legend may name `mark` by (UTF-8), its usual word first, ended by a null.
+const char* const* mark_words(Mark mark);
 
 // --- Marks ------------------------------------------------------------------------------------
 // Marks are noted as the operations happen and shown in the next picture, then forgotten:
@@ -88,6 +94,27 @@ void take_picture(Draw draw, Given... given) {
 
 // A short text saying what the picture shows, for pictures.tsv (and the page beside it).
 void set_caption(Picture* picture, const char* caption);
+
+// The caption of a picture whose step noted none (note_caption): the structure's name, for a
+// draw function whose hooks note what each operation did ("순차 스택" before any push).
+void default_caption(Picture* picture, const char* caption);
+
+// The same, the caption written printf-style: format_caption(picture, "%d학년", year).
+void format_caption(Picture* picture, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 2, 3)))
+#endif
+    ;
+
+// Notes what has just happened, printf-style (CP949, as the program's texts), for the caption
+// of the next picture ("pop → %d"), unless its draw function sets one (set_caption); what is
+// noted more than once before a picture is joined by commas: "push 1, push 2". Forgotten
+// after the picture, as the marks are.
+void note_caption(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
 
 // Lays the picture out from top to bottom (trees, columns) instead of from left to right.
 void lay_out_top_down(Picture* picture);
@@ -201,6 +228,11 @@ void keep_rows_in_order(Picture* picture);
 
 // Leaves out the indexes of the current row (a row of one cell holding a whole string).
 void hide_cell_indexes(Picture* picture);
+
+// Writes `labels[i]` under cell i of the current run, for its `count` first cells: under its
+// index (a polynomial's exponents), or in its place when the indexes are hidden (a record's
+// field names, which are no indexes).
+void label_cells(Picture* picture, const char* const labels[], int count);
 
 // Writes the address of each cell of the current run under its index.
 void show_cell_addresses(Picture* picture);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,97 @@ TEST(PictureCells, ShowIndexesTextsMarksAndTheIndexesPointingAtThem) {
         name_mark(p, Mark::settled, "정렬됨");
     });
     EXPECT_TRUE(same_bytes("[5] 가 settled\n[6] 나 settled\nlegend 정렬됨\n", named.lines));
+}
+
+// Every cell of a run is as wide as its widest text, so that the indexes line up whatever the
+// cells hold; labels stand under the indexes, or in their place when the indexes are hidden.
+TEST(PictureCells, AreAsWideAsTheWidestAndTakeLabels) {
+    int values[3] = {7, 123456, 42};
+    PictureText row = picture_of([&values](Picture* p) {
+        begin_cells(p, "coef", 0, Cells::row);
+        for (int& value : values) draw_int_cell(p, &value, Mark::none);
+        const char* exponents[] = {"x^2", "x^1", "x^0"};
+        label_cells(p, exponents, 3);
+        end_cells(p);
+    });
+    std::vector<std::string> widths;
+    for (std::size_t at = row.dot.find("<td port=\"c"); at != std::string::npos;
+         at = row.dot.find("<td port=\"c", at + 1)) {
+        std::size_t width = row.dot.find(" width=\"", at);
+        widths.push_back(row.dot.substr(width, row.dot.find('"', width + 8) - width));
+    }
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_EQ(widths[0], widths[1]);
+    EXPECT_EQ(widths[1], widths[2]);
+    EXPECT_GE(std::atoi(widths[0].c_str() + 8), 6 * 8) << widths[0];  // room for six digits
+    EXPECT_NE(row.dot.find(">0<br/>x^2<"), std::string::npos) << row.dot;
+    EXPECT_TRUE(same_bytes("coef[0] 7\ncoef[1] 123456\ncoef[2] 42\n", row.lines));
+
+    int fields[2] = {2015, 5900};
+    PictureText record = picture_of([&fields](Picture* p) {
+        begin_cells(p, "employee", 0, Cells::row);
+        for (int& field : fields) draw_int_cell(p, &field, Mark::none);
+        const char* names[] = {"join_year", "salary"};
+        hide_cell_indexes(p);
+        label_cells(p, names, 2);
+        end_cells(p);
+    });
+    EXPECT_TRUE(same_bytes("employee.join_year 2015\nemployee.salary 5900\n", record.lines));
+}
+
+// A caption noted since the last picture says what happened, in place of the draw function's
+// default one (the structure's name); several are joined by commas, and all are forgotten with
+// the picture. A caption the draw function sets itself says more than the notes: it stays.
+TEST(PictureCaptions, SayWhatHappenedSinceThePictureBefore) {
+    std::vector<PictureText> pictures = pictures_taken_by([] {
+        take_picture([](Picture* p) { default_caption(p, "순차 스택"); });
+        note_caption("push %d", 1);
+        note_caption("push %d", 2);
+        take_picture([](Picture* p) { default_caption(p, "순차 스택"); });
+        note_caption("pop → %s", "2");
+        take_picture([](Picture*) {});
+        take_picture([](Picture* p) { default_caption(p, "순차 스택"); });
+        note_caption("pop → %s", "1");
+        take_picture([](Picture* p) { format_caption(p, "%d학년: %s", 2, "B"); });
+    });
+    ASSERT_EQ(pictures.size(), 5u);
+    const char* const kCaptions[] = {"순차 스택", "push 1, push 2", "pop → 2", "순차 스택", "2학년: B"};
+    for (int i = 0; i < 5; i++) {
+        const std::string& listed = pictures[i].listed;
+        EXPECT_TRUE(same_bytes(kCaptions[i], listed.substr(listed.rfind('\t') + 1)));
+    }
+}
+
+// One palette: each mark its own colour, named by its own words, and drawn solid everywhere:
+// in a node, in a cell and in the legend's swatch alike.
+TEST(PicturePalette, GivesEachMarkAColourAndWordsOfItsOwnAllSolid) {
+    const Mark kMarks[] = {Mark::found,   Mark::added,   Mark::removed, Mark::compared,
+                           Mark::waiting, Mark::settled, Mark::unused};
+    std::set<std::string> fills;
+    std::set<std::string> words;
+    for (Mark mark : kMarks) {
+        fills.insert(mark_fill(mark));
+        ASSERT_NE(mark_words(mark)[0], nullptr) << mark_name(mark);
+        for (const char* const* word = mark_words(mark); *word != nullptr; word++)
+            EXPECT_TRUE(words.insert(*word).second) << *word << " names two marks";
+    }
+    EXPECT_EQ(fills.size(), 7u);
+    EXPECT_EQ(fills.count(mark_fill(Mark::none)), 0u);
+
+    Node node{"일", nullptr};
+    int cell = 3;
+    mark_removed_node(reinterpret_cast<void*>(0x10), "월", &node);
+    mark_element(&cell, Mark::compared);
+    mark_element(&node, Mark::found);
+    PictureText picture = picture_of([&node, &cell](Picture* p) {
+        draw_chain(p, &node);
+        begin_cells(p, "a", 0, Cells::row);
+        draw_int_cell(p, &cell, Mark::none);
+        end_cells(p);
+    });
+    EXPECT_EQ(picture.dot.find("dashed\""), std::string::npos) << picture.dot;  // no dashed box or swatch
+    EXPECT_NE(picture.dot.find("style=dashed color=\"#c62828\""), std::string::npos);  // the removed link
+    EXPECT_NE(picture.lines.find("legend 찾음, 삭제, 비교"), std::string::npos) << picture.lines;
 }
 
 // A mark shows in the next picture only; a removed node shows as a ghost linked where it was.

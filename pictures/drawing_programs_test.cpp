@@ -1,9 +1,14 @@
 // Every program's drawing build (bin/draw/NAME) beside the program itself (bin/NAME): the same
-// standard output and status, byte for byte, and pictures that render as well-formed SVG.
+// standard output and status, byte for byte, and pictures that render as well-formed SVG, each
+// with a caption and a legend in the palette's words (pictures/PALETTE.md), laid out steadily
+// from one picture to the next.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +21,9 @@
 
 namespace {
 
+using jaryo::dot::Mark;
+using jaryo::dot::mark_fill;
+using jaryo::dot::mark_words;
 using jaryo::test::drawing_build;
 using jaryo::test::file_bytes;
 using jaryo::test::have;
@@ -62,8 +70,9 @@ std::string addresses_hidden(const std::string& out) {
 
 // Renders the DOT texts `dots` with Graphviz as a user's ./run --draw does and checks every SVG
 // with xmllint: one run of dot for them all and one of xmllint, since starting each costs more
-// than the pictures themselves.
-::testing::AssertionResult render_as_well_formed_svg(const std::vector<std::string>& dots) {
+// than the pictures themselves. The SVGs go to `svgs` when it is given.
+::testing::AssertionResult render_as_well_formed_svg(const std::vector<std::string>& dots,
+                                                     std::vector<std::string>* svgs_read = nullptr) {
     if (dots.empty()) return ::testing::AssertionSuccess();  // dot would read standard input
     const TempFolder folder("jaryo-svg");
     std::vector<std::string> svgs;
@@ -87,8 +96,227 @@ std::string addresses_hidden(const std::string& out) {
     for (const std::string& svg : svgs) {
         if (file_bytes(svg).find("<svg") == std::string::npos)
             return ::testing::AssertionFailure() << "no <svg> element in " << svg;
+        if (svgs_read != nullptr) svgs_read->push_back(file_bytes(svg));
     }
     return ::testing::AssertionSuccess();
+}
+
+// --- What every picture says: a caption, the palette's words, a steady layout -------------
+
+// The field of a pictures.tsv line after its third tab: the caption.
+std::string caption_of(const PictureText& picture) {
+    std::size_t at = 0;
+    for (int tab = 0; tab < 3 && at != std::string::npos; tab++) at = picture.listed.find('\t', at + 1);
+    return at == std::string::npos ? "" : picture.listed.substr(at + 1);
+}
+
+// The legend's entries (UTF-8) that are not one of the palette's meanings, each as
+// "word (fill)": a swatch whose fill is no mark's, or a word the palette does not list for
+// that mark (pictures/PALETTE.md).
+std::vector<std::string> entries_off_the_palette(const std::string& dot) {
+    std::vector<std::string> off;
+    std::size_t legend = dot.find("graph [labelloc=b label=<");
+    if (legend == std::string::npos) return off;
+    std::string line = dot.substr(legend, dot.find('\n', legend) - legend);
+    const std::string swatch = "<td border=\"1\" bgcolor=\"";
+    for (std::size_t at = line.find(swatch); at != std::string::npos; at = line.find(swatch, at + 1)) {
+        std::size_t fill_at = at + swatch.size();
+        std::string fill = line.substr(fill_at, line.find('"', fill_at) - fill_at);
+        std::size_t word_at = line.find("<font point-size=\"11\">", fill_at);
+        word_at = line.find('>', word_at) + 1;
+        std::string word = line.substr(word_at, line.find("</font>", word_at) - word_at);
+        bool known = false;
+        for (Mark mark : {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::waiting,
+                          Mark::settled, Mark::unused}) {
+            if (fill != mark_fill(mark)) continue;
+            for (const char* const* w = mark_words(mark); *w != nullptr; w++) known = known || word == *w;
+        }
+        if (!known) off.push_back(word + " (" + fill + ")");
+    }
+    return off;
+}
+
+// A node of a rendered picture: all its texts, one after the other, then where its arrows
+// lead (the texts of the node each lands on, and where on it), and where it stands (the mean
+// of its texts' places, in points from the top left). A node whose texts or arrows differ
+// between two pictures has changed.
+struct PlacedNode {
+    std::string id;  // its DOT name, which differs from picture to picture
+    bool cells;      // a run of cells: an arrow into it lands on one of them
+    std::string texts;
+    double x;
+    double y;
+};
+
+double number_after(const std::string& text, const std::string& key, std::size_t from) {
+    std::size_t at = text.find(key, from);
+    return at == std::string::npos ? 0 : std::atof(text.c_str() + at + key.size());
+}
+
+// The last point of an SVG path's d attribute, "M1,2C3,4 5,6 7,8": 7,8.
+void path_end(const std::string& d, double* x, double* y) {
+    std::size_t comma = d.rfind(',');
+    std::size_t start = d.find_last_of(" MC", comma);
+    *x = std::atof(d.c_str() + start + 1);
+    *y = std::atof(d.c_str() + comma + 1);
+}
+
+std::vector<PlacedNode> placed_nodes(const std::string& svg) {
+    std::vector<PlacedNode> nodes;
+    std::size_t graph = svg.find("translate(");
+    const double dx = graph == std::string::npos ? 0 : std::atof(svg.c_str() + graph + 10);
+    const double dy = graph == std::string::npos ? 0 : number_after(svg, " ", graph + 10);
+    const std::string node_start = "<g id=\"node";
+    for (std::size_t at = svg.find(node_start); at != std::string::npos; at = svg.find(node_start, at + 1)) {
+        std::size_t end = svg.find("</g>", at);
+        std::size_t title = svg.find("<title>", at) + 7;
+        const bool cells =
+            svg.substr(at, svg.find('>', at) - at).find("class=\"node cells\"") != std::string::npos;
+        PlacedNode node{svg.substr(title, svg.find("</title>", title) - title), cells, "", 0, 0};
+        int count = 0;
+        for (std::size_t t = svg.find("<text", at); t != std::string::npos && t < end;
+             t = svg.find("<text", t + 1)) {
+            std::size_t open_end = svg.find('>', t);
+            node.x += number_after(svg, " x=\"", t) + dx;
+            node.y += number_after(svg, " y=\"", t) + dy;
+            node.texts += svg.substr(open_end + 1, svg.find("</text>", open_end) - open_end - 1) + "|";
+            count++;
+        }
+        if (count == 0) continue;
+        node.x /= count;
+        node.y /= count;
+        nodes.push_back(node);
+    }
+    // The arrows: "<title>v2:value&#45;&gt;a5:n</title>", and for an arrow into a run of cells
+    // the path's end, which says which cell it lands on.
+    const std::string edge_start = "<g id=\"edge";
+    std::vector<std::string> arrows(nodes.size());
+    for (std::size_t at = svg.find(edge_start); at != std::string::npos; at = svg.find(edge_start, at + 1)) {
+        std::size_t title = svg.find("<title>", at) + 7;
+        std::string name = svg.substr(title, svg.find("</title>", title) - title);
+        std::size_t arrow = name.find("&#45;&gt;");
+        if (arrow == std::string::npos) continue;
+        std::string from = name.substr(0, name.find_first_of(":&"));
+        std::string to = name.substr(arrow + 9, name.find(':', arrow + 9) - arrow - 9);
+        std::size_t d = svg.find(" d=\"", title) + 4;
+        double x = 0;
+        double y = 0;
+        path_end(svg.substr(d, svg.find('"', d) - d), &x, &y);
+        for (std::size_t i = 0; i < nodes.size(); i++) {
+            if (nodes[i].id != from) continue;
+            for (const PlacedNode& target : nodes) {
+                if (target.id != to) continue;
+                char place[64] = "";
+                if (target.cells) {
+                    std::snprintf(place, sizeof place, "@%.0f,%.0f", (x + dx - target.x) / 10,
+                                  (y + dy - target.y) / 10);
+                }
+                arrows[i] += " -> " + target.texts + place;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < nodes.size(); i++) nodes[i].texts += arrows[i];
+    return nodes;
+}
+
+// How far (in points) the nodes found once in each of two pictures, with the same texts, move
+// from the one to the other beyond what they move together (the median of their moves: a
+// picture that grows at one side shifts everything), and which node moves most.
+double farthest_move(const std::vector<PlacedNode>& before, const std::vector<PlacedNode>& after,
+                     std::string* which) {
+    auto once = [](const std::vector<PlacedNode>& nodes, const std::string& texts) -> const PlacedNode* {
+        const PlacedNode* found = nullptr;
+        for (const PlacedNode& node : nodes) {
+            if (node.texts != texts) continue;
+            if (found != nullptr) return nullptr;
+            found = &node;
+        }
+        return found;
+    };
+    std::vector<std::pair<const PlacedNode*, const PlacedNode*>> kept;
+    for (const PlacedNode& node : before) {
+        const PlacedNode* a = once(before, node.texts);
+        const PlacedNode* b = once(after, node.texts);
+        if (a != nullptr && b != nullptr) kept.push_back({a, b});
+    }
+    if (kept.size() < 2) return 0;  // a single node that stays shows nothing of the layout
+    std::vector<double> dxs;
+    std::vector<double> dys;
+    for (const auto& [a, b] : kept) {
+        dxs.push_back(b->x - a->x);
+        dys.push_back(b->y - a->y);
+    }
+    std::sort(dxs.begin(), dxs.end());
+    std::sort(dys.begin(), dys.end());
+    const double mx = dxs[dxs.size() / 2];
+    const double my = dys[dys.size() / 2];
+    double farthest = 0;
+    for (const auto& [a, b] : kept) {
+        const double move = std::hypot(b->x - a->x - mx, b->y - a->y - my);
+        if (move > farthest) {
+            farthest = move;
+            *which = a->texts;
+        }
+    }
+    return farthest;
+}
+
+// How far a node that stays may move between two pictures: less than half a cell.
+constexpr double kSteady = 12.0;
+
+// The programs whose layout Graphviz does not yet keep steady from picture to picture, each
+// with its reason. One name a line.
+// clang-format off
+const std::map<std::string, std::string> kLayoutNotYetSteady = {
+    {"pointer_basics", "ptr's arrow moves from i to j, and Graphviz places the boxes of i and j around it anew"},
+    {"sales_2d", "the pointer p above the rows moves from cell to cell, and Graphviz shifts the rows to keep its arrow short"},
+    {"sales_3d", "the pointer p above the rows moves from cell to cell, and Graphviz shifts the rows to keep its arrow short"},
+    {"poly_add_list", "the sum's list grows term by term, and Graphviz centres the three lists anew"},
+    {"list_edit", "a node inserted or deleted shifts the nodes after it, and a removed node goes to the far end"},
+    {"circular_list", "a node inserted or deleted shifts the nodes after it, and the back link bends round them anew"},
+    {"doubly_list", "a node inserted or deleted shifts the nodes after it, and the row breaks into a staircase"},
+    {"linked_stack", "a popped node, drawn once more, stands in the row and shifts the nodes below it"},
+    {"linked_queue", "a deleted node, drawn once more, stands in the row and shifts the nodes after it"},
+    {"bracket_check", "the stack below the expression grows and shrinks, and Graphviz centres the expression over it"},
+    {"postfix_eval", "the stack below the expression grows and shrinks, and Graphviz centres the expression over it"},
+    {"linear_queue", "front and rear above the row move, and Graphviz shifts the row under them"},
+    {"circular_queue", "front and rear stand outside their slots, and where both point at one the second moves outward"},
+    {"binary_search", "begin, middle and end above the row move, and Graphviz shifts the row under them"},
+    {"bst_menu", "a node inserted or deleted makes Graphviz place the whole tree anew"},
+    {"word_dictionary", "a node inserted makes Graphviz place the whole tree anew"},
+    {"graph_dfs", "the stack beside the adjacency lists grows and shrinks, and the lists move with it"},
+    {"graph_bfs", "the queue beside the adjacency lists grows and shrinks, and the lists move with it"},
+    {"avl_vs_bst", "a rotation moves the nodes it turns and the subtrees under them to new levels"},
+    {"threaded_tree", "the note under the tree is centred under it, and the threads that bend round the tree move it"},
+    {"radix_sort", "the buckets' nodes are laid out anew as the elements move between the buckets"},
+};
+// clang-format on
+
+// No node that stays from one picture to the next moves by more than kSteady, but in the
+// programs of kLayoutNotYetSteady, which do move one.
+void expect_steady_layout(const RegisteredProgram& program, const std::vector<PictureText>& pictures,
+                          const std::vector<std::string>& svgs) {
+    std::vector<PlacedNode> before;
+    double farthest = 0;
+    std::string where;
+    for (std::size_t i = 0; i < svgs.size(); i++) {
+        std::vector<PlacedNode> after = placed_nodes(svgs[i]);
+        std::string which;
+        const double move = farthest_move(before, after, &which);
+        if (move > farthest) {
+            farthest = move;
+            where = pictures[i].listed.substr(0, 2) + ": " + which;
+        }
+        before = after;
+    }
+    auto not_yet = kLayoutNotYetSteady.find(program.name);
+    if (not_yet != kLayoutNotYetSteady.end()) {
+        EXPECT_GT(farthest, kSteady) << program.name
+                                     << " keeps its layout now: take it off kLayoutNotYetSteady";
+    } else {
+        EXPECT_LE(farthest, kSteady) << program.name << ": a node that stayed moves " << farthest
+                                     << " points, at picture " << where;
+    }
 }
 
 class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};
@@ -114,12 +342,15 @@ TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
         "dot and xmllint to render the pictures (Debian: apt-get install graphviz libxml2-utils)");
     std::vector<std::string> dots;
     for (const PictureText& picture : pictures) dots.push_back(picture.dot);
-    const ::testing::AssertionResult rendered = render_as_well_formed_svg(dots);
+    std::vector<std::string> svgs;
+    const ::testing::AssertionResult rendered = render_as_well_formed_svg(dots, &svgs);
     EXPECT_TRUE(rendered);
     if (!rendered) {  // one picture at a time, to name the ones that fail
         for (const PictureText& picture : pictures)
             EXPECT_TRUE(render_as_well_formed_svg({picture.dot})) << picture.listed;
+        return;
     }
+    expect_steady_layout(program, pictures, svgs);
 }
 
 // The program's own build holds nothing of the picture runtime, not even the name of the
@@ -129,6 +360,20 @@ TEST_P(DrawingBuild, IsApartFromTheProgramsOwnBuild) {
     EXPECT_EQ(file_bytes(program.path).find("JARYO_PICTURES"), std::string::npos);
     if (kWithoutPictures.count(program.name) == 0) {
         EXPECT_NE(file_bytes(drawing_build(program.path)).find("JARYO_PICTURES"), std::string::npos);
+    }
+}
+
+TEST_P(DrawingBuild, EveryPictureHasACaptionAndThePalettesWords) {
+    const RegisteredProgram& program = GetParam();
+    std::vector<PictureText> pictures;
+    jaryo::test::capture_output(
+        [&] { pictures = jaryo::test::pictures_of_program(program.path, input_of(program)); });
+    for (const PictureText& picture : pictures) {
+        EXPECT_NE(caption_of(picture), "")
+            << program.name << ": a picture without a caption: " << picture.listed;
+        for (const std::string& entry : entries_off_the_palette(picture.dot))
+            ADD_FAILURE() << program.name << " " << picture.listed.substr(0, 2)
+                          << ": a legend entry that is none of the palette's meanings: " << entry;
     }
 }
 

@@ -100,7 +100,8 @@ std::vector<TableCell> table_cells(const std::string& label) {
 }
 
 std::string mark_by_fill(const std::string& fill) {
-    for (Mark mark : {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::settled, Mark::unused}) {
+    for (Mark mark : {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::waiting, Mark::settled,
+                      Mark::unused}) {
         if (fill == mark_fill(mark)) return mark_name(mark);
     }
     return "";
@@ -175,11 +176,14 @@ std::string read_picture(const std::string& dot) {
             for (const TableCell& cell : cells) {
                 std::string port = attribute(cell.tag, "port");
                 if (port.empty()) continue;
-                // A cell with an index is named row[index]; a lone cell by its row, or by its
-                // text when the row has no name (a whole string).
-                names[id + ":" + port] = k < indexes.size() ? row + "[" + indexes[k] + "]"
-                                         : row.empty()      ? cell.text
-                                                            : row;
+                // A cell with an index is named row[index], a field of a record row.name; a
+                // lone cell by its row, or by its text when the row has no name (a whole string).
+                const bool field = k < indexes.size() && indexes[k].size() > 1 &&
+                                   indexes[k].find_first_of("-0123456789") != 0;  // not a vertex's letter
+                names[id + ":" + port] = field                ? row + "." + indexes[k]
+                                         : k < indexes.size() ? row + "[" + indexes[k] + "]"
+                                         : row.empty()        ? cell.text
+                                                              : row;
                 k++;
             }
         } else if (kind == "variable") {
@@ -322,6 +326,10 @@ std::string drawing_build(const char* program_path) {
     std::string path = program_path;
     std::size_t slash = path.rfind('/');
     return path.substr(0, slash + 1) + "draw/" + path.substr(slash + 1);
+}
+
+std::vector<PictureText> pictures_of_program(const char* program_path, const std::string& input) {
+    return pictures_taken_by([&] { run_program(drawing_build(program_path).c_str(), input); });
 }
 
 bool have(const char* command) {

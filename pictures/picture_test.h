@@ -74,4 +74,7 @@ std::vector<std::string> texts_crossed_in(const std::vector<PictureText>& pictur
 // The drawing build of the program at `program_path` (PROGRAM(name)): bin/draw/NAME beside bin/NAME.
 std::string drawing_build(const char* program_path);
 
+// Every picture the drawing build of the program at `program_path` takes, given `input`.
+std::vector<PictureText> pictures_of_program(const char* program_path, const std::string& input);
+
 }  // namespace jaryo::test

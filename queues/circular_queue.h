@@ -58,7 +58,8 @@ inline void enqueue(CircularQueue* Q, char item) {
     if (is_queue_full(Q)) return;
     Q->rear = next_slot(Q->rear);
     Q->queue[Q->rear] = item;
-    JARYO_PICTURE(note_slot_written(Q, Q->rear); mark_element(&Q->queue[Q->rear], Mark::added));
+    JARYO_PICTURE(note_slot_written(Q, Q->rear); mark_element(&Q->queue[Q->rear], Mark::added);
+                  note_caption("삽입 %c: rear에 넣습니다", item));
 }
 
 // Removes the first element and returns it. An empty queue ends the process with status 1
@@ -66,7 +67,8 @@ inline void enqueue(CircularQueue* Q, char item) {
 inline char dequeue(CircularQueue* Q) {
     if (is_queue_empty(Q)) std::exit(1);
     Q->front = next_slot(Q->front);  // front moves onto the first element, which now counts as gone
-    JARYO_PICTURE(mark_element(&Q->queue[Q->front], Mark::removed));
+    JARYO_PICTURE(mark_element(&Q->queue[Q->front], Mark::removed);
+                  note_caption("삭제 → %c: front에서 꺼냅니다", Q->queue[Q->front]));
     return Q->queue[Q->front];
 }
 
@@ -74,7 +76,9 @@ inline char dequeue(CircularQueue* Q) {
 // with status 1 once is_queue_empty has printed its message.
 inline char peek_queue(CircularQueue* Q) {
     if (is_queue_empty(Q)) std::exit(1);
-    JARYO_PICTURE(mark_element(&Q->queue[next_slot(Q->front)], Mark::found));
+    JARYO_PICTURE(mark_element(&Q->queue[next_slot(Q->front)], Mark::found);
+                  note_caption("peek → %c: 꺼내지 않고 front의 원소만 봅니다", Q->queue[next_slot(Q->front)]);
+                  take_picture(draw_queue, Q));
     return Q->queue[next_slot(Q->front)];
 }
 

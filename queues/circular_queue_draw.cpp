@@ -63,7 +63,8 @@ void note_slot_written(const CircularQueue* Q, int slot) {
 
 void draw_queue(Picture* picture, CircularQueue* Q) {
     const WrittenSlots* slots = slots_of(Q);
-    set_caption(picture, "원형 큐");
+    default_caption(picture, "원형 큐");
+    name_mark(picture, Mark::found, "peek으로 본 원소");  // found only by a peek
     begin_cells(picture, "queue", 0, Cells::ring);
     for (int i = 0; i < QUEUE_SIZE; i++) {
         draw_cell(picture, &Q->queue[i], element_text(slots->written[i] ? Q->queue[i] : '\0').text,

@@ -38,6 +38,7 @@ int is_deque_empty(Deque* DQ) {
 
 void insert_front(Deque* DQ, char item) {
     DequeNode* node = new_node(item);
+    JARYO_PICTURE(note_caption("front 삽입 %c", item));
     if (DQ->front == nullptr) {
         DQ->front = node;  // the only node is both front and rear
         DQ->rear = node;
@@ -50,6 +51,7 @@ void insert_front(Deque* DQ, char item) {
 
 void insert_rear(Deque* DQ, char item) {
     DequeNode* node = new_node(item);
+    JARYO_PICTURE(note_caption("rear 삽입 %c", item));
     if (DQ->rear == nullptr) {
         DQ->front = node;  // the only node is both front and rear
         DQ->rear = node;
@@ -71,7 +73,8 @@ char delete_front(Deque* DQ) {
         DQ->front = old->rlink;      // the second node becomes the front
         DQ->front->llink = nullptr;  // and no longer looks back to the old one
     }
-    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, element_text(item).text, old->rlink));
+    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, element_text(item).text, old->rlink);
+                  note_caption("front 삭제 → %c", item));
     std::free(old);
     return item;
 }
@@ -87,20 +90,25 @@ char delete_rear(Deque* DQ) {
         DQ->rear = old->llink;      // the node before it becomes the rear
         DQ->rear->rlink = nullptr;  // and no longer looks on to the old one
     }
-    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, element_text(item).text, old->rlink));
+    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, element_text(item).text, old->rlink);
+                  note_caption("rear 삭제 → %c", item));
     std::free(old);
     return item;
 }
 
 char peek_front(Deque* DQ) {
     if (is_deque_empty(DQ)) return '\0';
-    JARYO_PICTURE(mark_element(DQ->front, Mark::found));
+    JARYO_PICTURE(mark_element(DQ->front, Mark::found);
+                  note_caption("peek front → %c: 꺼내지 않고 front의 원소만 봅니다", DQ->front->data);
+                  take_picture(draw_deque, DQ));
     return DQ->front->data;
 }
 
 char peek_rear(Deque* DQ) {
     if (is_deque_empty(DQ)) return '\0';
-    JARYO_PICTURE(mark_element(DQ->rear, Mark::found));
+    JARYO_PICTURE(mark_element(DQ->rear, Mark::found);
+                  note_caption("peek rear → %c: 꺼내지 않고 rear의 원소만 봅니다", DQ->rear->data);
+                  take_picture(draw_deque, DQ));
     return DQ->rear->data;
 }
 

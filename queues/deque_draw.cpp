@@ -6,7 +6,8 @@ namespace jaryo::deque {
 using namespace jaryo::dot;
 
 void draw_deque(Picture* picture, const Deque* DQ) {
-    set_caption(picture, "덱");
+    default_caption(picture, "덱");
+    name_mark(picture, Mark::found, "peek으로 본 원소");  // found only by a peek
     keep_nodes_in_one_row(picture);
     draw_pointer(picture, "front", DQ->front);
     for (const DequeNode* p = DQ->front; p != nullptr; p = p->rlink) {

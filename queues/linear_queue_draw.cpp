@@ -8,7 +8,8 @@ namespace jaryo::linear_queue {
 using namespace jaryo::dot;
 
 void draw_queue(Picture* picture, ArrayQueue* Q) {
-    set_caption(picture, "선형 큐");
+    default_caption(picture, "선형 큐");
+    name_mark(picture, Mark::found, "peek으로 본 원소");  // found only by a peek
     lay_out_top_down(picture);
     begin_cells(picture, "queue", 0, Cells::row);
     for (int i = 0; i < QUEUE_SIZE; i++) {

@@ -29,7 +29,8 @@ void draw_queue_nodes(dot::Picture* picture, const LinkedQueue<T>* Q) {
 // Draws the queue as a picture of its own.
 template <typename T>
 void draw_linked_queue(dot::Picture* picture, const LinkedQueue<T>* Q) {
-    dot::set_caption(picture, "연결 큐");
+    dot::default_caption(picture, "연결 큐");
+    dot::name_mark(picture, dot::Mark::found, "peek으로 본 원소");  // found only by a peek
     dot::keep_nodes_in_one_row(picture);
     draw_queue_nodes(picture, Q);
 }

@@ -20,6 +20,7 @@ using namespace jaryo::linked_queue;
 using jaryo::dot::Picture;
 using jaryo::test::capture_output;
 using jaryo::test::picture_of;
+using jaryo::test::PictureText;
 using jaryo::test::same_bytes;
 
 std::string picture_of_linear(linear_queue::ArrayQueue* Q) {
@@ -143,6 +144,56 @@ TEST(QueuePrograms, NoArrowRunsThroughAText) {
         EXPECT_FALSE(pictures.empty());
         EXPECT_EQ(jaryo::test::texts_crossed_in(pictures), std::vector<std::string>{});
     }
+}
+
+// A peek is a picture of its own: the front it looked at is marked, and nothing else
+// happened in it; the deletion after it has its own picture, the front no longer marked.
+struct Peek {
+    const char* program;
+    const char* input;
+    const char* front;  // the line of the front element, marked found
+};
+
+class QueuePeekPictures : public ::testing::TestWithParam<Peek> {};
+
+TEST_P(QueuePeekPictures, IsAPictureOfItsOwnWithTheFrontMarked) {
+    const Peek& peek = GetParam();
+    std::vector<PictureText> pictures = jaryo::test::pictures_of_program(peek.program, peek.input);
+    std::size_t at = 0;
+    while (at < pictures.size() && pictures[at].listed.find("\tpeek") == std::string::npos) at++;
+    ASSERT_LT(at, pictures.size()) << "no picture of a peek";
+    const std::string& lines = pictures[at].lines;
+    EXPECT_NE(lines.find(std::string(peek.front) + " found\n"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("removed"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("added"), std::string::npos) << lines;
+    EXPECT_EQ(pictures[at - 1].lines.find("found"), std::string::npos) << pictures[at - 1].lines;
+    if (at + 1 < pictures.size() && pictures[at + 1].listed.find("\tpeek") == std::string::npos) {
+        EXPECT_EQ(pictures[at + 1].lines.find("found"), std::string::npos) << pictures[at + 1].lines;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryQueue, QueuePeekPictures,
+                         ::testing::Values(Peek{PROGRAM(linear_queue), "\n", "queue[0] A"},
+                                           Peek{PROGRAM(circular_queue), "\n", "queue[1] A"},
+                                           Peek{PROGRAM(linked_queue), "\n", "A"},
+                                           Peek{PROGRAM(deque_demo), "\n", "F"}),
+                         [](const ::testing::TestParamInfo<Peek>& each) {
+                             std::string path = each.param.program;
+                             return path.substr(path.rfind('/') + 1);
+                         });
+
+// The deque peeks at both ends, each in a picture of its own.
+TEST(DequePictures, PeeksAtEachEndInAPictureOfItsOwn) {
+    std::vector<PictureText> pictures = jaryo::test::pictures_of_program(PROGRAM(deque_demo), "\n");
+    ASSERT_GE(pictures.size(), 2u);
+    const PictureText& front = pictures[pictures.size() - 2];
+    const PictureText& rear = pictures.back();
+    EXPECT_NE(front.lines.find("F found\n"), std::string::npos) << front.lines;
+    EXPECT_EQ(front.lines.find("D found"), std::string::npos) << front.lines;
+    EXPECT_NE(rear.lines.find("D found\n"), std::string::npos) << rear.lines;
+    EXPECT_EQ(rear.lines.find("F found"), std::string::npos) << rear.lines;
+    EXPECT_NE(front.listed.find("peek front → F"), std::string::npos) << front.listed;
+    EXPECT_NE(rear.listed.find("peek rear → D"), std::string::npos) << rear.listed;
 }
 
 }  // namespace

@@ -7,10 +7,26 @@ namespace jaryo::array_search {
 
 using namespace jaryo::dot;
 
+void caption_scan(Picture* picture, const char* search, const int* a, int n, int key) {
+    int compared = 0;
+    int found = -1;
+    for (int i = 0; i < n; i++) {
+        if (mark_of(&a[i]) == Mark::found) found = i;
+        if (mark_of(&a[i]) != Mark::none) compared++;
+    }
+    if (found >= 0) {
+        format_caption(picture, "%s: key %d, %d번 비교해 a[%d]에서 찾았습니다", search, key, compared, found);
+    } else if (compared == 0) {
+        format_caption(picture, "%s: key %d, 배열 값의 범위 밖이라 비교 없이 실패입니다", search, key);
+    } else {
+        format_caption(picture, "%s: key %d, %d번 비교했지만 없습니다", search, key, compared);
+    }
+}
+
 void draw_scanned_array(Picture* picture, const int* a, int n, int key) {
     char note[64];
     std::snprintf(note, sizeof note, "key = %d", key);
-    set_caption(picture, "순차 검색");
+    caption_scan(picture, "순차 검색", a, n, key);
     lay_out_top_down(picture);
     name_mark(picture, Mark::compared, "비교한 원소");
     draw_note(picture, note);
@@ -28,16 +44,22 @@ void draw_binary_call(Picture* picture, const int* a, int begin, int middle, int
         first = begin;
         last = end;
     }
-    char caption[64];
+    // A call whose range holds one element (begin == end) compares that one: it is its middle.
+    const int compared = middle >= 0 ? middle : begin;
+    const bool left = key < a[compared];
+    const char* outcome = a[compared] == key         ? "찾았습니다"
+                          : left && compared > begin ? "key가 더 작아 왼쪽을 찾습니다"
+                          : !left && middle >= 0 && compared < end ? "key가 더 커서 오른쪽을 찾습니다"
+                                                                   : "더 찾을 곳이 없어 실패입니다";
     char note[64];
-    std::snprintf(caption, sizeof caption, "이진 검색: %d번째 호출", search_count);
+    format_caption(picture, "이진 검색 %d번째 호출: a[%d] = %d 비교 → %s", search_count, compared,
+                   a[compared], outcome);
     std::snprintf(note, sizeof note, "key = %d", key);
-    set_caption(picture, caption);
     lay_out_top_down(picture);
     name_mark(picture, Mark::unused, "검색 범위 밖");
     draw_note(picture, note);
     draw_index(picture, "begin", begin, &a[begin]);
-    if (middle >= 0) draw_index(picture, "middle", middle, &a[middle]);
+    draw_index(picture, "middle", compared, &a[compared]);
     draw_index(picture, "end", end, &a[end]);
     begin_cells(picture, "a", first, Cells::row);
     for (int i = first; i <= last; i++)

@@ -11,6 +11,10 @@ namespace jaryo::array_search {
 // and the one it found marked.
 void draw_scanned_array(dot::Picture* picture, const int* a, int n, int key);
 
+// Captions `picture` with what the scan of a[0] to a[n - 1] for `key` just did, from the marks
+// it left: "순차 검색: key 9, 4번 비교해 a[3]에서 찾았습니다" (`search`: the search's name).
+void caption_scan(dot::Picture* picture, const char* search, const int* a, int n, int key);
+
 // Draws one call of search_binary: the array of the first call's range, the elements outside
 // this call's range a[begin] to a[end] greyed, the indexes begin, middle (-1: none) and end,
 // and the element probed marked compared or found.

@@ -12,7 +12,7 @@ using namespace jaryo::array_search;
 
 void draw_index_search(Picture* picture, const int* a, int n, int key) {
     draw_scanned_array(picture, a, n, key);
-    set_caption(picture, "색인 순차 검색");
+    caption_scan(picture, "색인 순차 검색", a, n, key);
     name_mark(picture, Mark::settled, "검색한 블록");
     const char* names[] = {"index", "index_key"};
     for (int i = 0; i < index_table_size; i++) {

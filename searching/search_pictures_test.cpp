@@ -60,12 +60,33 @@ TEST(SequentialSearchPicture, MarksTheCellsComparedAndTheOneFound) {
                    missed[1]));
 }
 
+// The caption counts the comparisons as the trace does, and names the element found.
+TEST(SequentialSearchPicture, SaysHowManyItComparedAndWhereItFound) {
+    Sample s;
+    std::vector<PictureText> pictures;
+    capture_output([&s, &pictures] {
+        pictures = pictures_taken_by([&s] {
+            search_sequential(s.a, s.n, 9);
+            search_sequential(s.a, s.n, 6);
+        });
+    });
+    ASSERT_EQ(pictures.size(), 2u);
+    auto caption = [](const PictureText& picture) {
+        return picture.listed.substr(picture.listed.rfind('\t') + 1);
+    };
+    EXPECT_TRUE(same_bytes("순차 검색: key 9, 4번 비교해 a[3]에서 찾았습니다", caption(pictures[0])));
+    EXPECT_TRUE(same_bytes("순차 검색: key 6, 3번 비교했지만 없습니다", caption(pictures[1])));
+}
+
 // One picture per call: its range, the part outside it greyed, and the element it probed.
 TEST(BinarySearchPicture, ShowsEachCallsRangeAndProbe) {
     Sample s;
-    std::vector<std::string> calls = picture_lines_taken_by([&s] {
-        search_count = 0;
-        search_binary(s.a, 0, s.n - 1, 6);
+    std::vector<PictureText> calls;
+    capture_output([&s, &calls] {
+        calls = pictures_taken_by([&s] {
+            search_count = 0;
+            search_binary(s.a, 0, s.n - 1, 6);
+        });
     });
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_TRUE(
@@ -73,22 +94,29 @@ TEST(BinarySearchPicture, ShowsEachCallsRangeAndProbe) {
                    "begin 0 -> a[0]\nmiddle 3 -> a[3]\nend 6 -> a[6]\n"
                    "a[0] 1\na[1] 2\na[2] 8\na[3] 9 compared\na[4] 11\na[5] 19\na[6] 29\n"
                    "legend 비교\n",
-                   calls[0]));
+                   calls[0].lines));
     EXPECT_TRUE(
         same_bytes("note key = 6\n"
                    "begin 0 -> a[0]\nmiddle 1 -> a[1]\nend 2 -> a[2]\n"
                    "a[0] 1\na[1] 2 compared\na[2] 8\n"
                    "a[3] 9 unused\na[4] 11 unused\na[5] 19 unused\na[6] 29 unused\n"
                    "legend 비교, 검색 범위 밖\n",
-                   calls[1]));
-    // The last call's range is one element: it has no middle.
+                   calls[1].lines));
+    // The last call's range is one element, which it compares: begin, middle and end meet there.
     EXPECT_TRUE(
         same_bytes("note key = 6\n"
-                   "begin 2 -> a[2]\nend 2 -> a[2]\n"
+                   "begin 2 -> a[2]\nmiddle 2 -> a[2]\nend 2 -> a[2]\n"
                    "a[0] 1 unused\na[1] 2 unused\na[2] 8 compared\n"
                    "a[3] 9 unused\na[4] 11 unused\na[5] 19 unused\na[6] 29 unused\n"
                    "legend 비교, 검색 범위 밖\n",
-                   calls[2]));
+                   calls[2].lines));
+    // Each caption says what the call compared and where the search goes on.
+    const char* const kCaptions[] = {
+        "01\t0\t0\t이진 검색 1번째 호출: a[3] = 9 비교 → key가 더 작아 왼쪽을 찾습니다",
+        "02\t0\t0\t이진 검색 2번째 호출: a[1] = 2 비교 → key가 더 커서 오른쪽을 찾습니다",
+        "03\t0\t0\t이진 검색 3번째 호출: a[2] = 8 비교 → 더 찾을 곳이 없어 실패입니다",
+    };
+    for (int i = 0; i < 3; i++) EXPECT_TRUE(same_bytes(kCaptions[i], calls[i].listed));
 
     std::vector<std::string> first_probe = picture_lines_taken_by([&s] {
         search_count = 0;

@@ -79,7 +79,10 @@ int main() {
                 } else {
                     std::printf("\n사전에 없는 단어입니다.");
                 }
-                JARYO_PICTURE(take_picture(draw_word_tree, root));
+                JARYO_PICTURE(
+                    note_caption(found != nullptr ? "%s 검색: 찾았습니다" : "%s 검색: 사전에 없습니다",
+                                 e.word);
+                    take_picture(draw_word_tree, root));
                 break;
             default:  // any other character is ignored and the menu comes back
                 break;

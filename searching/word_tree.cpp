@@ -34,7 +34,7 @@ WordNode* insert_word_node(WordNode* root, WordEntry e) {
     node->left = nullptr;
     node->right = nullptr;
     *link = node;  // the empty link becomes the new leaf (the root itself in an empty tree)
-    JARYO_PICTURE(mark_element(node, Mark::added));
+    JARYO_PICTURE(mark_element(node, Mark::added); note_caption("%s 삽입", e.word));
     return root;
 }
 
@@ -72,8 +72,8 @@ void delete_word(WordNode** root_ref, WordEntry e) {
         node->entry = successor->entry;  // the node keeps its links and takes the successor's entry
         released = successor;
     }
-    JARYO_PICTURE(
-        mark_removed_two_link_node(released, released->left, released->entry.word, released->right));
+    JARYO_PICTURE(mark_removed_two_link_node(released, released->left, released->entry.word, released->right);
+                  note_caption("%s 삭제", e.word));
     std::free(released);
 }
 

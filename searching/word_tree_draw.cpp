@@ -13,6 +13,7 @@ void draw_word_tree(Picture* picture, const WordNode* root) {
         picture, "단어 사전의 이진 탐색 트리", root, [](Picture* p, const WordNode* node) {
             draw_tree_node(p, node, node->left, node->entry.word, node->entry.meaning, node->right);
         });
+    default_caption(picture, "단어 사전의 이진 탐색 트리");  // the words inserted or searched for come first
 }
 
 }  // namespace jaryo::word_tree

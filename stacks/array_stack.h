@@ -34,7 +34,7 @@ inline void push(int item) {
         return;
     }
     stack[++top] = item;  // top moves up first, then the item goes into the new place
-    JARYO_PICTURE(mark_element(&stack[top], Mark::added));
+    JARYO_PICTURE(mark_element(&stack[top], Mark::added); note_caption("push %d", item));
 }
 
 // Removes the top element and returns it. An empty stack prints "\n\n Stack is Empty!!\n"
@@ -44,7 +44,7 @@ inline int pop() {
         std::printf("\n\n Stack is Empty!!\n");
         return 0;
     }
-    JARYO_PICTURE(mark_element(&stack[top], Mark::removed));
+    JARYO_PICTURE(mark_element(&stack[top], Mark::removed); note_caption("pop → %d", stack[top]));
     return stack[top--];  // the element is read before top moves down
 }
 
@@ -55,7 +55,8 @@ inline int peek() {
         std::printf("\n\n Stack is Empty !\n");
         std::exit(1);
     }
-    JARYO_PICTURE(mark_element(&stack[top], Mark::found));
+    JARYO_PICTURE(mark_element(&stack[top], Mark::found);
+                  note_caption("peek → %d: 꺼내지 않고 top의 원소만 봅니다", stack[top]));
     return stack[top];
 }
 

@@ -8,7 +8,8 @@ namespace jaryo::array_stack {
 using namespace jaryo::dot;
 
 void draw_stack(Picture* picture) {
-    set_caption(picture, "순차 스택");
+    default_caption(picture, "순차 스택");
+    name_mark(picture, Mark::found, "peek으로 본 원소");  // found only by a peek
     const int shown = top + 2 > 5 ? top + 2 : 5;
     begin_cells(picture, "stack", 0, Cells::column);
     for (int i = 0; i < shown && i < STACK_SIZE; i++) {

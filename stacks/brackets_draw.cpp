@@ -9,7 +9,7 @@ using namespace jaryo::dot;
 using namespace jaryo::linked_stack;
 
 void draw_reading(Picture* picture, const char* expression, int read) {
-    set_caption(picture, "괄호 검사: 수식과 스택");
+    default_caption(picture, "괄호 검사: 수식과 스택");
     draw_with_expression<char>(picture, expression, read);  // the stack of brackets.cpp
 }
 

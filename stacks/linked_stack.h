@@ -47,7 +47,7 @@ struct LinkedStack {
         node->data = item;
         node->link = top;  // the old top lies under the new node
         top = node;
-        JARYO_PICTURE(mark_element(node, Mark::added));
+        JARYO_PICTURE(mark_element(node, Mark::added); note_caption("push %s", dot::element_text(item).text));
     }
 
     // Removes the top element, frees its node and returns the element. On an empty stack it
@@ -60,7 +60,8 @@ struct LinkedStack {
         }
         T item = old->data;
         top = old->link;  // the node below becomes the top before the old one is freed
-        JARYO_PICTURE(mark_removed_node(old, dot::element_text(item).text, old->link));
+        JARYO_PICTURE(mark_removed_node(old, dot::element_text(item).text, old->link);
+                      note_caption("pop → %s", dot::element_text(item).text));
         std::free(old);
         return item;
     }
@@ -72,6 +73,8 @@ struct LinkedStack {
             print_empty_message();
             return T{};
         }
+        JARYO_PICTURE(mark_element(top, Mark::found); note_caption(
+                          "peek → %s: 꺼내지 않고 top의 원소만 봅니다", dot::element_text(top->data).text));
         return top->data;
     }
 

@@ -30,7 +30,8 @@ void draw_stack(dot::Picture* picture) {
 // Draws the stack from the top down, as a picture of its own.
 template <typename T>
 void draw_linked_stack(dot::Picture* picture) {
-    dot::set_caption(picture, "연결 스택");
+    dot::default_caption(picture, "연결 스택");
+    dot::name_mark(picture, dot::Mark::found, "peek으로 본 원소");  // found only by a peek
     dot::lay_out_top_down(picture);
     draw_stack<T>(picture);
 }

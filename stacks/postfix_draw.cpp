@@ -9,7 +9,7 @@ using namespace jaryo::dot;
 using namespace jaryo::linked_stack;
 
 void draw_reading(Picture* picture, const char* expression, int read) {
-    set_caption(picture, "후위 표기식 계산: 수식과 스택");
+    default_caption(picture, "후위 표기식 계산: 수식과 스택");
     draw_with_expression<int>(picture, expression, read);  // the stack of postfix.cpp
 }
 

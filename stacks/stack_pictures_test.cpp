@@ -117,4 +117,31 @@ TEST(PostfixPictures, ShowTheValuesOnTheStackAfterEachSymbol) {
                    pictures[2].lines));
 }
 
+// Each operation's picture says it in its caption, and the peek's marks the top it looked at
+// and nothing else: peek and the pop after it each have a picture of their own.
+TEST(StackPictures, PeekAndPopEachHaveTheirPictureAndCaption) {
+    struct Program {
+        const char* program;
+        const char* top;  // the top's line in the peek's picture
+    };
+    for (const Program& stack :
+         {Program{PROGRAM(array_stack), "stack[2] 3 found"}, Program{PROGRAM(linked_stack), "3 found"}}) {
+        std::vector<PictureText> pictures = jaryo::test::pictures_of_program(stack.program, "\n");
+        ASSERT_EQ(pictures.size(), 8u) << stack.program;  // the empty stack, 3 pushes, a peek, 3 pops
+        const char* const kCaptions[] = {
+            "push 1",  "push 2",  "push 3", "peek → 3: 꺼내지 않고 top의 원소만 봅니다",
+            "pop → 3", "pop → 2", "pop → 1"};
+        for (int i = 0; i < 7; i++) {
+            const std::string& listed = pictures[i + 1].listed;
+            EXPECT_EQ(listed.substr(listed.rfind('\t') + 1), kCaptions[i]) << stack.program;
+        }
+        EXPECT_NE(pictures[4].lines.find(std::string(stack.top) + "\n"), std::string::npos)
+            << pictures[4].lines;
+        EXPECT_NE(pictures[4].lines.find("legend peek으로 본 원소"), std::string::npos) << pictures[4].lines;
+        EXPECT_EQ(pictures[4].lines.find("removed"), std::string::npos) << pictures[4].lines;
+        EXPECT_EQ(pictures[5].lines.find("found"), std::string::npos) << pictures[5].lines;
+        EXPECT_NE(pictures[5].lines.find("removed"), std::string::npos) << pictures[5].lines;
+    }
+}
+
 }  // namespace
