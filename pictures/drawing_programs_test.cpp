@@ -268,7 +268,6 @@ constexpr double kSteady = 12.0;
 // with its reason. One name a line.
 // clang-format off
 const std::map<std::string, std::string> kLayoutNotYetSteady = {
-    {"pointer_basics", "ptr's arrow moves from i to j, and Graphviz places the boxes of i and j around it anew"},
     {"sales_2d", "the pointer p above the rows moves from cell to cell, and Graphviz shifts the rows to keep its arrow short"},
     {"sales_3d", "the pointer p above the rows moves from cell to cell, and Graphviz shifts the rows to keep its arrow short"},
     {"poly_add_list", "the sum's list grows term by term, and Graphviz centres the three lists anew"},
@@ -288,7 +287,6 @@ const std::map<std::string, std::string> kLayoutNotYetSteady = {
     {"graph_bfs", "the queue beside the adjacency lists grows and shrinks, and the lists move with it"},
     {"avl_vs_bst", "a rotation moves the nodes it turns and the subtrees under them to new levels"},
     {"threaded_tree", "the note under the tree is centred under it, and the threads that bend round the tree move it"},
-    {"radix_sort", "the buckets' nodes are laid out anew as the elements move between the buckets"},
 };
 // clang-format on
 

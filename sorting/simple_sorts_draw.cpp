@@ -23,10 +23,10 @@ void note_selection(const int* a, int i, int minimum) {
     mark_element(&a[minimum], Mark::compared);
     if (minimum == i) {
         note_mark_word(Mark::compared, "이미 제자리인 최솟값");
-        note_caption("%d단계: 최솟값 a[%d] %d, 이미 제자리", i + 1, i, a[i]);
+        note_sort_caption("%d단계: 최솟값 a[%d] %d, 이미 제자리", i + 1, i, a[i]);
     } else {
         note_mark_word(Mark::compared, "교환한 두 원소");
-        note_caption("%d단계: 최솟값 a[%d] %d ↔ a[%d] %d 교환", i + 1, minimum, a[i], i, a[minimum]);
+        note_sort_caption("%d단계: 최솟값 a[%d] %d ↔ a[%d] %d 교환", i + 1, minimum, a[i], i, a[minimum]);
     }
 }
 
@@ -36,10 +36,10 @@ void note_bubble_comparison(const int* a, int n, int last, int j) {
     mark_element(&a[j], Mark::compared);
     if (a[j - 1] > a[j]) {
         note_mark_word(Mark::compared, "비교 후 교환");
-        note_caption("a[%d] %d > a[%d] %d: 두 원소를 교환", j - 1, a[j - 1], j, a[j]);
+        note_sort_caption("a[%d] %d > a[%d] %d: 두 원소를 교환", j - 1, a[j - 1], j, a[j]);
     } else {
         note_mark_word(Mark::compared, "비교만 (교환 없음)");
-        note_caption("a[%d] %d ≤ a[%d] %d: 그대로 둠", j - 1, a[j - 1], j, a[j]);
+        note_sort_caption("a[%d] %d ≤ a[%d] %d: 그대로 둠", j - 1, a[j - 1], j, a[j]);
     }
 }
 
@@ -47,7 +47,7 @@ void note_insertion(const int* a, int i, int j) {
     mark_sorted_part(a, 0, i);
     mark_element(&a[j], Mark::compared);
     note_mark_word(Mark::compared, "끼워 넣은 원소");
-    note_caption(j == i ? "%d단계: %d 그대로 a[%d], 정렬된 부분 a[0]~a[%d]"
+    note_sort_caption(j == i ? "%d단계: %d 그대로 a[%d], 정렬된 부분 a[0]~a[%d]"
                         : "%d단계: %d → a[%d], 정렬된 부분 a[0]~a[%d]",
                  i, a[j], j, i);
 }
@@ -85,9 +85,9 @@ void draw_sub_list(Picture* picture, const int* a, int begin, int end, int inter
 
 void note_interval_done(int interval) {
     if (interval == 1) {
-        note_caption("interval=1: 배열 전체를 삽입 정렬한 결과");
+        note_sort_caption("interval=1: 배열 전체를 삽입 정렬한 결과");
     } else {
-        note_caption("interval=%d: 부분 리스트 %d개를 각각 삽입 정렬한 결과", interval, interval);
+        note_sort_caption("interval=%d: 부분 리스트 %d개를 각각 삽입 정렬한 결과", interval, interval);
     }
 }
 

@@ -29,7 +29,7 @@ void note_merged(const int* a, int begin, int end) {
     note_mark_word(Mark::compared, "병합한 부분");
     char run[256] = "";
     append_values(run, sizeof run, a, begin, end, 1);
-    note_caption("병합 결과: a[%d]~a[%d] %s", begin, end, run);
+    note_sort_caption("병합 결과: a[%d]~a[%d] %s", begin, end, run);
 }
 
 }  // namespace jaryo::sort_merge

@@ -14,7 +14,7 @@ int stage = 0;
 
 void print_initial_state(const int* a, int n) {
     std::printf("\n [ 초기 상태 ] \n");
-    JARYO_PICTURE(note_caption("정렬하기 전의 배열"));
+    JARYO_PICTURE(note_sort_caption("정렬하기 전의 배열"));
     print_elements(a, n, Layout::blank_before);
     std::printf("\n");
 }

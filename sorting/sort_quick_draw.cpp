@@ -72,11 +72,11 @@ void note_pivot_placed(const int* a, int begin, int end, int placed) {
     mark_placed_and_outside(a, begin, end);
     note_mark_word(Mark::unused, "분할 범위 밖");
     if (placed == begin) {
-        note_caption("피벗 %d → a[%d] 제자리: 오른쪽은 모두 %d 이상", a[placed], placed, a[placed]);
+        note_sort_caption("피벗 %d → a[%d] 제자리: 오른쪽은 모두 %d 이상", a[placed], placed, a[placed]);
     } else if (placed == end) {
-        note_caption("피벗 %d → a[%d] 제자리: 왼쪽은 모두 %d보다 작음", a[placed], placed, a[placed]);
+        note_sort_caption("피벗 %d → a[%d] 제자리: 왼쪽은 모두 %d보다 작음", a[placed], placed, a[placed]);
     } else {
-        note_caption("피벗 %d → a[%d] 제자리: 왼쪽은 %d보다 작고 오른쪽은 %d 이상", a[placed], placed,
+        note_sort_caption("피벗 %d → a[%d] 제자리: 왼쪽은 %d보다 작고 오른쪽은 %d 이상", a[placed], placed,
                      a[placed], a[placed]);
     }
 }

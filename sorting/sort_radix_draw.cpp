@@ -69,7 +69,7 @@ void draw_collected(Picture* picture, const int* a, int n, int factor) {
         }
         end_cells(picture);
     }
-    note_caption("%s로 나누고 다시 모은 결과", digit_name(factor));
+    note_sort_caption("%s로 나누고 다시 모은 결과", digit_name(factor));
 }
 
 }  // namespace jaryo::sort_radix

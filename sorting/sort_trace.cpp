@@ -37,7 +37,7 @@ void print_elements(const int* a, int n, Layout layout) {
 
 void print_unsorted(const int* a, int n) {
     std::printf("\n정렬할 원소 : ");
-    JARYO_PICTURE(note_caption("정렬하기 전의 배열"));
+    JARYO_PICTURE(note_sort_caption("정렬하기 전의 배열"));
     print_elements(a, n, Layout::plain);
 }
 

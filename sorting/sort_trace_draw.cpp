@@ -42,7 +42,7 @@ void note_mark_word(Mark mark, const char* word) {
     next.words[static_cast<int>(mark)] = word;
 }
 
-void note_caption(const char* format, ...) {
+void note_sort_caption(const char* format, ...) {
     std::va_list values;
     va_start(values, format);
     std::vsnprintf(next.caption, sizeof next.caption, format, values);

@@ -27,8 +27,9 @@ void mark_outside(const int* a, int n, int first, int last);
 // Names `mark` by `word` in the legend of the next picture of the array.
 void note_mark_word(dot::Mark mark, const char* word);
 
-// Notes the caption of the next picture of the array, formatted as std::printf formats.
-[[gnu::format(printf, 1, 2)]] void note_caption(const char* format, ...);
+// Notes the caption of the next picture of the array, formatted as std::printf formats (the
+// array's own notes, which its picture shows whole, where dot::note_caption joins several).
+[[gnu::format(printf, 1, 2)]] void note_sort_caption(const char* format, ...);
 
 // Sets the caption of `picture`, formatted as std::printf formats.
 [[gnu::format(printf, 2, 3)]] void write_caption(dot::Picture* picture, const char* format, ...);
