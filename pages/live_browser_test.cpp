@@ -5,15 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "encoding/cp949.h"
 #include "pages/devtools.h"
 #include "pages/page.h"
+#include "robustness/fuzz_sessions.h"
+#include "testing/program_test.h"
 #include "testing/temp_folder.h"
 #include "testing/tools.h"
 
@@ -236,37 +240,59 @@ std::vector<std::string> registered_names() {
 INSTANTIATE_TEST_SUITE_P(Every, LivePages, ::testing::ValuesIn(registered_names()),
                          [](const ::testing::TestParamInfo<std::string>& row) { return row.param; });
 
-// Random sessions of menu choices, keys, Hangul words and empty lines: the five programs that
-// read the keyboard print in the page what they print natively, answer by answer.
-TEST(LiveKeyboardPrograms, RandomSessionsPrintWhatTheNativeProgramsPrint) {
+// What of a line of a generated session (CP949) a student can type into the page's field, in
+// UTF-8 for the field: its characters without control bytes (a Tab, the CR of a "\r\n", a
+// NUL), which a text field does not take, and without the bytes that start no CP949 character,
+// which no input method gives (the page sends CP949 that its decoder reads).
+std::string typeable(const std::string& line) {
+    std::string typed;
+    for (std::size_t at = 0; at < line.size();) {
+        const jaryo::cp949::Character character =
+            jaryo::cp949::decode(std::string_view(line).substr(at), jaryo::cp949::Stray::replacement);
+        const unsigned char first = static_cast<unsigned char>(line[at]);
+        if (!character.stray && first >= 0x20 && first != 0x7f) typed += character.utf8;
+        at += character.length;
+    }
+    return typed;
+}
+
+class LiveKeyboardPrograms : public ::testing::TestWithParam<std::string> {};
+
+// The fuzz test's first 20 well-formed sessions of each program that reads the keyboard
+// (robustness/fuzz_sessions.h), typed line by line as far as they can be typed, then what ends
+// the program: its quitting choice, or a 0 for a number read (which passes over empty lines),
+// and Enter for a last wait. The page prints what the native program prints for the same bytes.
+TEST_P(LiveKeyboardPrograms, FuzzSessionsPrintWhatTheNativeProgramPrints) {
     JARYO_SKIP_WITHOUT_THE_BROWSER();
     LiveSite& site = live_site();
     ASSERT_EQ(site.error, "");
-    const std::vector<std::string> words = {"1",  "2",  "3",       "4",  "5",        "0",    "9",
-                                            "K",  "a",  "Z",       "",   "가",       "사과", "뜻 풀이",
-                                            "-7", "12", "abc def", "ㅎ", "이진 트리"};
-    std::mt19937 random(2026);
-    for (const ProgramInfo& program : site.programs) {
-        if (!program.keyboard) continue;
-        LivePage page(program.name);
-        for (int session = 0; session < 20; ++session) {
-            SCOPED_TRACE(program.name + " session " + std::to_string(session));
-            page.eval(
-                "document.getElementById('live-restart').click(),document.getElementById('live').drawn");
-            for (int line = 0; line < 12 && !page.ended(); ++line)
-                page.answer(words[random() % words.size()]);
-            // Then whatever ends it (the menus' choice 5, the last wait's Enter), so that the
-            // native program, whose input ends there, stops where the page's does.
-            for (int line = 0; line < 20 && !page.ended(); ++line) page.answer(line % 2 == 0 ? "5" : "");
-            EXPECT_TRUE(page.ended());
-            EXPECT_EQ(page.output(), native_output(program.name, page.input(), site.folder));
-        }
+    const jaryo::test::RegisteredProgram* program = nullptr;
+    for (const jaryo::test::RegisteredProgram& registered : jaryo::test::kRegisteredPrograms)
+        if (GetParam() == registered.name) program = &registered;
+    ASSERT_NE(program, nullptr);
+    jaryo::fuzz::Description description;
+    std::string error;
+    ASSERT_TRUE(jaryo::fuzz::parse_description(program->fuzz, description, error)) << error;
+    const std::string ending = *program->quit != '\0' ? program->quit : "0";
+    LivePage page(program->name);
+    for (std::uint32_t seed = 2'000'000; seed < 2'000'020; ++seed) {  // fuzz_test's WellFormedSessions
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        page.eval("document.getElementById('live-restart').click(),document.getElementById('live').drawn");
+        jaryo::fuzz::Random random(seed);
+        for (const std::string& line : lines_of(jaryo::fuzz::session_of(description, random)))
+            if (!page.ended()) page.answer(typeable(line));
+        for (int line = 0; line < 20 && !page.ended(); ++line) page.answer(line % 2 == 0 ? ending : "");
+        EXPECT_TRUE(page.ended());
+        EXPECT_EQ(page.output(), native_output(program->name, page.input(), site.folder));
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Every, LiveKeyboardPrograms, ::testing::ValuesIn(jaryo::test::keyboard_programs()),
+                         [](const ::testing::TestParamInfo<std::string>& row) { return row.param; });
+
 // Hangul typed into the field as a keyboard's input method gives it reaches word_dictionary as
 // CP949, and the answers show after their prompts.
-TEST(LiveKeyboardPrograms, HangulTypedIntoTheFieldReachesTheProgramInCp949) {
+TEST(LiveKeyboardTyping, HangulTypedIntoTheFieldReachesTheProgramInCp949) {
     JARYO_SKIP_WITHOUT_THE_BROWSER();
     ASSERT_EQ(live_site().error, "");
     LivePage page("word_dictionary");
@@ -301,7 +327,7 @@ TEST(LiveKeyboardPrograms, HangulTypedIntoTheFieldReachesTheProgramInCp949) {
 
 // Undo takes the last answer back, restart begins again, and a character CP949 lacks is refused
 // with a notice, leaving the program's input and the field as they were.
-TEST(LiveKeyboardPrograms, UndoRestartAndRefusedCharacters) {
+TEST(LiveKeyboardTyping, UndoRestartAndRefusedCharacters) {
     JARYO_SKIP_WITHOUT_THE_BROWSER();
     ASSERT_EQ(live_site().error, "");
     LivePage page("bst_menu");
