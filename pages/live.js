@@ -87,10 +87,11 @@ const jaryoLive = (() => {
     }
 
     // Runs `module` (a compiled WebAssembly.Module) called `name` on `input` (CP949 bytes).
-    // Returns { output, error, reads, status, waiting, files }: standard output and error (bytes),
-    // for each read of standard input the length of the output then and the input it got, the
-    // exit status (null while waiting), whether it stopped at a read past its input, and the
-    // files it wrote below /pictures (name to bytes).
+    // Returns { output, error, reads, status, waiting, failure, files }: standard output and
+    // error (bytes), for each line of input the program began to read the length of the output
+    // then and the line, the exit status (null while waiting or after a failure), whether it
+    // stopped at a read past its input, what stopped it otherwise (a trap such as a wrong memory
+    // access, as text; else null), and the files it wrote below /pictures (name to bytes).
     function run(module, name, input) {
         const output = [];
         let outputSize = 0;
@@ -132,11 +133,14 @@ const jaryoLive = (() => {
             }
             return concat(chunks);
         }
-        // Standard input as a terminal hands it over: one line at most per read.
+        // Standard input as a terminal hands it over: one line at most per read. A line longer
+        // than the program's buffer takes several reads; it is one answer, noted at its first.
         function readLine(iovs, count, readPointer) {
             if (consumed === input.length) throw WAITING;
             let end = input.indexOf(0x0a, consumed);
             end = end < 0 ? input.length : end + 1;
+            if (consumed === 0 || input[consumed - 1] === 0x0a)
+                reads.push({ outputOffset: outputSize, input: input.slice(consumed, end) });
             let given = 0;
             for (let i = 0; i < count && consumed < end; i++) {
                 const pointer = view().getUint32(iovs + 8 * i, true);
@@ -146,7 +150,6 @@ const jaryoLive = (() => {
                 consumed += part.length;
                 given += part.length;
             }
-            reads.push({ outputOffset: outputSize, input: input.slice(consumed - given, consumed) });
             view().setUint32(readPointer, given, true);
             return ERRNO.success;
         }
@@ -244,6 +247,7 @@ const jaryoLive = (() => {
 
         let status = null;
         let waiting = false;
+        let failure = null;
         try {
             instance = new WebAssembly.Instance(module, imports);
             memory = instance.exports.memory;
@@ -252,11 +256,11 @@ const jaryoLive = (() => {
         } catch (stop) {
             if (stop === WAITING) waiting = true;
             else if (stop instanceof Exit) status = stop.status;
-            else throw stop;
+            else failure = String(stop);
         }
         const written = new Map();
         for (const [fileName, chunks] of files) written.set(fileName, concat(chunks));
-        return { output: concat(output), error: concat(error), reads, status, waiting, files: written };
+        return { output: concat(output), error: concat(error), reads, status, waiting, failure, files: written };
     }
 
     return { encode, decode, run };

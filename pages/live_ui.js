@@ -134,6 +134,9 @@
         if (run.waiting) {
             state.textContent = '입력을 기다립니다.';
             input.disabled = false;
+        } else if (run.failure !== null) {
+            state.textContent = '프로그램이 오류로 멈추었습니다: ' + run.failure;
+            input.disabled = true;
         } else {
             state.textContent = '프로그램이 끝났습니다 (종료 상태 ' + run.status + ').';
             input.disabled = true;
