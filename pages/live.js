@@ -63,6 +63,29 @@ const jaryoLive = (() => {
         return decoder.decode(bytes);
     }
 
+    // A picture's text (its DOT, its caption) as the native drawing build writes it in UTF-8: a
+    // byte that starts no CP949 character shows as its two hex digits between angle brackets,
+    // 〈B0〉 (a key of one byte of a Hangul character, say), where decode() has U+FFFD.
+    function decodePicture(bytes) {
+        const isCharacter = (pair) => {
+            const text = decoder.decode(pair);
+            return text.length === 1 && text !== '\ufffd';
+        };
+        let text = '';
+        let from = 0;  // the first byte not decoded yet
+        for (let at = 0; at < bytes.length; at++) {
+            if (bytes[at] < 0x80) continue;
+            if (at + 1 < bytes.length && isCharacter(bytes.subarray(at, at + 2))) {
+                at++;
+                continue;
+            }
+            const hex = bytes[at].toString(16).toUpperCase().padStart(2, '0');
+            text += decoder.decode(bytes.subarray(from, at)) + '\u3008' + hex + '\u3009';
+            from = at + 1;
+        }
+        return text + decoder.decode(bytes.subarray(from));
+    }
+
     // --- A small WASI system: what the programs and their drawing builds call ------------------
     const WAITING = { waiting: true };  // thrown to stop a program at a read past its input
     class Exit {
@@ -263,7 +286,7 @@ const jaryoLive = (() => {
         return { output: concat(output), error: concat(error), reads, status, waiting, failure, files: written };
     }
 
-    return { encode, decode, run };
+    return { encode, decode, decodePicture, run };
 })();
 
 if (typeof module !== 'undefined') module.exports = jaryoLive;

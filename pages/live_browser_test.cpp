@@ -383,6 +383,23 @@ TEST(LiveKeyboardTyping, UndoRestartAndRefusedCharacters) {
     EXPECT_EQ(page.picture(), picture_at_start);
 }
 
+// bst_menu reads a key as one byte, so a Hangul character typed as a key is a key of its
+// first byte, which starts no CP949 character: the live picture draws it as the native one
+// does (〈B0〉).
+TEST(LiveKeyboardTyping, AKeyOfHalfAHangulCharacterIsDrawnAsTheNativePictureDrawsIt) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("bst_menu");
+    for (const char* answer : {"2", "가", "1"}) page.answer(answer);
+    EXPECT_EQ(page.input(), "2\n\xB0\xA1\n1\n");
+    const std::string picture = page.picture();
+    EXPECT_NE(picture.find("\xE3\x80\x88"
+                           "B0\xE3\x80\x89"),
+              std::string::npos)
+        << picture;  // 〈B0〉
+    EXPECT_EQ(picture, page.drawn(native_last_picture("bst_menu", page.input(), live_site().folder)));
+}
+
 // A line longer than the program's input buffer, which it reads in several parts, is one
 // answer: one <kbd> after the prompt it answers.
 TEST(LiveKeyboardTyping, ALineLongerThanTheProgramsBufferIsOneAnswer) {

@@ -83,12 +83,12 @@
         let words = '';
         const list = run.files.get('pictures.tsv');
         if (list) {
-            for (const line of jaryoLive.decode(list).split('\n')) {
+            for (const line of jaryoLive.decodePicture(list).split('\n')) {
                 const fields = line.split('\t');
                 if (fields[0] === number) words = fields[3] || '';
             }
         }
-        return { dot: jaryoLive.decode(run.files.get(last)), caption: words };
+        return { dot: jaryoLive.decodePicture(run.files.get(last)), caption: words };
     }
 
     // Graphviz in the browser knows no font: it lays a Hangul syllable out 0.75 em wide, narrower
