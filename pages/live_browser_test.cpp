@@ -400,6 +400,18 @@ TEST(LiveKeyboardTyping, AKeyOfHalfAHangulCharacterIsDrawnAsTheNativePictureDraw
     EXPECT_EQ(picture, page.drawn(native_last_picture("bst_menu", page.input(), live_site().folder)));
 }
 
+// factorial_trace at its deepest (1000 levels, each drawn on the way down and up) prints in
+// the page what it prints natively: the drawing build's stack holds that recursion.
+TEST(LiveKeyboardTyping, TheDeepestRecursionPrintsWhatTheNativeProgramPrints) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("factorial_trace");
+    page.answer("1000");
+    for (int wait = 0; wait < 4 && !page.ended(); ++wait) page.answer("");
+    EXPECT_TRUE(page.ended()) << page.state();
+    EXPECT_EQ(page.output(), native_output("factorial_trace", page.input(), live_site().folder));
+}
+
 // A line longer than the program's input buffer, which it reads in several parts, is one
 // answer: one <kbd> after the prompt it answers.
 TEST(LiveKeyboardTyping, ALineLongerThanTheProgramsBufferIsOneAnswer) {
