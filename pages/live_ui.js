@@ -52,7 +52,7 @@
         return all;
     }
 
-    // The output as the terminal showed it: the text printed up to each read, then what was read.
+    // The output as a terminal shows it: the text printed up to the read of each answer, then the answer.
     function showOutput(run) {
         output.textContent = '';
         let from = 0;
