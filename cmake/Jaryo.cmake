@@ -34,6 +34,12 @@ if(JARYO_SANITIZE)
   target_compile_options(jaryo_base INTERFACE ${_jaryo_sanitize})
   target_link_options(jaryo_base INTERFACE ${_jaryo_sanitize})
 endif()
+# The browser build's stack is Windows' 1 MB (lld's own is 64 KB, which a drawing build's
+# deepest recursion, factorial_trace's of 1000 levels, outgrows) and lies first in memory, so
+# that a run past it traps instead of overwriting the data.
+if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  target_link_options(jaryo_base INTERFACE -Wl,--stack-first -Wl,-z,stack-size=1048576)
+endif()
 add_library(jaryo_cp949_literals INTERFACE)
 target_link_libraries(jaryo_cp949_literals INTERFACE jaryo_base)
 

@@ -63,6 +63,29 @@ const jaryoLive = (() => {
         return decoder.decode(bytes);
     }
 
+    // A picture's text (its DOT, its caption) as the native drawing build writes it in UTF-8: a
+    // byte that starts no CP949 character shows as its two hex digits between angle brackets,
+    // 〈B0〉 (a key of one byte of a Hangul character, say), where decode() has U+FFFD.
+    function decodePicture(bytes) {
+        const isCharacter = (pair) => {
+            const text = decoder.decode(pair);
+            return text.length === 1 && text !== '\ufffd';
+        };
+        let text = '';
+        let from = 0;  // the first byte not decoded yet
+        for (let at = 0; at < bytes.length; at++) {
+            if (bytes[at] < 0x80) continue;
+            if (at + 1 < bytes.length && isCharacter(bytes.subarray(at, at + 2))) {
+                at++;
+                continue;
+            }
+            const hex = bytes[at].toString(16).toUpperCase().padStart(2, '0');
+            text += decoder.decode(bytes.subarray(from, at)) + '\u3008' + hex + '\u3009';
+            from = at + 1;
+        }
+        return text + decoder.decode(bytes.subarray(from));
+    }
+
     // --- A small WASI system: what the programs and their drawing builds call ------------------
     const WAITING = { waiting: true };  // thrown to stop a program at a read past its input
     class Exit {
@@ -87,10 +110,11 @@ const jaryoLive = (() => {
     }
 
     // Runs `module` (a compiled WebAssembly.Module) called `name` on `input` (CP949 bytes).
-    // Returns { output, error, reads, status, waiting, files }: standard output and error (bytes),
-    // for each read of standard input the length of the output then and the input it got, the
-    // exit status (null while waiting), whether it stopped at a read past its input, and the
-    // files it wrote below /pictures (name to bytes).
+    // Returns { output, error, reads, status, waiting, failure, files }: standard output and
+    // error (bytes), for each line of input the program began to read the length of the output
+    // then and the line, the exit status (null while waiting or after a failure), whether it
+    // stopped at a read past its input, what stopped it otherwise (a trap such as a wrong memory
+    // access, as text; else null), and the files it wrote below /pictures (name to bytes).
     function run(module, name, input) {
         const output = [];
         let outputSize = 0;
@@ -132,11 +156,14 @@ const jaryoLive = (() => {
             }
             return concat(chunks);
         }
-        // Standard input as a terminal hands it over: one line at most per read.
+        // Standard input as a terminal hands it over: one line at most per read. A line longer
+        // than the program's buffer takes several reads; it is one answer, noted at its first.
         function readLine(iovs, count, readPointer) {
             if (consumed === input.length) throw WAITING;
             let end = input.indexOf(0x0a, consumed);
             end = end < 0 ? input.length : end + 1;
+            if (consumed === 0 || input[consumed - 1] === 0x0a)
+                reads.push({ outputOffset: outputSize, input: input.slice(consumed, end) });
             let given = 0;
             for (let i = 0; i < count && consumed < end; i++) {
                 const pointer = view().getUint32(iovs + 8 * i, true);
@@ -146,7 +173,6 @@ const jaryoLive = (() => {
                 consumed += part.length;
                 given += part.length;
             }
-            reads.push({ outputOffset: outputSize, input: input.slice(consumed - given, consumed) });
             view().setUint32(readPointer, given, true);
             return ERRNO.success;
         }
@@ -244,6 +270,7 @@ const jaryoLive = (() => {
 
         let status = null;
         let waiting = false;
+        let failure = null;
         try {
             instance = new WebAssembly.Instance(module, imports);
             memory = instance.exports.memory;
@@ -252,14 +279,14 @@ const jaryoLive = (() => {
         } catch (stop) {
             if (stop === WAITING) waiting = true;
             else if (stop instanceof Exit) status = stop.status;
-            else throw stop;
+            else failure = String(stop);
         }
         const written = new Map();
         for (const [fileName, chunks] of files) written.set(fileName, concat(chunks));
-        return { output: concat(output), error: concat(error), reads, status, waiting, files: written };
+        return { output: concat(output), error: concat(error), reads, status, waiting, failure, files: written };
     }
 
-    return { encode, decode, run };
+    return { encode, decode, decodePicture, run };
 })();
 
 if (typeof module !== 'undefined') module.exports = jaryoLive;

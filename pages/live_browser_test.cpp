@@ -5,15 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "encoding/cp949.h"
 #include "pages/devtools.h"
 #include "pages/page.h"
+#include "robustness/fuzz_sessions.h"
+#include "testing/program_test.h"
 #include "testing/temp_folder.h"
 #include "testing/tools.h"
 
@@ -87,31 +91,37 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-// The titles of the nodes of an SVG picture Graphviz drew, one a line.
-std::string node_titles(const std::string& svg) {
-    std::string titles;
-    for (std::size_t at = 0; (at = svg.find("class=\"node", at)) != std::string::npos;) {
-        const std::size_t from = svg.find("<title>", at) + 7, to = svg.find("</title>", from);
-        titles += svg.substr(from, to - from) + "\n";
-        at = to;
-    }
-    return titles;
-}
-
-// The nodes of the picture the native drawing build draws last for `input`.
-std::string native_picture_nodes(const std::string& name, const std::string& input,
-                                 const std::string& folder) {
+// The last picture the native drawing build takes for `input`: its DOT (UTF-8) and caption;
+// both empty when it takes none.
+struct NativePicture {
+    std::string dot;
+    std::string caption;
+};
+NativePicture native_last_picture(const std::string& name, const std::string& input,
+                                  const std::string& folder) {
     write_bytes(folder + "/input", input);
     const std::string pictures = folder + "/pictures-" + name;
-    std::string out;
+    std::string last;
     run_command("rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" + pictures +
                     "' '" + JARYO_BIN_DIR + "/draw/" + name + "' < '" + folder +
                     "/input' > /dev/null 2>&1; ls '" + pictures + "' | grep '\\.dot$' | sort -V | tail -n 1",
-                out);
-    if (out.empty()) return "";
-    run_command("dot -Tsvg '" + pictures + "/" + out.substr(0, out.find('\n')) + "'", out);
-    return node_titles(out);
+                last);
+    NativePicture picture;
+    if (last.empty() || !read_file(pictures + "/" + last.substr(0, last.find('\n')), picture.dot)) return {};
+    std::string list;
+    read_file(pictures + "/pictures.tsv", list);
+    for (const std::string& line : lines_of(list))  // number, trace offset, input offset, caption
+        picture.caption = line.substr(line.find('\t', line.find('\t', line.find('\t') + 1) + 1) + 1);
+    return picture;
 }
+
+// What a picture Graphviz drew shows, one line for each node and arrow: its class (the mark's
+// colour), its title (the node's name, or the ends of the arrow) and its texts.
+const char kPictureShown[] =
+    "function(svg){return svg?Array.from(svg.querySelectorAll('g.node, g.edge')).map(function(g){"
+    "return g.getAttribute('class')+' '+g.querySelector('title').textContent+' '+"
+    "Array.from(g.querySelectorAll('text')).map(function(t){return "
+    "t.textContent;}).join('|');}).join('\\n'):'';}";
 
 // One browser on one live page.
 struct LivePage {
@@ -150,10 +160,23 @@ struct LivePage {
     std::string input() {
         return bytes_of_list(eval("Array.from(document.getElementById('live').lastInput).join(',')"));
     }
-    std::string picture_nodes() {
-        return eval(
-            "Array.from(document.querySelectorAll('#live-picture g.node > title')).map(function(t){"
-            "return t.textContent+'\\n';}).join('')");
+    // The live picture as kPictureShown reads it.
+    std::string picture() {
+        return eval(std::string("(") + kPictureShown + ")(document.querySelector('#live-picture svg'))");
+    }
+    // The native drawing build's picture, drawn by the page's Graphviz, as kPictureShown reads it.
+    std::string drawn(const NativePicture& native) {
+        if (native.dot.empty()) return "";
+        return eval("Viz.instance().then(function(viz){return (" + std::string(kPictureShown) +
+                    ")(viz.renderSVGElement(" + json_quote(native.dot) + "));})");
+    }
+    std::string caption() { return eval("document.getElementById('live-caption').textContent"); }
+    // The text of live-output without its <kbd> elements, and the decoded output: the same.
+    void expect_the_output_around_the_answers() {
+        EXPECT_EQ(
+            eval("(function(){var o=document.getElementById('live-output').cloneNode(true);"
+                 "o.querySelectorAll('kbd').forEach(function(k){k.remove();});return o.textContent;})()"),
+            eval("jaryoLive.decode(document.getElementById('live').lastOutput)"));
     }
 };
 
@@ -189,17 +212,17 @@ std::string without_numbers(const std::string& trace) {
     return text;
 }
 
-// The tools the live pages' tests need beside the build: Chromium, and Graphviz for the native
-// pictures.
-#define JARYO_SKIP_WITHOUT_THE_BROWSER()                                                         \
-    JARYO_SKIP_WITHOUT(!find_chromium().empty(), "chromium (Debian: apt-get install chromium)"); \
-    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)")
+// The tool the live pages' tests need beside the build (the native pictures are drawn by the
+// page's own Graphviz).
+#define JARYO_SKIP_WITHOUT_THE_BROWSER() \
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(), "chromium (Debian: apt-get install chromium)")
 
 class LivePages : public ::testing::TestWithParam<std::string> {};
 
 // Each program, given its sample session (or Enter at each wait), prints in its page exactly
-// what the native program prints for the same bytes, and draws last the nodes of the native
-// drawing build's last picture.
+// what the native program prints for the same bytes, each answer after its prompt, and shows
+// last the native drawing build's last picture: its nodes and arrows, their marks and texts,
+// and its caption.
 TEST_P(LivePages, PrintAndDrawWhatTheNativeProgramDoes) {
     JARYO_SKIP_WITHOUT_THE_BROWSER();
     LiveSite& site = live_site();
@@ -223,7 +246,13 @@ TEST_P(LivePages, PrintAndDrawWhatTheNativeProgramDoes) {
     } else {
         EXPECT_EQ(page.output(), native_output(program->name, input, site.folder));
     }
-    EXPECT_EQ(page.picture_nodes(), native_picture_nodes(program->name, input, site.folder));
+    const NativePicture native = native_last_picture(program->name, input, site.folder);
+    if (prints_the_platform(program->name))
+        EXPECT_EQ(without_numbers(page.picture()), without_numbers(page.drawn(native)));
+    else
+        EXPECT_EQ(page.picture(), page.drawn(native));
+    EXPECT_EQ(page.caption(), native.caption);
+    page.expect_the_output_around_the_answers();
     EXPECT_TRUE(page_errors(page.browser).empty()) << page_errors(page.browser).front();
 }
 
@@ -236,37 +265,59 @@ std::vector<std::string> registered_names() {
 INSTANTIATE_TEST_SUITE_P(Every, LivePages, ::testing::ValuesIn(registered_names()),
                          [](const ::testing::TestParamInfo<std::string>& row) { return row.param; });
 
-// Random sessions of menu choices, keys, Hangul words and empty lines: the five programs that
-// read the keyboard print in the page what they print natively, answer by answer.
-TEST(LiveKeyboardPrograms, RandomSessionsPrintWhatTheNativeProgramsPrint) {
+// What of a line of a generated session (CP949) a student can type into the page's field, in
+// UTF-8 for the field: its characters without control bytes (a Tab, the CR of a "\r\n", a
+// NUL), which a text field does not take, and without the bytes that start no CP949 character,
+// which no input method gives (the page sends CP949 that its decoder reads).
+std::string typeable(const std::string& line) {
+    std::string typed;
+    for (std::size_t at = 0; at < line.size();) {
+        const jaryo::cp949::Character character =
+            jaryo::cp949::decode(std::string_view(line).substr(at), jaryo::cp949::Stray::replacement);
+        const unsigned char first = static_cast<unsigned char>(line[at]);
+        if (!character.stray && first >= 0x20 && first != 0x7f) typed += character.utf8;
+        at += character.length;
+    }
+    return typed;
+}
+
+class LiveKeyboardPrograms : public ::testing::TestWithParam<std::string> {};
+
+// The fuzz test's first 20 well-formed sessions of each program that reads the keyboard
+// (robustness/fuzz_sessions.h), typed line by line as far as they can be typed, then what ends
+// the program: its quitting choice, or a 0 for a number read (which passes over empty lines),
+// and Enter for a last wait. The page prints what the native program prints for the same bytes.
+TEST_P(LiveKeyboardPrograms, FuzzSessionsPrintWhatTheNativeProgramPrints) {
     JARYO_SKIP_WITHOUT_THE_BROWSER();
     LiveSite& site = live_site();
     ASSERT_EQ(site.error, "");
-    const std::vector<std::string> words = {"1",  "2",  "3",       "4",  "5",        "0",    "9",
-                                            "K",  "a",  "Z",       "",   "가",       "사과", "뜻 풀이",
-                                            "-7", "12", "abc def", "ㅎ", "이진 트리"};
-    std::mt19937 random(2026);
-    for (const ProgramInfo& program : site.programs) {
-        if (!program.keyboard) continue;
-        LivePage page(program.name);
-        for (int session = 0; session < 20; ++session) {
-            SCOPED_TRACE(program.name + " session " + std::to_string(session));
-            page.eval(
-                "document.getElementById('live-restart').click(),document.getElementById('live').drawn");
-            for (int line = 0; line < 12 && !page.ended(); ++line)
-                page.answer(words[random() % words.size()]);
-            // Then whatever ends it (the menus' choice 5, the last wait's Enter), so that the
-            // native program, whose input ends there, stops where the page's does.
-            for (int line = 0; line < 20 && !page.ended(); ++line) page.answer(line % 2 == 0 ? "5" : "");
-            EXPECT_TRUE(page.ended());
-            EXPECT_EQ(page.output(), native_output(program.name, page.input(), site.folder));
-        }
+    const jaryo::test::RegisteredProgram* program = nullptr;
+    for (const jaryo::test::RegisteredProgram& registered : jaryo::test::kRegisteredPrograms)
+        if (GetParam() == registered.name) program = &registered;
+    ASSERT_NE(program, nullptr);
+    jaryo::fuzz::Description description;
+    std::string error;
+    ASSERT_TRUE(jaryo::fuzz::parse_description(program->fuzz, description, error)) << error;
+    const std::string ending = *program->quit != '\0' ? program->quit : "0";
+    LivePage page(program->name);
+    for (std::uint32_t seed = 2'000'000; seed < 2'000'020; ++seed) {  // fuzz_test's WellFormedSessions
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        page.eval("document.getElementById('live-restart').click(),document.getElementById('live').drawn");
+        jaryo::fuzz::Random random(seed);
+        for (const std::string& line : lines_of(jaryo::fuzz::session_of(description, random)))
+            if (!page.ended()) page.answer(typeable(line));
+        for (int line = 0; line < 20 && !page.ended(); ++line) page.answer(line % 2 == 0 ? ending : "");
+        EXPECT_TRUE(page.ended());
+        EXPECT_EQ(page.output(), native_output(program->name, page.input(), site.folder));
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Every, LiveKeyboardPrograms, ::testing::ValuesIn(jaryo::test::keyboard_programs()),
+                         [](const ::testing::TestParamInfo<std::string>& row) { return row.param; });
+
 // Hangul typed into the field as a keyboard's input method gives it reaches word_dictionary as
 // CP949, and the answers show after their prompts.
-TEST(LiveKeyboardPrograms, HangulTypedIntoTheFieldReachesTheProgramInCp949) {
+TEST(LiveKeyboardTyping, HangulTypedIntoTheFieldReachesTheProgramInCp949) {
     JARYO_SKIP_WITHOUT_THE_BROWSER();
     ASSERT_EQ(live_site().error, "");
     LivePage page("word_dictionary");
@@ -296,30 +347,32 @@ TEST(LiveKeyboardPrograms, HangulTypedIntoTheFieldReachesTheProgramInCp949) {
         "Array.from(document.querySelectorAll('#live-output kbd')).map(function(k){return "
         "k.textContent;}).join('|')");
     EXPECT_EQ(typed, "2\n|사과\n|과일\n|1\n");
-    EXPECT_NE(page.picture_nodes(), "");
+    EXPECT_NE(page.picture(), "");
 }
 
 // Undo takes the last answer back, restart begins again, and a character CP949 lacks is refused
 // with a notice, leaving the program's input and the field as they were.
-TEST(LiveKeyboardPrograms, UndoRestartAndRefusedCharacters) {
+TEST(LiveKeyboardTyping, UndoRestartAndRefusedCharacters) {
     JARYO_SKIP_WITHOUT_THE_BROWSER();
     ASSERT_EQ(live_site().error, "");
     LivePage page("bst_menu");
-    const std::string at_start = page.output();
-    page.answer("2");
-    const std::string after_one = page.output();
-    page.answer("K");
-    EXPECT_EQ(page.input(), "2\nK\n");
+    const std::string at_start = page.output(), picture_at_start = page.picture();
+    for (const char* answer : {"1", "2", "K"}) page.answer(answer);  // the tree printed, then K put in
+    const std::string before = page.output(), picture_before = page.picture();
+    page.answer("1");
+    EXPECT_EQ(page.input(), "1\n2\nK\n1\n");
+    EXPECT_NE(page.picture(), picture_before);  // the tree printed again, with K
     page.eval("document.getElementById('live-undo').click(),document.getElementById('live').drawn");
-    EXPECT_EQ(page.input(), "2\n");
-    EXPECT_EQ(page.output(), after_one);
+    EXPECT_EQ(page.input(), "1\n2\nK\n");
+    EXPECT_EQ(page.output(), before);
+    EXPECT_EQ(page.picture(), picture_before);
 
     const std::string runs = page.eval("document.getElementById('live').dataset.runs");
     page.eval(
         "(function(){var i=document.getElementById('live-input');i.value='A\xF0\x9F\x98\x80';"
         "document.getElementById('live-form').requestSubmit();return 'ok';})()");
     EXPECT_EQ(page.eval("document.getElementById('live').dataset.runs"), runs);
-    EXPECT_EQ(page.input(), "2\n");
+    EXPECT_EQ(page.input(), "1\n2\nK\n");
     EXPECT_EQ(page.eval("document.getElementById('live-input').value"), "A\xF0\x9F\x98\x80");
     EXPECT_NE(page.eval("document.getElementById('live-notice').textContent").find("\xF0\x9F\x98\x80"),
               std::string::npos);
@@ -327,6 +380,86 @@ TEST(LiveKeyboardPrograms, UndoRestartAndRefusedCharacters) {
     page.eval("document.getElementById('live-restart').click(),document.getElementById('live').drawn");
     EXPECT_EQ(page.input(), "");
     EXPECT_EQ(page.output(), at_start);
+    EXPECT_EQ(page.picture(), picture_at_start);
+}
+
+// bst_menu reads a key as one byte, so a Hangul character typed as a key is a key of its
+// first byte, which starts no CP949 character: the live picture draws it as the native one
+// does (〈B0〉).
+TEST(LiveKeyboardTyping, AKeyOfHalfAHangulCharacterIsDrawnAsTheNativePictureDrawsIt) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("bst_menu");
+    for (const char* answer : {"2", "가", "1"}) page.answer(answer);
+    EXPECT_EQ(page.input(), "2\n\xB0\xA1\n1\n");
+    const std::string picture = page.picture();
+    EXPECT_NE(picture.find("\xE3\x80\x88"
+                           "B0\xE3\x80\x89"),
+              std::string::npos)
+        << picture;  // 〈B0〉
+    EXPECT_EQ(picture, page.drawn(native_last_picture("bst_menu", page.input(), live_site().folder)));
+}
+
+// factorial_trace at its deepest (1000 levels, each drawn on the way down and up) prints in
+// the page what it prints natively: the drawing build's stack holds that recursion.
+TEST(LiveKeyboardTyping, TheDeepestRecursionPrintsWhatTheNativeProgramPrints) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("factorial_trace");
+    page.answer("1000");
+    for (int wait = 0; wait < 4 && !page.ended(); ++wait) page.answer("");
+    EXPECT_TRUE(page.ended()) << page.state();
+    EXPECT_EQ(page.output(), native_output("factorial_trace", page.input(), live_site().folder));
+}
+
+// A line longer than the program's input buffer, which it reads in several parts, is one
+// answer: one <kbd> after the prompt it answers.
+TEST(LiveKeyboardTyping, ALineLongerThanTheProgramsBufferIsOneAnswer) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("word_dictionary");
+    const std::string word(3000, 'a');
+    page.answer("2");
+    page.answer(word);
+    EXPECT_EQ(page.eval("Array.from(document.querySelectorAll('#live-output kbd')).map(function(k){return "
+                        "k.textContent;}).join('|')"),
+              "2\n|" + word + "\n");
+    page.expect_the_output_around_the_answers();
+}
+
+// A module that prints "hi" and then traps (WebAssembly's unreachable), as a program stops at a
+// wrong memory access: ( import fd_write, memory, _start: fd_write(1, iov "hi\n"), unreachable ).
+const char kTrappingModule[] =
+    "new WebAssembly.Module(new Uint8Array([0,97,115,109,1,0,0,0,1,12,2,96,4,127,127,127,127,1,127,96,0,0,2,"
+    "35,1,22,119,97,115,105,95,115,110,97,112,115,104,111,116,95,112,114,101,118,105,101,119,49,8,102,100,95,"
+    "119,114,105,116,101,0,0,3,2,1,1,5,3,1,0,1,7,19,2,6,109,101,109,111,114,121,2,0,6,95,115,116,97,114,116,"
+    "0,"
+    "1,10,16,1,14,0,65,1,65,16,65,1,65,8,16,0,26,0,11,11,17,1,0,65,16,11,11,24,0,0,0,3,0,0,0,104,105,10]))";
+
+// A program stopped by a trap shows what it printed and that it stopped; undo takes the answer
+// that stopped it back.
+TEST(LiveKeyboardTyping, AProgramStoppedByATrapShowsWhatItPrinted) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("bst_menu");
+    EXPECT_EQ(page.eval(std::string("(function(){var run=jaryoLive.run(") + kTrappingModule +
+                        ",'trap',new Uint8Array(0));return run.failure+'|'+jaryoLive.decode(run.output)+'|'+"
+                        "run.waiting+'|'+run.status;})()"),
+              "RuntimeError: unreachable|hi\n|false|null");
+    page.answer("2");
+    const std::string after_one = page.output();
+    // From the next answer on, the page's runs are of the trapping module.
+    page.eval(std::string("(function(){var module=") + kTrappingModule +
+              ",run=jaryoLive.run;jaryoLive.real=run;jaryoLive.run=function(m,n,i){return "
+              "run(i.length>2?module:m,n,i);};"
+              "return 'ok';})()");
+    page.answer("K");
+    EXPECT_EQ(page.output(), "hi\n");
+    EXPECT_NE(page.state().find("RuntimeError: unreachable"), std::string::npos) << page.state();
+    EXPECT_EQ(page.eval("document.getElementById('live-input').disabled"), "true");
+    page.eval("document.getElementById('live-undo').click(),document.getElementById('live').drawn");
+    EXPECT_EQ(page.output(), after_one);
+    EXPECT_EQ(page.state(), "입력을 기다립니다.");
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ std::string live_section(const std::string& program, bool keyboard, const LiveMo
         "<button id=\"live-restart\" type=\"button\">처음부터 다시</button>"
         "<button id=\"live-undo\" type=\"button\">마지막 입력 취소</button>"
         "<span id=\"live-state\" role=\"status\"></span></div>\n";
-    html += "<div class=\"live-body\">\n<div class=\"live-text\"><pre id=\"live-output\"></pre>\n";
+    html +=
+        "<div class=\"live-body\">\n<div class=\"live-text\"><pre id=\"live-output\" tabindex=\"0\" "
+        "aria-label=\"프로그램의 출력\"></pre>\n";
     html +=
         "<form id=\"live-form\"><label for=\"live-input\">입력</label>"
         "<input id=\"live-input\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" "

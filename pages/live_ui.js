@@ -52,7 +52,7 @@
         return all;
     }
 
-    // The output as the terminal showed it: the text printed up to each read, then what was read.
+    // The output as a terminal shows it: the text printed up to the read of each answer, then the answer.
     function showOutput(run) {
         output.textContent = '';
         let from = 0;
@@ -83,12 +83,12 @@
         let words = '';
         const list = run.files.get('pictures.tsv');
         if (list) {
-            for (const line of jaryoLive.decode(list).split('\n')) {
+            for (const line of jaryoLive.decodePicture(list).split('\n')) {
                 const fields = line.split('\t');
                 if (fields[0] === number) words = fields[3] || '';
             }
         }
-        return { dot: jaryoLive.decode(run.files.get(last)), caption: words };
+        return { dot: jaryoLive.decodePicture(run.files.get(last)), caption: words };
     }
 
     // Graphviz in the browser knows no font: it lays a Hangul syllable out 0.75 em wide, narrower
@@ -134,6 +134,9 @@
         if (run.waiting) {
             state.textContent = '입력을 기다립니다.';
             input.disabled = false;
+        } else if (run.failure !== null) {
+            state.textContent = '프로그램이 오류로 멈추었습니다: ' + run.failure;
+            input.disabled = true;
         } else {
             state.textContent = '프로그램이 끝났습니다 (종료 상태 ' + run.status + ').';
             input.disabled = true;
