@@ -48,8 +48,8 @@ void note_insertion(const int* a, int i, int j) {
     mark_element(&a[j], Mark::compared);
     note_mark_word(Mark::compared, "끼워 넣은 원소");
     note_sort_caption(j == i ? "%d단계: %d 그대로 a[%d], 정렬된 부분 a[0]~a[%d]"
-                        : "%d단계: %d → a[%d], 정렬된 부분 a[0]~a[%d]",
-                 i, a[j], j, i);
+                             : "%d단계: %d → a[%d], 정렬된 부분 a[0]~a[%d]",
+                      i, a[j], j, i);
 }
 
 void note_sub_list(const int* a, int begin, int end, int interval) {

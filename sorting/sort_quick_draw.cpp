@@ -77,7 +77,7 @@ void note_pivot_placed(const int* a, int begin, int end, int placed) {
         note_sort_caption("피벗 %d → a[%d] 제자리: 왼쪽은 모두 %d보다 작음", a[placed], placed, a[placed]);
     } else {
         note_sort_caption("피벗 %d → a[%d] 제자리: 왼쪽은 %d보다 작고 오른쪽은 %d 이상", a[placed], placed,
-                     a[placed], a[placed]);
+                          a[placed], a[placed]);
     }
 }
 
