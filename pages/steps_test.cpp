@@ -167,8 +167,13 @@ const std::map<std::string, std::vector<std::string>> kExpectedSteps = {
       " 삭제  >> Linked Queue : [  C ] \t삭제 데이터: B\n",
       " 삭제  >> Linked Queue : [ ] \t\t삭제 데이터: C\n", " 삽입 D>> Linked Queue : [  D ] \n",
       " 삽입 E>> Linked Queue : [  D  E ] "}},
-    // deque_demo is not here: its peeks take their pictures as their arguments are evaluated, before
-    // the line that prints them, so each peek's picture still stands one step before its words.
+    {"deque_demo",
+     {"\n ***** 데크 연산 ***** \n\n front 삽입 A>> DeQue : [  A ] \n",
+      " front 삽입 B>> DeQue : [  B  A ] \n", " rear  삽입 C>> DeQue : [  B  A  C ] \n",
+      " front 삭제  >> DeQue : [  A  C ] \t삭제 데이터: B\n",
+      " rear  삭제  >> DeQue : [  A ] \t\t삭제 데이터: C\n", " rear  삽입 D>> DeQue : [  A  D ] \n",
+      " front 삽입 E>> DeQue : [  E  A  D ] \n", " front 삽입 F>> DeQue : [  F  E  A  D ] \n",
+      " peek Front item : F \n", " peek Rear item : D \n"}},
     // Three calls for each key, pictured at once: the result line goes with the last call.
     {"binary_search",
      {"\n 11를 검색하라! ->> ", "", "3번째에 검색 성공!\n", "\n\n 6를 검색하라! ->> ", "",

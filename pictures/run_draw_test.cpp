@@ -227,7 +227,10 @@ TEST_F(RunDraw, TwoRunsIntoOneFolderEachLeaveAWholeSetOfPictures) {
     const std::string run = kRun;
     // While another holds the folder, a run waits for it, and says so.
     mkdir((folder_ + "/W").c_str(), 0755);
-    Ran waited = run_here("(flock W sleep 1 &); sleep 0.2; " + run + " --draw list_build W > /dev/null");
+    // The other holds it from before this run starts (held is made inside the lock) until well after.
+    Ran waited =
+        run_here("(flock W sh -c 'touch held; sleep 3' &); while [ ! -e held ]; do sleep 0.05; done; " + run +
+                 " --draw list_build W > /dev/null");
     EXPECT_EQ(waited.status, 0);
     EXPECT_EQ(waited.err.rfind(
                   "Waiting for another ./run that is writing into W ...\nwrote W/list_build-01.svg\n", 0),

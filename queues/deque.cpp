@@ -99,16 +99,14 @@ char delete_rear(Deque* DQ) {
 char peek_front(Deque* DQ) {
     if (is_deque_empty(DQ)) return '\0';
     JARYO_PICTURE(mark_element(DQ->front, Mark::found);
-                  note_caption("peek front → %c: 꺼내지 않고 front의 원소만 봅니다", DQ->front->data);
-                  take_picture(draw_deque, DQ));
+                  note_caption("peek front → %c: 꺼내지 않고 front의 원소만 봅니다", DQ->front->data));
     return DQ->front->data;
 }
 
 char peek_rear(Deque* DQ) {
     if (is_deque_empty(DQ)) return '\0';
     JARYO_PICTURE(mark_element(DQ->rear, Mark::found);
-                  note_caption("peek rear → %c: 꺼내지 않고 rear의 원소만 봅니다", DQ->rear->data);
-                  take_picture(draw_deque, DQ));
+                  note_caption("peek rear → %c: 꺼내지 않고 rear의 원소만 봅니다", DQ->rear->data));
     return DQ->rear->data;
 }
 
