@@ -133,7 +133,7 @@ TEST(DequePicture, ShowsBothEndsAndANodeDeletedAtTheRear) {
 
 // No arrow of the queues' pictures runs through a text: not the ring's indexes, not the names
 // of front and rear, not a node's letter.
-TEST(QueuePrograms, NoArrowRunsThroughAText) {
+TEST(QueueProgramPictures, NoArrowRunsThroughAText) {
     if (!jaryo::test::have("dot") || !jaryo::test::have("xmllint"))
         GTEST_SKIP() << "needs Graphviz and xmllint";
     for (const char* program : {PROGRAM(circular_queue), PROGRAM(deque_demo), PROGRAM(linked_queue)}) {
