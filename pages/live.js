@@ -286,7 +286,7 @@ const jaryoLive = (() => {
         return { output: concat(output), error: concat(error), reads, status, waiting, failure, files: written };
     }
 
-    return { encode, decode, decodePicture, run };
+    return { encode, decode, decodePicture, run, concat };
 })();
 
 if (typeof module !== 'undefined') module.exports = jaryoLive;

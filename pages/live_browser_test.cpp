@@ -16,30 +16,13 @@
 #include "encoding/cp949.h"
 #include "pages/devtools.h"
 #include "pages/page.h"
+#include "pages/shell_test_support.h"
 #include "robustness/fuzz_sessions.h"
 #include "testing/program_test.h"
 #include "testing/temp_folder.h"
 #include "testing/tools.h"
 
 namespace {
-
-// What `command` (run by the shell) prints, and whether it ended with status 0.
-bool run_command(const std::string& command, std::string& out) {
-    out.clear();
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return false;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    return pclose(pipe) == 0;
-}
-
-void write_bytes(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
 
 // The registry of this build and a folder for the tests' files.
 struct LiveSite {
@@ -99,7 +82,7 @@ struct NativePicture {
 };
 NativePicture native_last_picture(const std::string& name, const std::string& input,
                                   const std::string& folder) {
-    write_bytes(folder + "/input", input);
+    write_text(folder + "/input", input);
     const std::string pictures = folder + "/pictures-" + name;
     std::string last;
     run_command("rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" + pictures +
@@ -182,7 +165,7 @@ struct LivePage {
 
 // The native program's output for `input`.
 std::string native_output(const std::string& name, const std::string& input, const std::string& folder) {
-    write_bytes(folder + "/native-input", input);
+    write_text(folder + "/native-input", input);
     std::string out;
     run_command(
         "'" + std::string(JARYO_BIN_DIR) + "/" + name + "' < '" + folder + "/native-input' 2>/dev/null", out);

@@ -41,15 +41,7 @@
     }
 
     function allAnswers() {
-        let size = 0;
-        for (const answer of answers) size += answer.length;
-        const all = new Uint8Array(size);
-        let at = 0;
-        for (const answer of answers) {
-            all.set(answer, at);
-            at += answer.length;
-        }
-        return all;
+        return jaryoLive.concat(answers);
     }
 
     // The output as a terminal shows it: the text printed up to the read of each answer, then the answer.

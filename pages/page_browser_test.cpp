@@ -11,6 +11,7 @@
 
 #include "pages/devtools.h"
 #include "pages/page.h"
+#include "pages/shell_test_support.h"
 #include "testing/temp_folder.h"
 #include "testing/tools.h"
 
@@ -23,24 +24,6 @@ using jaryo::test::TempFolder;
 // ./run --page draws.
 const char kChromium[] = "chromium to load the pages (Debian: apt-get install chromium)";
 const char kGraphviz[] = "dot to draw the pictures of ./run --page (Debian: apt-get install graphviz)";
-
-void write_text(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
-// What `command` (run by the shell) prints, and whether it ended with status 0.
-bool run_command(const std::string& command, std::string& out) {
-    out.clear();
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return false;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    return pclose(pipe) == 0;
-}
 
 // A browser for one test, stopped at its end.
 struct Session {

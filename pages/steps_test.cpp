@@ -215,9 +215,6 @@ TEST(StepsOfEveryProgram, ThePagesThatOnceToldOfTheStepBeforeAreCutAtTheirOperat
             shown.push_back(mark + terminal_text(steps[k]));
         }
         EXPECT_EQ(shown, expected->second);
-        if (std::getenv("JARYO_PRINT_STEPS") != nullptr)
-            for (const std::string& text : shown)
-                std::printf("STEP|%s|%s|\n", program.name.c_str(), text.c_str());
     }
 }
 
