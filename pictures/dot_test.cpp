@@ -288,8 +288,8 @@ TEST(PictureCaptions, SayWhatHappenedSinceThePictureBefore) {
 // One palette: each mark its own colour, named by its own words, and drawn solid everywhere:
 // in a node, in a cell and in the legend's swatch alike.
 TEST(PicturePalette, GivesEachMarkAColourAndWordsOfItsOwnAllSolid) {
-    const Mark kMarks[] = {Mark::found,   Mark::added,   Mark::removed, Mark::compared,
-                           Mark::waiting, Mark::settled, Mark::unused};
+    const Mark kMarks[] = {Mark::found,   Mark::added,  Mark::removed,    Mark::compared,   Mark::waiting,
+                           Mark::settled, Mark::unused, Mark::first_part, Mark::second_part};
     std::set<std::string> fills;
     std::set<std::string> words;
     for (Mark mark : kMarks) {
@@ -298,7 +298,7 @@ TEST(PicturePalette, GivesEachMarkAColourAndWordsOfItsOwnAllSolid) {
         for (const char* const* word = mark_words(mark); *word != nullptr; word++)
             EXPECT_TRUE(words.insert(*word).second) << *word << " names two marks";
     }
-    EXPECT_EQ(fills.size(), 7u);
+    EXPECT_EQ(fills.size(), 9u);
     EXPECT_EQ(fills.count(mark_fill(Mark::none)), 0u);
 
     Node node{"일", nullptr};

@@ -127,7 +127,7 @@ std::vector<std::string> entries_off_the_palette(const std::string& dot) {
         std::string word = line.substr(word_at, line.find("</font>", word_at) - word_at);
         bool known = false;
         for (Mark mark : {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::waiting,
-                          Mark::settled, Mark::unused}) {
+                          Mark::settled, Mark::unused, Mark::first_part, Mark::second_part}) {
             if (fill != mark_fill(mark)) continue;
             for (const char* const* w = mark_words(mark); *w != nullptr; w++) known = known || word == *w;
         }

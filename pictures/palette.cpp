@@ -18,7 +18,7 @@ const Look kLooks[kMarkCount] = {
      "found",
      {"찾음", "방금 방문", "지금 출력한 원소", "지금 출력한 학년", "지금 출력한 것", "출력한 부분",
       "peek으로 본 원소", "지금 고른 정점", "방금 방문한 정점", "방금 출력한 노드",
-      "이번 단계에 S에 넣은 정점", "피벗", nullptr}},
+      "이번 단계에 S에 넣은 정점", "피벗", "최솟값", nullptr}},
     {"#bbdefb",
      "#1565c0",
      "#0d47a1",
@@ -58,8 +58,13 @@ const Look kLooks[kMarkCount] = {
       "자리를 옮긴 원소",
       "비교한 두 항",
       "이미 제자리인 최솟값",
+      "한 칸 오른쪽으로 민 원소",
       nullptr}},
-    {"#e1bee7", "#6a1b9a", "#4a148c", "waiting", {"대기", "스택에 있는 정점", "큐에 있는 정점", nullptr}},
+    {"#e1bee7",
+     "#6a1b9a",
+     "#4a148c",
+     "waiting",
+     {"대기", "스택에 있는 정점", "큐에 있는 정점", "끼워 넣을 원소", nullptr}},
     {"#cfd8dc",
      "#455a64",
      "#263238",
@@ -72,6 +77,8 @@ const Look kLooks[kMarkCount] = {
      "unused",
      {"빈 자리", "검색 범위 밖", "아직 채우지 않은 원소", "분할 범위 밖", "이번 병합 밖", "다른 부분 리스트",
       nullptr}},
+    {"#b2dfdb", "#00796b", "#004d40", "first_part", {"왼쪽 부분", "피벗보다 작음", nullptr}},
+    {"#f8bbd0", "#c2185b", "#880e4f", "second_part", {"오른쪽 부분", "피벗 이상", nullptr}},
 };
 
 const Look& look_of(Mark mark) {

@@ -12,14 +12,17 @@ namespace jaryo::dot {
 // may name it by a word of its own, one of the words the palette lists for that meaning.
 enum class Mark {
     none,
-    found,     // the result of the step: the element a search found, a vertex just visited,
-               // the top or front a peek looked at, the element just printed
-    added,     // just inserted, pushed or written
-    removed,   // just deleted or popped
-    compared,  // looked at in this step: compared, moved, being read
-    waiting,   // reached but not done yet: a vertex on a search's stack or in its queue
-    settled,   // the part of the work already done: in its final place, visited, read
-    unused,    // out of play: a place that holds no element now, cells outside the range searched
+    found,        // the result of the step: the element a search found, a vertex just visited,
+                  // the top or front a peek looked at, the element just printed
+    added,        // just inserted, pushed or written
+    removed,      // just deleted or popped
+    compared,     // looked at in this step: compared, moved, being read
+    waiting,      // reached but not done yet: a vertex on a search's stack or in its queue
+    settled,      // the part of the work already done: in its final place, visited, read
+    unused,       // out of play: a place that holds no element now, cells outside the range searched
+    first_part,   // the first of the two parts a step divides its range into: smaller than the
+                  // pivot, the left run of a merge
+    second_part,  // the other part: not smaller than the pivot, the right run
 };
 
 // The name of a mark (the class of its shapes in the SVG: "found", "added", ...; "plain" for

@@ -101,7 +101,7 @@ std::vector<TableCell> table_cells(const std::string& label) {
 
 std::string mark_by_fill(const std::string& fill) {
     for (Mark mark : {Mark::found, Mark::added, Mark::removed, Mark::compared, Mark::waiting, Mark::settled,
-                      Mark::unused}) {
+                      Mark::unused, Mark::first_part, Mark::second_part}) {
         if (fill == mark_fill(mark)) return mark_name(mark);
     }
     return "";

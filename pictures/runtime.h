@@ -14,7 +14,7 @@ namespace jaryo::dot {
 // The one palette of every picture (pictures/PALETTE.md): a light fill and a darker line of
 // the same colour, one meaning per colour, and the words a legend may name it by.
 constexpr int kMostWords = 24;
-constexpr int kMarkCount = static_cast<int>(Mark::unused) + 1;
+constexpr int kMarkCount = static_cast<int>(Mark::second_part) + 1;
 constexpr int kLabelRoom = 64;
 
 struct Look {

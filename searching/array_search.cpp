@@ -4,6 +4,10 @@
 #include "pictures/picture.h"
 #include "searching/search_trace.h"
 
+#ifdef JARYO_DRAWING
+#include "searching/array_search_draw.h"
+#endif
+
 namespace jaryo::array_search {
 
 using namespace jaryo::search_trace;
@@ -14,8 +18,7 @@ void search_sequential_range(const int* a, int begin, int end, int key) {
     announce_search(key);
     int i = begin;
     while (i < end && a[i] < key) i++;  // the ascending order lets the scan stop early
-    JARYO_PICTURE(for (int j = begin; j <= i && j < end; j++)
-                      mark_element(&a[j], a[j] == key ? Mark::found : Mark::compared));
+    JARYO_PICTURE(scan_stopped(a, begin, end, i, key));
     print_search_result(i < end && a[i] == key, i - begin + 1);
 }
 
@@ -27,14 +30,12 @@ void search_sequential(const int* a, int n, int key) {
 void search_binary(const int* a, int begin, int end, int key) {
     search_count++;
     if (begin == end) {
-        JARYO_PICTURE(mark_element(&a[begin], a[begin] == key ? Mark::found : Mark::compared);
-                      take_picture(draw_binary_call, a, begin, -1, end, key));
+        JARYO_PICTURE(take_picture(draw_binary_call, a, begin, -1, end, key));
         print_search_result(a[begin] == key, search_count);
         return;
     }
     int middle = (begin + end) / 2;
-    JARYO_PICTURE(mark_element(&a[middle], a[middle] == key ? Mark::found : Mark::compared);
-                  take_picture(draw_binary_call, a, begin, middle, end, key));
+    JARYO_PICTURE(take_picture(draw_binary_call, a, begin, middle, end, key));
     if (a[middle] == key) {
         print_search_result(true, search_count);
     } else if (key < a[middle]) {

@@ -7,6 +7,11 @@ namespace jaryo::array_search {
 
 using namespace jaryo::dot;
 
+void scan_stopped(const int* a, int begin, int end, int i, int key) {
+    for (int j = begin; j <= i && j < end; j++)
+        mark_element(&a[j], a[j] == key ? Mark::found : Mark::compared);
+}
+
 void caption_scan(Picture* picture, const char* search, const int* a, int n, int key) {
     int compared = 0;
     int found = -1;
@@ -46,6 +51,7 @@ void draw_binary_call(Picture* picture, const int* a, int begin, int middle, int
     }
     // A call whose range holds one element (begin == end) compares that one: it is its middle.
     const int compared = middle >= 0 ? middle : begin;
+    mark_element(&a[compared], a[compared] == key ? Mark::found : Mark::compared);
     const bool left = key < a[compared];
     const char* outcome = a[compared] == key         ? "찾았습니다"
                           : left && compared > begin ? "key가 더 작아 왼쪽을 찾습니다"

@@ -7,6 +7,10 @@
 
 namespace jaryo::array_search {
 
+// The sequential scan of a[begin] to a[end - 1] for `key` has stopped at a[i] (i == end: past
+// the range): notes the elements it compared, the one it found marked as found.
+void scan_stopped(const int* a, int begin, int end, int i, int key);
+
 // Draws the array a[0] to a[n - 1] searched for `key`, the elements the scan just compared
 // and the one it found marked.
 void draw_scanned_array(dot::Picture* picture, const int* a, int n, int key);

@@ -6,6 +6,10 @@
 #include "pictures/picture.h"
 #include "searching/array_search.h"
 
+#ifdef JARYO_DRAWING
+#include "searching/index_table_draw.h"
+#endif
+
 namespace jaryo::index_table {
 
 using namespace jaryo::array_search;
@@ -43,8 +47,7 @@ void search_index(const int* a, int n, int key) {
             break;
         }
     }
-    JARYO_PICTURE(for (int i = 0; i <= last; i++) if (index_table[i].index == begin)
-                      mark_element(&index_table[i], Mark::settled));
+    JARYO_PICTURE(block_chosen(begin));
     search_sequential_range(a, begin, end, key);
     JARYO_PICTURE(take_picture(draw_index_search, a, n, key));
 }

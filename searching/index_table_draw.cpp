@@ -10,6 +10,12 @@ namespace jaryo::index_table {
 using namespace jaryo::dot;
 using namespace jaryo::array_search;
 
+void block_chosen(int begin) {
+    for (int i = 0; i < index_table_size; i++) {
+        if (index_table[i].index == begin) mark_element(&index_table[i], Mark::settled);
+    }
+}
+
 void draw_index_search(Picture* picture, const int* a, int n, int key) {
     draw_scanned_array(picture, a, n, key);
     caption_scan(picture, "색인 순차 검색", a, n, key);

@@ -7,6 +7,9 @@
 
 namespace jaryo::index_table {
 
+// The search has chosen the block that starts at a[begin]: notes its entry of the table.
+void block_chosen(int begin);
+
 // Draws the index table above the array a[0] to a[n - 1] as draw_scanned_array draws it, each
 // entry pointing at the first element of its block, the entry whose block was just searched
 // marked.

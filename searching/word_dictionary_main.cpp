@@ -25,6 +25,10 @@
 #include "pictures/picture.h"
 #include "searching/word_tree.h"
 
+#ifdef JARYO_DRAWING
+#include "searching/word_tree_draw.h"
+#endif
+
 using jaryo::read_char;
 using jaryo::read_line;
 using namespace jaryo::word_tree;
@@ -79,10 +83,7 @@ int main() {
                 } else {
                     std::printf("\n사전에 없는 단어입니다.");
                 }
-                JARYO_PICTURE(
-                    note_caption(found != nullptr ? "%s 검색: 찾았습니다" : "%s 검색: 사전에 없습니다",
-                                 e.word);
-                    take_picture(draw_word_tree, root));
+                JARYO_PICTURE(looked_up(root, e.word));
                 break;
             default:  // any other character is ignored and the menu comes back
                 break;

@@ -9,6 +9,10 @@
 #include "pictures/picture.h"
 #include "trees/binary_search_tree.h"
 
+#ifdef JARYO_DRAWING
+#include "searching/word_tree_draw.h"
+#endif
+
 namespace jaryo::word_tree {
 
 using namespace jaryo::binary_search_tree;
@@ -34,7 +38,7 @@ WordNode* insert_word_node(WordNode* root, WordEntry e) {
     node->left = nullptr;
     node->right = nullptr;
     *link = node;  // the empty link becomes the new leaf (the root itself in an empty tree)
-    JARYO_PICTURE(mark_element(node, Mark::added); note_caption("%s 삽입", e.word));
+    JARYO_PICTURE(word_inserted(node));
     return root;
 }
 
@@ -69,11 +73,11 @@ void delete_word(WordNode** root_ref, WordEntry e) {
         } else {
             successor_parent->right = successor->right;  // the node's right child had no left child
         }
+        JARYO_PICTURE(note_word_replaced(node, successor));
         node->entry = successor->entry;  // the node keeps its links and takes the successor's entry
         released = successor;
     }
-    JARYO_PICTURE(mark_removed_two_link_node(released, released->left, released->entry.word, released->right);
-                  note_caption("%s 삭제", e.word));
+    JARYO_PICTURE(note_node_freed(released));
     std::free(released);
 }
 
@@ -81,7 +85,7 @@ WordNode* search_word(WordNode* root, WordEntry e) {
     WordNode* node = root;
     while (node != nullptr) {
         int order = std::strcmp(e.word, node->entry.word);
-        JARYO_PICTURE(mark_element(node, order == 0 ? Mark::found : Mark::compared));
+        JARYO_PICTURE(word_compared(node, order));
         if (order == 0) {
             std::printf("\n찾은 단어 : %s", node->entry.word);
             return node;

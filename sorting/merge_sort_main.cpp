@@ -10,8 +10,13 @@
 //    병합 정렬 >>   10   69   30    2   16    8   31   22
 #include <cstdio>
 
+#include "pictures/picture.h"
 #include "sorting/sort_merge.h"
 #include "sorting/sort_trace.h"
+
+#ifdef JARYO_DRAWING
+#include "sorting/sort_trace_draw.h"
+#endif
 
 using namespace jaryo::sort_merge;
 using namespace jaryo::sort_trace;
@@ -20,6 +25,7 @@ int main() {
     int list[kSampleSize];
     size = fill_sample_list(list);
     std::printf("\n 정렬할 원소 >> ");
+    JARYO_PICTURE(before_sorting());
     print_elements(list, size, Layout::column4);
     std::printf("\n\n<<<<<<<<<< 병합 정렬 수행 >>>>>>>>>>\n");
     sort_merge(list, 0, size - 1);

@@ -6,6 +6,10 @@
 #include "pictures/picture.h"
 #include "sorting/sort_trace.h"
 
+#ifdef JARYO_DRAWING
+#include "sorting/simple_sorts_draw.h"
+#endif
+
 namespace jaryo::simple_sorts {
 
 using namespace jaryo::sort_trace;
@@ -18,8 +22,9 @@ void sort_selection(int* a, int n) {
         for (int j = i + 1; j < n; j++) {
             if (a[j] < a[minimum]) minimum = j;  // strictly less: the first of equal minima stays
         }
+        JARYO_PICTURE(minimum_found(a, n, i, minimum));
         swap_elements(a, i, minimum);
-        JARYO_PICTURE(note_selection(a, i, minimum));
+        JARYO_PICTURE(note_selection(a, n, i, minimum));
         std::printf("\n%d단계 : ", i + 1);
         print_elements(a, n, Layout::column3);
     }
@@ -49,8 +54,9 @@ void sort_insertion(int* a, int n) {
             a[j] = a[j - 1];  // the larger value moves one place right, opening a[j - 1]
             j--;
         }
+        JARYO_PICTURE(key_held_apart(a, n, i, j, value));
         a[j] = value;
-        JARYO_PICTURE(note_insertion(a, i, j));
+        JARYO_PICTURE(note_insertion(a, n, i, j));
         std::printf("\n %d단계 : ", i);
         print_elements(a, n, Layout::column3);
     }

@@ -7,16 +7,25 @@
 
 namespace jaryo::simple_sorts {
 
+// Selection sort's step `i`, before its exchange: the smallest element of a[i] to a[n - 1] was
+// found at `minimum`. Takes a picture of the array with that minimum marked.
+void minimum_found(const int* a, int n, int i, int minimum);
+
 // Selection sort's step `i`: the smallest element of a[i] to a[n - 1], found at `minimum`, has
 // just been exchanged into a[i]; a[0] to a[i - 1] are in place.
-void note_selection(const int* a, int i, int minimum);
+void note_selection(const int* a, int n, int i, int minimum);
 
 // Bubble sort, before it compares a[j - 1] with a[j] (and exchanges them when the first is the
 // larger); a[last + 1] to a[n - 1] are in place.
 void note_bubble_comparison(const int* a, int n, int last, int j);
 
+// Insertion sort's step `i`, before it puts `key` (a[i]'s value) into a[j]: the larger values
+// of the sorted part have moved one place right, to a[j + 1] to a[i]. Takes a picture of the
+// array with the key held apart beside it.
+void key_held_apart(const int* a, int n, int i, int j, int key);
+
 // Insertion sort's step `i`: a[i]'s value has just been put into a[j]; a[0] to a[i] are sorted.
-void note_insertion(const int* a, int i, int j);
+void note_insertion(const int* a, int n, int i, int j);
 
 // Shell sort, before insertion-sorting the sub-list a[begin], a[begin + interval], ... up to
 // a[end]: remembers its values, to tell afterwards which of them moved.

@@ -6,6 +6,10 @@
 #include "pictures/picture.h"
 #include "sorting/sort_trace.h"
 
+#ifdef JARYO_DRAWING
+#include "sorting/sort_merge_draw.h"
+#endif
+
 namespace jaryo::sort_merge {
 
 using namespace jaryo::sort_trace;
@@ -29,6 +33,7 @@ void merge(int* a, int begin, int middle, int end) {
     } else {
         while (i <= middle) sorted[k++] = a[i++];
     }
+    JARYO_PICTURE(merged_into_buffer(a, begin, middle, end));
     for (k = begin; k <= end; k++) a[k] = sorted[k];
     JARYO_PICTURE(note_merged(a, begin, end));
     std::printf("\n 병합 정렬 >> ");

@@ -51,42 +51,65 @@ void expect_pictures(const std::vector<PictureText>& pictures, std::size_t count
     }
 }
 
-TEST(SortPictures, SelectionSortShadesThePlacedPrefixAndMarksTheExchangedPair) {
+// Before each exchange the minimum found; after it, the caption names the values as they now
+// stand, and the last picture shades the whole array as sorted.
+TEST(SortPictures, SelectionSortShowsTheMinimumFoundThenTheExchangeAndTheSortedEnd) {
     int a[3] = {30, 10, 20};
-    expect_pictures(
-        pictures_of([&] { jaryo::simple_sorts::sort_selection(a, 3); }), 3,
-        {
-            {0, "a[0] 30\na[1] 10\na[2] 20\n", "정렬하기 전의 배열"},
-            {1, "a[0] 10 compared\na[1] 30 compared\na[2] 20\nlegend 교환한 두 원소\n",
-             "1단계: 최솟값 a[1] 10 ↔ a[0] 30 교환"},
-            {2, "a[0] 10 settled\na[1] 20 compared\na[2] 30 compared\nlegend 교환한 두 원소, 제자리\n",
-             "2단계: 최솟값 a[2] 20 ↔ a[1] 30 교환"},
-        });
+    expect_pictures(pictures_of([&] { jaryo::simple_sorts::sort_selection(a, 3); }), 5,
+                    {
+                        {0, "a[0] 30\na[1] 10\na[2] 20\n", "정렬하기 전의 배열"},
+                        {1, "a[0] 30\na[1] 10 found\na[2] 20\nlegend 최솟값\n",
+                         "1단계: a[0]~a[2]에서 찾은 최솟값 a[1] 10"},
+                        {2, "a[0] 10 compared\na[1] 30 compared\na[2] 20\nlegend 교환한 두 원소\n",
+                         "1단계: a[0] ↔ a[1] 교환 → a[0] 10, a[1] 30"},
+                        {3, "a[0] 10 settled\na[1] 30\na[2] 20 found\nlegend 최솟값, 제자리\n",
+                         "2단계: a[1]~a[2]에서 찾은 최솟값 a[2] 20"},
+                        {4, "a[0] 10 settled\na[1] 20 settled\na[2] 30 settled\nlegend 제자리\n",
+                         "2단계: a[1] ↔ a[2] 교환 → a[1] 20, a[2] 30, 정렬 완료"},
+                    });
 }
 
-TEST(SortPictures, BubbleSortTellsAnExchangeFromAComparisonAlone) {
+TEST(SortPictures, BubbleSortTellsAnExchangeFromAComparisonAloneAndNamesTheValuesAfterIt) {
     int a[3] = {2, 1, 3};
-    expect_pictures(
-        pictures_of([&] { jaryo::simple_sorts::sort_bubble(a, 3); }), 4,
-        {
-            {1, "a[0] 1 compared\na[1] 2 compared\na[2] 3\nlegend 비교 후 교환\n",
-             "a[0] 2 > a[1] 1: 두 원소를 교환"},
-            {2, "a[0] 1\na[1] 2 compared\na[2] 3 compared\nlegend 비교만 (교환 없음)\n",
-             "a[1] 2 ≤ a[2] 3: 그대로 둠"},
-            {3, "a[0] 1 compared\na[1] 2 compared\na[2] 3 settled\nlegend 비교만 (교환 없음), 제자리\n",
-             "a[0] 1 ≤ a[1] 2: 그대로 둠"},
-        });
+    expect_pictures(pictures_of([&] { jaryo::simple_sorts::sort_bubble(a, 3); }), 4,
+                    {
+                        {1, "a[0] 1 compared\na[1] 2 compared\na[2] 3\nlegend 비교 후 교환\n",
+                         "a[0] 2 > a[1] 1: 교환 → a[0] 1, a[1] 2"},
+                        {2, "a[0] 1\na[1] 2 compared\na[2] 3 compared\nlegend 비교만 (교환 없음)\n",
+                         "a[1] 2 ≤ a[2] 3: 그대로 둠"},
+                        {3, "a[0] 1 settled\na[1] 2 settled\na[2] 3 settled\nlegend 제자리\n",
+                         "a[0] 1 ≤ a[1] 2: 그대로 둠, 정렬 완료"},
+                    });
 }
 
-TEST(SortPictures, InsertionSortNamesItsPrefixTheSortedPartNotFinalPlaces) {
-    int a[3] = {20, 10, 15};
+// Each step first holds its key apart, the larger values moved right and the place they opened
+// empty, then shows the key put in; the sorted part is no final place until the end.
+TEST(SortPictures, InsertionSortHoldsTheKeyApartWhileItShiftsTheLargerValues) {
+    int a[4] = {20, 10, 15, 30};
     expect_pictures(
-        pictures_of([&] { jaryo::simple_sorts::sort_insertion(a, 3); }), 3,
+        pictures_of([&] { jaryo::simple_sorts::sort_insertion(a, 4); }), 7,
         {
-            {1, "a[0] 10 compared\na[1] 20 settled\na[2] 15\nlegend 끼워 넣은 원소, 정렬된 부분\n",
+            {1,
+             "a[0] 20 unused\na[1] 20 compared\na[2] 15\na[3] 30\nkey 10 waiting\n"
+             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 빈 자리\n",
+             "1단계: key 10 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
+            {2, "a[0] 10 compared\na[1] 20 settled\na[2] 15\na[3] 30\nlegend 끼워 넣은 원소, 정렬된 부분\n",
              "1단계: 10 → a[0], 정렬된 부분 a[0]~a[1]"},
-            {2, "a[0] 10 settled\na[1] 15 compared\na[2] 20 settled\nlegend 끼워 넣은 원소, 정렬된 부분\n",
+            {3,
+             "a[0] 10 settled\na[1] 20 unused\na[2] 20 compared\na[3] 30\nkey 15 waiting\n"
+             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 정렬된 부분, 빈 자리\n",
+             "2단계: key 15 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
+            {4,
+             "a[0] 10 settled\na[1] 15 compared\na[2] 20 settled\na[3] 30\nlegend 끼워 넣은 원소, 정렬된 "
+             "부분\n",
              "2단계: 15 → a[1], 정렬된 부분 a[0]~a[2]"},
+            // A key no smaller than the value before it moves nothing and goes back where it was.
+            {5,
+             "a[0] 10 settled\na[1] 15 settled\na[2] 20 settled\na[3] 30 unused\nkey 30 waiting\n"
+             "legend 끼워 넣을 원소, 정렬된 부분, 빈 자리\n",
+             "3단계: key 30 꺼내 둠, 앞의 원소가 더 크지 않아 옮길 원소 없음"},
+            {6, "a[0] 10 settled\na[1] 15 settled\na[2] 20 settled\na[3] 30 settled\nlegend 제자리\n",
+             "3단계: 30 그대로 a[3], 정렬된 부분 a[0]~a[3], 정렬 완료"},
         });
 }
 
@@ -107,6 +130,10 @@ TEST(SortPictures, ShellSortShowsEachSubListApartAndTheElementsItMoved) {
              "간격 2의 부분 리스트 {1, 0} → {0, 1}: 2개 옮김"},
             {3, "a[0] 2\na[1] 0\na[2] 3\na[3] 1\n", "interval=2: 부분 리스트 2개를 각각 삽입 정렬한 결과"},
         });
+    EXPECT_TRUE(same_bytes("a[0] 0 settled\na[1] 1 settled\na[2] 2 settled\na[3] 3 settled\nlegend 제자리\n",
+                           pictures.back().lines));
+    EXPECT_TRUE(
+        same_bytes("interval=1: 배열 전체를 삽입 정렬한 결과, 정렬 완료", caption_of(pictures.back())));
 }
 
 TEST(SortPictures, QuickSortShowsThePartitionsPivotScansAndEveryPlacedPivot) {
@@ -120,32 +147,83 @@ TEST(SortPictures, QuickSortShowsThePartitionsPivotScansAndEveryPlacedPivot) {
              "1단계: 피벗 3, 분할할 범위 a[0]~a[2]"},
             {1,
              "L 0 -> a[0]\nR 2 -> a[2]\na[0] 2 compared\na[1] 1\na[2] 3 found\nlegend 피벗, 교환한 두 원소\n",
-             "L과 R이 멈춘 두 원소 교환: a[0] 3 ↔ a[2] 2"},
-            {2, "a[0] 2\na[1] 1\na[2] 3 settled\nlegend 제자리\n",
+             "L과 R이 멈춘 두 원소 교환 → a[0] 2, a[2] 3"},
+            {2, "a[0] 2 first_part\na[1] 1 first_part\na[2] 3 settled\nlegend 제자리, 피벗보다 작음\n",
              "피벗 3 → a[2] 제자리: 왼쪽은 모두 3보다 작음"},
             // The next partition keeps the first pivot shaded, outside its range.
             {3, "L 0 -> a[0]\nR 1 -> a[1]\na[0] 2 found\na[1] 1\na[2] 3 settled\nlegend 피벗, 제자리\n",
              "2단계: 피벗 2, 분할할 범위 a[0]~a[1]"},
-            {5, "a[0] 1\na[1] 2 settled\na[2] 3 settled\nlegend 제자리\n",
-             "피벗 2 → a[1] 제자리: 왼쪽은 모두 2보다 작음"},
+            // The element left alone beside the last pivot is in its place too: the sort is done.
+            {5, "a[0] 1 settled\na[1] 2 settled\na[2] 3 settled\nlegend 제자리\n",
+             "피벗 2 → a[1] 제자리: 왼쪽은 모두 2보다 작음, 정렬 완료"},
         });
 }
 
-TEST(SortPictures, MergeSortShowsTheTwoRunsAndThenTheMergedRun) {
+// As L and R pass the elements of the range, they stand coloured smaller than the pivot or not.
+TEST(SortPictures, QuickSortColoursWhatLAndRHavePassed) {
+    int a[jaryo::sort_trace::kSampleSize];
+    jaryo::sort_trace::size = jaryo::sort_trace::fill_sample_list(a);
+    jaryo::sort_quick::stage = 0;
+    expect_pictures(
+        pictures_of([&] {
+            jaryo::sort_quick::sort_quick(a, 0, jaryo::sort_trace::size - 1, jaryo::sort_quick::Pivot::first);
+        }),
+        15,
+        {
+            // The second partition, around 22, at its second exchange.
+            {5,
+             "L 2 -> a[2]\nR 4 -> a[4]\na[0] 8 first_part\na[1] 10 first_part\na[2] 16 compared\na[3] 2\n"
+             "a[4] 30 compared\na[5] 22 found\na[6] 31 second_part\na[7] 69 settled\n"
+             "legend 피벗, 교환한 두 원소, 제자리, 피벗보다 작음, 피벗 이상\n",
+             "L과 R이 멈춘 두 원소 교환 → a[2] 16, a[4] 30"},
+            // The pivot placed: the whole range split in two.
+            {6,
+             "a[0] 8 first_part\na[1] 10 first_part\na[2] 16 first_part\na[3] 2 first_part\na[4] 22 settled\n"
+             "a[5] 30 second_part\na[6] 31 second_part\na[7] 69 settled\n"
+             "legend 제자리, 피벗보다 작음, 피벗 이상\n",
+             "피벗 22 → a[4] 제자리: 왼쪽은 22보다 작고 오른쪽은 22 이상"},
+            // Its last picture shades every element, the last two included.
+            {14,
+             "a[0] 2 settled\na[1] 8 settled\na[2] 10 settled\na[3] 16 settled\na[4] 22 settled\n"
+             "a[5] 30 settled\na[6] 31 settled\na[7] 69 settled\nlegend 제자리\n",
+             "피벗 30 → a[5] 제자리: 오른쪽은 모두 30 이상, 정렬 완료"},
+        });
+}
+
+// Each merge: the two runs in two colours, then the buffer filled from them (each element in the
+// colour of its run), then the merged run back in the array.
+TEST(SortPictures, MergeSortShowsTheTwoRunsTheBufferAndTheMergedRun) {
     int a[4] = {4, 3, 2, 1};
     jaryo::sort_trace::size = 4;
-    expect_pictures(
-        pictures_of([&] { jaryo::sort_merge::sort_merge(a, 0, 3); }), 6,
-        {
-            {0,
-             "begin 0 -> a[0]\nmiddle 0 -> a[0]\nend 1 -> a[1]\na[0] 4\na[1] 3\na[2] 2 unused\n"
-             "a[3] 1 unused\nlegend 이번 병합 밖\n",
-             "병합할 두 부분: a[0]~a[0] {4} + a[1]~a[1] {3}"},
-            {1, "a[0] 3 compared\na[1] 4 compared\na[2] 2\na[3] 1\nlegend 병합한 부분\n",
-             "병합 결과: a[0]~a[1] {3, 4}"},
-            {5, "a[0] 1 compared\na[1] 2 compared\na[2] 3 compared\na[3] 4 compared\nlegend 병합한 부분\n",
-             "병합 결과: a[0]~a[3] {1, 2, 3, 4}"},
-        });
+    std::vector<PictureText> pictures = pictures_of([&] { jaryo::sort_merge::sort_merge(a, 0, 3); });
+    expect_pictures(pictures, 9,
+                    {
+                        {0,
+                         "begin 0 -> a[0]\nmiddle 0 -> a[0]\nend 1 -> a[1]\na[0] 4 first_part\na[1] 3 "
+                         "second_part\na[2] 2 unused\n"
+                         "a[3] 1 unused\nsorted[0] 0\nsorted[1] 0\nsorted[2] 0 unused\nsorted[3] 0 unused\n"
+                         "legend 이번 병합 밖, 왼쪽 부분, 오른쪽 부분\n",
+                         "병합할 두 부분: a[0]~a[0] {4} + a[1]~a[1] {3}"},
+                        {1,
+                         "begin 0 -> a[0]\nmiddle 0 -> a[0]\nend 1 -> a[1]\na[0] 4 first_part\na[1] 3 "
+                         "second_part\na[2] 2 unused\n"
+                         "a[3] 1 unused\nsorted[0] 3 second_part\nsorted[1] 4 first_part\nsorted[2] 0 "
+                         "unused\nsorted[3] 0 unused\n"
+                         "legend 이번 병합 밖, 왼쪽 부분, 오른쪽 부분\n",
+                         "두 부분의 앞 원소끼리 비교해 작은 것부터 sorted[0]~sorted[1]에 씀: {3, 4}"},
+                        {2, "a[0] 3 compared\na[1] 4 compared\na[2] 2\na[3] 1\nlegend 병합한 부분\n",
+                         "병합 결과: a[0]~a[1] {3, 4}"},
+                        // The right run used up first, the rest of the left run follows.
+                        {7,
+                         "begin 0 -> a[0]\nmiddle 1 -> a[1]\nend 3 -> a[3]\na[0] 3 first_part\na[1] 4 "
+                         "first_part\na[2] 1 second_part\n"
+                         "a[3] 2 second_part\nsorted[0] 1 second_part\nsorted[1] 2 second_part\nsorted[2] 3 "
+                         "first_part\nsorted[3] 4 first_part\n"
+                         "legend 왼쪽 부분, 오른쪽 부분\n",
+                         "두 부분의 앞 원소끼리 비교해 작은 것부터 sorted[0]~sorted[3]에 씀: {1, 2, 3, 4}"},
+                        {8, "a[0] 1 settled\na[1] 2 settled\na[2] 3 settled\na[3] 4 settled\nlegend 제자리\n",
+                         "병합 결과: a[0]~a[3] {1, 2, 3, 4}, 정렬 완료"},
+                    });
 }
 
 TEST(SortPictures, RadixSortShowsTheBucketsInOrderAndWhatLeftEach) {
@@ -166,6 +244,9 @@ TEST(SortPictures, RadixSortShowsTheBucketsInOrderAndWhatLeftEach) {
     EXPECT_EQ(emptied.find("\n21 removed"), std::string::npos);
     EXPECT_TRUE(same_bytes("1의 자리로 나누고 다시 모은 결과", caption_of(pictures[2])));
     EXPECT_NE(pictures[3].lines.find("Q[1] -> 11\n11 added\n11.link NULL\nQ[0] -> 3\n"), std::string::npos);
+    EXPECT_TRUE(
+        same_bytes("a[0] 3 settled\na[1] 11 settled\na[2] 21 settled\nlegend 제자리\n", pictures[5].lines));
+    EXPECT_TRUE(same_bytes("10의 자리로 나누고 다시 모은 결과, 정렬 완료", caption_of(pictures[5])));
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "pictures/picture.h"
 #include "sorting/sort_trace.h"
 
+#ifdef JARYO_DRAWING
+#include "sorting/sort_quick_draw.h"
+#endif
+
 namespace jaryo::sort_quick {
 
 using namespace jaryo::sort_trace;
@@ -14,7 +18,7 @@ int stage = 0;
 
 void print_initial_state(const int* a, int n) {
     std::printf("\n [ 초기 상태 ] \n");
-    JARYO_PICTURE(note_sort_caption("정렬하기 전의 배열"));
+    JARYO_PICTURE(before_sorting());
     print_elements(a, n, Layout::blank_before);
     std::printf("\n");
 }
@@ -29,14 +33,14 @@ int partition(int* a, int begin, int end, Pivot pivot) {
     } else {
         std::printf("\n [ %d단계 : pivot=%d ] \n", stage, a[p]);
     }
-    JARYO_PICTURE(take_picture(draw_partition, a, begin, end, L, R, p, false));
+    JARYO_PICTURE(partition_started(a, begin, end, L, R, p));
     while (L < R) {
         while (a[L] < a[p] && L < R) L++;   // L stops at a value not smaller than the pivot
         while (a[R] >= a[p] && L < R) R--;  // R stops at a value smaller than the pivot
         if (L < R) {
             swap_elements(a, L, R);
             if (L == p) p = R;  // the pivot itself moved: p follows it
-            JARYO_PICTURE(take_picture(draw_partition, a, begin, end, L, R, p, true));
+            JARYO_PICTURE(exchanged(a, begin, end, L, R, p));
         }
     }
     swap_elements(a, p, R);  // the pivot takes its place between the two parts

@@ -31,10 +31,11 @@ bool in_place(int i) {
 }
 
 // Notes what is in its final place as such, and what else lies outside a[begin] to a[end] as
-// outside the partition.
+// outside the partition. A range of one element left beside a placed pivot is in its final
+// place already: no partition will take it.
 void mark_placed_and_outside(const int* a, int begin, int end) {
     for (int i = 0; i < size; i++) {
-        if (in_place(i) && (is_pivot(i) || i < begin || i > end)) {
+        if (in_place(i)) {
             mark_element(&a[i], Mark::settled);
         } else if (i < begin || i > end) {
             mark_element(&a[i], Mark::unused);
@@ -42,7 +43,13 @@ void mark_placed_and_outside(const int* a, int begin, int end) {
     }
 }
 
-}  // namespace
+// Notes a[first] to a[last], but for the pivot and what is in its final place, as smaller than
+// the pivot (`smaller`) or not.
+void mark_side(const int* a, int first, int last, int p, bool smaller) {
+    for (int i = first; i <= last; i++) {
+        if (i != p && !in_place(i)) mark_element(&a[i], smaller ? Mark::first_part : Mark::second_part);
+    }
+}
 
 void draw_partition(Picture* picture, const int* a, int begin, int end, int L, int R, int p, bool exchanged) {
     if (begin == 0 && end == size - 1) pivot_count = 0;
@@ -52,11 +59,16 @@ void draw_partition(Picture* picture, const int* a, int begin, int end, int L, i
     name_mark(picture, Mark::unused, "분할 범위 밖");
     name_mark(picture, Mark::settled, "제자리");
     name_mark(picture, Mark::found, "피벗");
+    name_mark(picture, Mark::first_part, "피벗보다 작음");
+    name_mark(picture, Mark::second_part, "피벗 이상");
     if (exchanged) {
+        // What L has passed is smaller than the pivot, what R has passed is not.
+        mark_side(a, begin, L - 1, p, true);
+        mark_side(a, R + 1, end, p, false);
         if (L != p) mark_element(&a[L], Mark::compared);
         if (R != p) mark_element(&a[R], Mark::compared);
         name_mark(picture, Mark::compared, "교환한 두 원소");
-        write_caption(picture, "L과 R이 멈춘 두 원소 교환: a[%d] %d ↔ a[%d] %d", L, a[R], R, a[L]);
+        write_caption(picture, "L과 R이 멈춘 두 원소 교환 → a[%d] %d, a[%d] %d", L, a[L], R, a[R]);
     } else {
         write_caption(picture, "%d단계: 피벗 %d, 분할할 범위 a[%d]~a[%d]", stage, a[p], begin, end);
     }
@@ -67,10 +79,24 @@ void draw_partition(Picture* picture, const int* a, int begin, int end, int L, i
     draw_array_cells(picture, a, size);
 }
 
+}  // namespace
+
+void partition_started(const int* a, int begin, int end, int L, int R, int p) {
+    take_picture(draw_partition, a, begin, end, L, R, p, false);
+}
+
+void exchanged(const int* a, int begin, int end, int L, int R, int p) {
+    take_picture(draw_partition, a, begin, end, L, R, p, true);
+}
+
 void note_pivot_placed(const int* a, int begin, int end, int placed) {
     if (pivot_count < kMostPivots) pivots[pivot_count++] = placed;
     mark_placed_and_outside(a, begin, end);
+    mark_side(a, begin, placed - 1, placed, true);
+    mark_side(a, placed + 1, end, placed, false);
     note_mark_word(Mark::unused, "분할 범위 밖");
+    note_mark_word(Mark::first_part, "피벗보다 작음");
+    note_mark_word(Mark::second_part, "피벗 이상");
     if (placed == begin) {
         note_sort_caption("피벗 %d → a[%d] 제자리: 오른쪽은 모두 %d 이상", a[placed], placed, a[placed]);
     } else if (placed == end) {
@@ -79,6 +105,9 @@ void note_pivot_placed(const int* a, int begin, int end, int placed) {
         note_sort_caption("피벗 %d → a[%d] 제자리: 왼쪽은 %d보다 작고 오른쪽은 %d 이상", a[placed], placed,
                           a[placed], a[placed]);
     }
+    bool done = true;
+    for (int i = 0; i < size; i++) done = done && in_place(i);
+    if (done) note_sort_done();
 }
 
 }  // namespace jaryo::sort_quick

@@ -8,10 +8,13 @@
 
 namespace jaryo::sort_quick {
 
-// Draws a[0] to a[size - 1] while a[begin] to a[end] is partitioned around the pivot a[p], L
-// and R pointing at their positions; `exchanged`: a[L] and a[R] have just been exchanged.
-void draw_partition(dot::Picture* picture, const int* a, int begin, int end, int L, int R, int p,
-                    bool exchanged);
+// The partition of a[begin] to a[end] around the pivot a[p] starts, L and R at its ends: takes a
+// picture of a[0] to a[size - 1], L and R pointing at their positions.
+void partition_started(const int* a, int begin, int end, int L, int R, int p);
+
+// The partition has just exchanged a[L] and a[R]: takes the same picture, the elements L and R
+// have passed coloured as smaller than the pivot or not.
+void exchanged(const int* a, int begin, int end, int L, int R, int p);
 
 // The partition of a[begin] to a[end] has just put its pivot into a[placed], its final place:
 // noted for the picture of the array printed next.

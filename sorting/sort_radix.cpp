@@ -7,6 +7,10 @@
 #include "queues/linked_queue.h"
 #include "sorting/sort_trace.h"
 
+#ifdef JARYO_DRAWING
+#include "sorting/sort_radix_draw.h"
+#endif
+
 namespace jaryo::sort_radix {
 
 using namespace jaryo::linked_queue;

@@ -19,6 +19,9 @@ constexpr int kRemembered = 1024;
 int held[kRemembered];
 int first_held[kDigits + 1];  // bucket d's numbers are held[first_held[d]] to held[first_held[d + 1] - 1]
 
+// The digit of sort_radix's last pass: the tens.
+constexpr int kLastFactor = 10;
+
 const char* digit_name(int factor) {
     return factor == 1 ? "1의 자리" : "10의 자리";
 }
@@ -70,6 +73,7 @@ void draw_collected(Picture* picture, const int* a, int n, int factor) {
         end_cells(picture);
     }
     note_sort_caption("%s로 나누고 다시 모은 결과", digit_name(factor));
+    if (factor == kLastFactor) note_sort_done();
 }
 
 }  // namespace jaryo::sort_radix

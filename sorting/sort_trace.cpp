@@ -5,6 +5,10 @@
 
 #include "pictures/picture.h"
 
+#ifdef JARYO_DRAWING
+#include "sorting/sort_trace_draw.h"
+#endif
+
 namespace jaryo::sort_trace {
 
 int size = 0;
@@ -37,7 +41,7 @@ void print_elements(const int* a, int n, Layout layout) {
 
 void print_unsorted(const int* a, int n) {
     std::printf("\n정렬할 원소 : ");
-    JARYO_PICTURE(note_sort_caption("정렬하기 전의 배열"));
+    JARYO_PICTURE(before_sorting());
     print_elements(a, n, Layout::plain);
 }
 

@@ -11,17 +11,28 @@ using namespace jaryo::dot;
 
 namespace {
 
-constexpr int kMarkWords = 8;  // more than there are marks
+constexpr int kMarkWords = 16;  // more than there are marks
 
 // What the hooks noted for the next picture of the array.
 struct NextPicture {
     char caption[256];
     const char* words[kMarkWords];  // by mark; null: the sorts' usual word
+    bool sorted;                    // the sort is done: every element in its final place
 };
 
 NextPicture next{};
 
 }  // namespace
+
+void before_sorting() {
+    note_sort_caption("정렬하기 전의 배열");
+}
+
+void note_sort_done() {
+    next.sorted = true;
+    next.words[static_cast<int>(Mark::settled)] = nullptr;  // the sorts' usual word: 제자리
+    append_text(next.caption, sizeof next.caption, next.caption[0] != '\0' ? ", 정렬 완료" : "정렬 완료");
+}
 
 void mark_in_place(const int* a, int first, int last) {
     for (int i = first; i <= last; i++) mark_element(&a[i], Mark::settled);
@@ -84,6 +95,9 @@ void draw_elements(Picture* picture, const int* a, int n) {
     name_mark(picture, Mark::compared, "비교·이동");
     for (int m = 0; m < kMarkWords; m++) {
         if (next.words[m] != nullptr) name_mark(picture, static_cast<Mark>(m), next.words[m]);
+    }
+    if (next.sorted) {
+        for (int i = 0; i < n; i++) mark_element(&a[i], Mark::settled);
     }
     draw_array_cells(picture, a, n);
     next = NextPicture{};

@@ -13,6 +13,13 @@
 
 namespace jaryo::sort_trace {
 
+// Notes that the array about to be printed is the one given, before any step of the sort.
+void before_sorting();
+
+// Notes that the sort's last step is done: the next picture of the array shades every element
+// as in its final place, and its caption, noted before, ends in "정렬 완료".
+void note_sort_done();
+
 // Notes a[first] to a[last] as the part of the array already in its final order.
 void mark_in_place(const int* a, int first, int last);
 

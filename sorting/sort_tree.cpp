@@ -4,6 +4,10 @@
 #include "pictures/picture.h"
 #include "trees/search_tree.h"
 
+#ifdef JARYO_DRAWING
+#include "trees/search_tree_draw.h"
+#endif
+
 namespace jaryo::sort_tree {
 
 using namespace jaryo::search_tree;
