@@ -34,15 +34,27 @@ int pictures_taken = 0;
 [[maybe_unused]] const int kUnbufferedOutput = std::setvbuf(stdout, nullptr, _IONBF, 0);
 #endif
 
+// Ends the drawing build when the file at `path` cannot be written (errno says why): one line
+// on standard error, the trace printed so far kept as it is, and a failure status, so that no
+// picture is lost in silence.
+[[noreturn]] void cannot_write(const char* path) {
+    const int error = errno;
+    std::fprintf(stderr, "pictures: cannot write %s: %s\n", path, std::strerror(error));
+    std::exit(EXIT_FAILURE);
+}
+
+// Closes `file`, written to `path`, or ends the drawing build when any of its writes failed.
+void close_written(std::FILE* file, const char* path) {
+    const bool failed = std::ferror(file) != 0;
+    if (std::fclose(file) != 0 || failed) cannot_write(path);
+}
+
 // Appends the picture's line to pictures.tsv: number, offsets, caption in UTF-8 on one line.
 void note_picture(const Picture* picture) {
     char path[4096 + 32];
     std::snprintf(path, sizeof path, "%s/pictures.tsv", picture_folder);
     std::FILE* list = std::fopen(path, "a");
-    if (list == nullptr) {
-        std::fprintf(stderr, "pictures: cannot write %s\n", path);
-        return;
-    }
+    if (list == nullptr) cannot_write(path);
     char caption[1024];
     const bool noted = noted_caption[0] != '\0' && (picture->caption[0] == '\0' || picture->caption_default);
     to_utf8(noted ? noted_caption : picture->caption, caption, sizeof caption);
@@ -51,7 +63,7 @@ void note_picture(const Picture* picture) {
     }
     std::fprintf(list, "%02d\t%ld\t%ld\t%s\n", picture->number, picture->out_offset, picture->in_offset,
                  caption);
-    std::fclose(list);
+    close_written(list, path);
 }
 
 }  // namespace
@@ -69,14 +81,10 @@ Picture* start_picture() {
     picture->number = ++pictures_taken;
     picture->out_offset = std::ftell(stdout);
     picture->in_offset = std::ftell(stdin);
-    char path[4096 + 256];
-    std::snprintf(path, sizeof path, "%s/%s-%02d.dot", picture_folder, program_name(), picture->number);
-    picture->dot = std::fopen(path, "w");
-    if (picture->dot == nullptr) {
-        std::fprintf(stderr, "pictures: cannot write %s\n", path);
-        std::free(picture);
-        return nullptr;
-    }
+    std::snprintf(picture->path, sizeof picture->path, "%s/%s-%02d.dot", picture_folder, program_name(),
+                  picture->number);
+    picture->dot = std::fopen(picture->path, "w");
+    if (picture->dot == nullptr) cannot_write(picture->path);
     std::fputs(
         "digraph picture {\n"
         "  graph [fontname=\"NanumGothic\" bgcolor=\"white\" pad=\"0.2\" nodesep=\"0.35\" "
@@ -94,7 +102,7 @@ void finish_picture(Picture* picture) {
     draw_legend(picture);
     std::fprintf(picture->dot, "  graph [rankdir=%s%s];\n}\n", picture->top_down ? "TB" : "LR",
                  picture->ring ? " layout=neato" : "");
-    std::fclose(picture->dot);
+    close_written(picture->dot, picture->path);
     note_picture(picture);
     std::free(picture->left_out_at);
     std::free(picture);
