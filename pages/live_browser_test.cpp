@@ -278,10 +278,11 @@ std::map<std::string, std::string> files_drawn(const std::string& name, const st
 }
 
 // The page's module of a drawing build writes the pictures its native build writes for the
-// same input, text for text: the runtime's own words and signs are written in the module's
-// encoding, as the programs' texts are; word_dictionary given 502 words draws 500, ends each
+// same input, under the same names (the program's own: WASI's C library knows no program
+// name), text for text; the runtime's own words and signs are written in the module's
+// encoding, as the programs' texts are: word_dictionary given 502 words draws 500, ends each
 // arrow to the others in a "…" and says so below the picture.
-TEST(LivePictures, AreTheNativePicturesTextForText) {
+TEST(LivePictures, AreTheNativePicturesByTheirNamesTextForText) {
     JARYO_SKIP_WITHOUT(jaryo::test::on_path("node"), "node (Debian: apt-get install nodejs)");
     std::string words;
     for (int i = 0; i < 502; ++i) {  // in an order that keeps the tree shallow
@@ -301,14 +302,22 @@ TEST(LivePictures, AreTheNativePicturesTextForText) {
         const auto native = files_drawn(run.name, run.input, false, folder + "-native");
         const auto browser = files_drawn(run.name, run.input, true, folder + "-browser");
         ASSERT_GT(native.count(std::string(run.name) + "-01.dot"), 0u);
-        // Each file by its number (the part after the last '-').
+        // Each file by its number (the part after the last '-'), then by its whole name.
         const auto numbered = [](const std::string& name) { return name.substr(name.rfind('-') + 1); };
         std::map<std::string, std::string> texts, browser_texts;
-        for (const auto& [name, text] : native) texts[numbered(name)] = text;
-        for (const auto& [name, text] : browser) browser_texts[numbered(name)] = text;
+        std::string names, browser_names;
+        for (const auto& [name, text] : native) {
+            texts[numbered(name)] = text;
+            names += name + "\n";
+        }
+        for (const auto& [name, text] : browser) {
+            browser_texts[numbered(name)] = text;
+            browser_names += name + "\n";
+        }
         ASSERT_EQ(browser_texts.size(), texts.size());
         for (const auto& [number, text] : texts)
             EXPECT_TRUE(browser_texts[number] == text) << number << " differs";
+        EXPECT_EQ(browser_names, names);
     }
     const std::string last = live_site().folder + "/drawn-word_dictionary-native/word_dictionary-01.dot";
     std::string dot;

@@ -6,6 +6,9 @@
 #if defined(__APPLE__) || defined(__FreeBSD__)
 #include <stdlib.h>  // getprogname
 #endif
+#if defined(__wasi__)
+#include <wasi/api.h>  // __wasi_args_get
+#endif
 
 #include <cerrno>  // program_invocation_short_name
 #include <cstdio>
@@ -16,6 +19,30 @@ namespace jaryo::dot {
 
 namespace {
 
+#if defined(__wasi__)
+// WASI's C library sets no program_invocation_short_name: the name is the program's first
+// argument, which its host gives it (the lesson page and cmake/wasi_run.mjs give its name), after
+// the last slash.
+const char* program_name() {
+    static char name[256];
+    if (name[0] != '\0') return name;
+    __wasi_size_t count = 0;
+    __wasi_size_t size = 0;
+    if (__wasi_args_sizes_get(&count, &size) == 0 && count > 0) {
+        uint8_t** arguments = static_cast<uint8_t**>(std::malloc(count * sizeof(uint8_t*)));
+        uint8_t* texts = static_cast<uint8_t*>(std::malloc(size));
+        if (arguments != nullptr && texts != nullptr && __wasi_args_get(arguments, texts) == 0) {
+            const char* first = reinterpret_cast<const char*>(arguments[0]);
+            const char* slash = std::strrchr(first, '/');
+            copy_text(name, slash != nullptr ? slash + 1 : first, sizeof name);
+        }
+        std::free(arguments);
+        std::free(texts);
+    }
+    if (name[0] == '\0') copy_text(name, "picture", sizeof name);  // a host that gives no name
+    return name;
+}
+#else
 const char* program_name() {
 #if defined(__APPLE__) || defined(__FreeBSD__)
     return getprogname();
@@ -23,6 +50,7 @@ const char* program_name() {
     return program_invocation_short_name;
 #endif
 }
+#endif
 
 // The folder the last picture went to and how many pictures it has from this program.
 char picture_folder[4096];
