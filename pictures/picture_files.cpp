@@ -62,11 +62,11 @@ int pictures_taken = 0;
 [[maybe_unused]] const int kUnbufferedOutput = std::setvbuf(stdout, nullptr, _IONBF, 0);
 #endif
 
-// Ends the drawing build when the file at `path` cannot be written (errno says why): one line
-// on standard error, the trace printed so far kept as it is, and a failure status, so that no
-// picture is lost in silence.
+// Ends the drawing build when the file at `path` cannot be written (errno says why, cleared
+// when the file was opened): one line on standard error, the trace printed so far kept as it
+// is, and a failure status, so that no picture is lost in silence.
 [[noreturn]] void cannot_write(const char* path) {
-    const int error = errno;
+    const int error = errno != 0 ? errno : EIO;
     std::fprintf(stderr, "pictures: cannot write %s: %s\n", path, std::strerror(error));
     std::exit(EXIT_FAILURE);
 }
@@ -83,6 +83,7 @@ void note_picture(const Picture* picture) {
     std::snprintf(path, sizeof path, "%s/pictures.tsv", picture_folder);
     std::FILE* list = std::fopen(path, "a");
     if (list == nullptr) cannot_write(path);
+    errno = 0;
     char caption[1024];
     const bool noted = noted_caption[0] != '\0' && (picture->caption[0] == '\0' || picture->caption_default);
     to_utf8(noted ? noted_caption : picture->caption, caption, sizeof caption);
@@ -113,6 +114,7 @@ Picture* start_picture() {
                   picture->number);
     picture->dot = std::fopen(picture->path, "w");
     if (picture->dot == nullptr) cannot_write(picture->path);
+    errno = 0;
     std::fputs(
         "digraph picture {\n"
         "  graph [fontname=\"NanumGothic\" bgcolor=\"white\" pad=\"0.2\" nodesep=\"0.35\" "
