@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -247,6 +249,81 @@ std::vector<std::string> registered_names() {
 
 INSTANTIATE_TEST_SUITE_P(Every, LivePages, ::testing::ValuesIn(registered_names()),
                          [](const ::testing::TestParamInfo<std::string>& row) { return row.param; });
+
+// The files the drawing build of `name` writes into a fresh folder `pictures` for `input`, by
+// name: the native one, or its browser build (the page's module) run under Node's WASI as the
+// page runs it, its files decoded as the page decodes a picture (CP949, a stray byte as 〈B0〉).
+std::map<std::string, std::string> files_drawn(const std::string& name, const std::string& input,
+                                               bool browser, const std::string& pictures) {
+    const std::string folder = live_site().folder;
+    write_text(folder + "/drawn-input", input);
+    const std::string program = browser
+                                    ? "node '" + std::string(JARYO_SOURCE_DIR) + "/cmake/wasi_run.mjs' '" +
+                                          JARYO_BIN_DIR + "/../wasm/bin/draw/" + name + ".wasm'"
+                                    : "'" + std::string(JARYO_BIN_DIR) + "/draw/" + name + "'";
+    std::string out;
+    EXPECT_TRUE(run_command("rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" +
+                                pictures + "' " + program + " < '" + folder + "/drawn-input' > '" + folder +
+                                "/drawn-output'",
+                            out))
+        << out;
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+        std::string bytes;
+        read_file(entry.path().string(), bytes);
+        files[entry.path().filename().string()] =
+            browser ? jaryo::cp949::to_utf8(bytes, jaryo::cp949::Stray::bracketed) : bytes;
+    }
+    return files;
+}
+
+// The page's module of a drawing build writes the pictures its native build writes for the
+// same input, under the same names (the program's own: WASI's C library knows no program
+// name), text for text; the runtime's own words and signs are written in the module's
+// encoding, as the programs' texts are: word_dictionary given 502 words draws 500, ends each
+// arrow to the others in a "…" and says so below the picture.
+TEST(LivePictures, AreTheNativePicturesByTheirNamesTextForText) {
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("node"), "node (Debian: apt-get install nodejs)");
+    std::string words;
+    for (int i = 0; i < 502; ++i) {  // in an order that keeps the tree shallow
+        char word[8];
+        std::snprintf(word, sizeof word, "w%03d", i * 389 % 1000);
+        words += std::string("2\n") + word + "\n\xb6\xe6\n";  // CP949 뜻
+    }
+    std::string session;  // its UTF-8 bytes as they are: strays to CP949, shown alike by both
+    ASSERT_TRUE(read_file(std::string(JARYO_SOURCE_DIR) + "/trees/bst_menu_session.txt", session));
+    const struct {
+        const char* name;
+        std::string input;
+    } runs[] = {{"word_dictionary", words + "1\n5\n"}, {"bst_menu", session}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const std::string folder = live_site().folder + "/drawn-" + run.name;
+        const auto native = files_drawn(run.name, run.input, false, folder + "-native");
+        const auto browser = files_drawn(run.name, run.input, true, folder + "-browser");
+        ASSERT_GT(native.count(std::string(run.name) + "-01.dot"), 0u);
+        // Each file by its number (the part after the last '-'), then by its whole name.
+        const auto numbered = [](const std::string& name) { return name.substr(name.rfind('-') + 1); };
+        std::map<std::string, std::string> texts, browser_texts;
+        std::string names, browser_names;
+        for (const auto& [name, text] : native) {
+            texts[numbered(name)] = text;
+            names += name + "\n";
+        }
+        for (const auto& [name, text] : browser) {
+            browser_texts[numbered(name)] = text;
+            browser_names += name + "\n";
+        }
+        ASSERT_EQ(browser_texts.size(), texts.size());
+        for (const auto& [number, text] : texts)
+            EXPECT_TRUE(browser_texts[number] == text) << number << " differs";
+        EXPECT_EQ(browser_names, names);
+    }
+    const std::string last = live_site().folder + "/drawn-word_dictionary-native/word_dictionary-01.dot";
+    std::string dot;
+    read_file(last, dot);
+    EXPECT_NE(dot.find("\xe2\x80\xa6</font>"), std::string::npos);  // the "…" drawn natively
+}
 
 // What of a line of a generated session (CP949) a student can type into the page's field, in
 // UTF-8 for the field: its characters without control bytes (a Tab, the CR of a "\r\n", a

@@ -1,9 +1,13 @@
 // The picture runtime: the files a drawing build writes, the texts, the arrows and the marks.
 #include "pictures/dot.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
@@ -11,6 +15,7 @@
 
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -65,25 +70,66 @@ TEST(PictureFiles, AreNumberedAndListedWithTheirPlaceInTheTrace) {
     }
 }
 
-TEST(PictureFiles, NoneWithoutAFolderAndOneMessageForAFolderThatCannotBeWritten) {
+TEST(PictureFiles, NoneWithoutAFolder) {
     bool drawn = false;
     unsetenv("JARYO_PICTURES");
     take_picture([&drawn](Picture*) { drawn = true; });
     EXPECT_FALSE(drawn);
+}
 
-    auto outcome = run_in_child([] {
-        setenv("JARYO_PICTURES", "/nonexistent/folder", 1);
-        bool called = false;
-        take_picture([&called](Picture*) { called = true; });
-        std::printf(called ? "drawn" : "not drawn");
-        std::exit(0);
-    });
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "not drawn");
-    const std::string message = "pictures: cannot write /nonexistent/folder/";
-    EXPECT_EQ(outcome.err.substr(0, message.size()), message);
-    EXPECT_EQ(outcome.err.substr(outcome.err.size() - 8), "-01.dot\n");
-    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1);
+// A picture that cannot be written (its file not opened, a write or the close failing, or its
+// line in pictures.tsv lost) ends the drawing build at once: the trace as printed up to that
+// picture, one line on standard error naming the file and the reason, and status 1.
+struct LostPicture {
+    const char* what;
+    const char* folder;    // JARYO_PICTURES, in the test's folder ("/..." as it stands)
+    const char* tsv_link;  // what pictures.tsv is made a link to, or null
+    long file_limit;       // the largest file the run may write (SIGXFSZ ignored), or 0: no limit
+    const char* out;       // what it printed
+    const char* file;      // the file named in the message, after the folder
+    const char* reason;
+};
+
+const LostPicture kLostPictures[] = {
+    {"a folder that is not there", "/nonexistent/folder", nullptr, 0, "one\n", "-01.dot",
+     "No such file or directory"},
+    {"a picture past the file-size limit", "P", nullptr, 2000, "one\ntwo\n", "-02.dot", "File too large"},
+    {"a full disk under pictures.tsv", "P", "/dev/full", 0, "one\n", "/pictures.tsv",
+     "No space left on device"},
+};
+
+TEST(PictureFiles, OneThatCannotBeWrittenEndsTheRunWithOneMessage) {
+    static Node nodes[40];
+    for (int i = 0; i < 40; i++) nodes[i] = {"node", i + 1 < 40 ? &nodes[i + 1] : nullptr};
+    for (const LostPicture& c : kLostPictures) {
+        SCOPED_TRACE(c.what);
+        const jaryo::test::TempFolder temp("jaryo-lost");
+        const std::string folder = c.folder[0] == '/' ? c.folder : temp / c.folder;
+        if (c.folder[0] != '/') std::filesystem::create_directory(folder);
+        if (c.tsv_link != nullptr) std::filesystem::create_symlink(c.tsv_link, folder + "/pictures.tsv");
+        auto outcome = run_in_child([&] {
+            setenv("JARYO_PICTURES", folder.c_str(), 1);
+            if (c.file_limit > 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{static_cast<rlim_t>(c.file_limit), static_cast<rlim_t>(c.file_limit)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            std::printf("one\n");
+            take_picture(draw_chain, &nodes[39]);  // one node
+            std::printf("two\n");
+            take_picture(draw_chain, &nodes[0]);  // forty
+            std::printf("three\n");
+            std::exit(0);
+        });
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, c.out);
+        const std::string start = "pictures: cannot write " + folder + "/";
+        const std::string end = std::string(c.file) + ": " + c.reason + "\n";
+        EXPECT_EQ(outcome.err.rfind(start, 0), 0u) << outcome.err;
+        ASSERT_GE(outcome.err.size(), end.size()) << outcome.err;
+        EXPECT_EQ(outcome.err.substr(outcome.err.size() - end.size()), end) << outcome.err;
+        EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+    }
 }
 
 // The program's CP949 becomes UTF-8, and what means something in a label is written as text.

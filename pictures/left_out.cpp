@@ -43,11 +43,12 @@ bool room_for(Picture* picture, Kind kind, const void* address, int in_run) {
     return room;
 }
 
-// Where an arrow to a shape left out ends: a "…" of its own, in the grey of the indexes.
+// Where an arrow to a shape left out ends: a "…" of its own, in the grey of the indexes. The "…"
+// is a character of the source, as the runtime's own words are, so that the browser build
+// writes it in CP949 with them.
 void draw_left_out_end(Picture* picture, char* id, std::size_t room) {
     name_shape(picture, 'x', id, room);
-    std::fprintf(picture->dot,
-                 "  %s [class=\"left-out\" label=<<font color=\"#78909c\">\xe2\x80\xa6</font>>];\n", id);
+    std::fprintf(picture->dot, "  %s [class=\"left-out\" label=<<font color=\"#78909c\">…</font>>];\n", id);
 }
 
 namespace {

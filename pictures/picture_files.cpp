@@ -6,6 +6,9 @@
 #if defined(__APPLE__) || defined(__FreeBSD__)
 #include <stdlib.h>  // getprogname
 #endif
+#if defined(__wasi__)
+#include <wasi/api.h>  // __wasi_args_get
+#endif
 
 #include <cerrno>  // program_invocation_short_name
 #include <cstdio>
@@ -16,6 +19,30 @@ namespace jaryo::dot {
 
 namespace {
 
+#if defined(__wasi__)
+// WASI's C library sets no program_invocation_short_name: the name is the program's first
+// argument, which its host gives it (the lesson page and cmake/wasi_run.mjs give its name), after
+// the last slash.
+const char* program_name() {
+    static char name[256];
+    if (name[0] != '\0') return name;
+    __wasi_size_t count = 0;
+    __wasi_size_t size = 0;
+    if (__wasi_args_sizes_get(&count, &size) == 0 && count > 0) {
+        uint8_t** arguments = static_cast<uint8_t**>(std::malloc(count * sizeof(uint8_t*)));
+        uint8_t* texts = static_cast<uint8_t*>(std::malloc(size));
+        if (arguments != nullptr && texts != nullptr && __wasi_args_get(arguments, texts) == 0) {
+            const char* first = reinterpret_cast<const char*>(arguments[0]);
+            const char* slash = std::strrchr(first, '/');
+            copy_text(name, slash != nullptr ? slash + 1 : first, sizeof name);
+        }
+        std::free(arguments);
+        std::free(texts);
+    }
+    if (name[0] == '\0') copy_text(name, "picture", sizeof name);  // a host that gives no name
+    return name;
+}
+#else
 const char* program_name() {
 #if defined(__APPLE__) || defined(__FreeBSD__)
     return getprogname();
@@ -23,6 +50,7 @@ const char* program_name() {
     return program_invocation_short_name;
 #endif
 }
+#endif
 
 // The folder the last picture went to and how many pictures it has from this program.
 char picture_folder[4096];
@@ -34,15 +62,28 @@ int pictures_taken = 0;
 [[maybe_unused]] const int kUnbufferedOutput = std::setvbuf(stdout, nullptr, _IONBF, 0);
 #endif
 
+// Ends the drawing build when the file at `path` cannot be written (errno says why, cleared
+// when the file was opened): one line on standard error, the trace printed so far kept as it
+// is, and a failure status, so that no picture is lost in silence.
+[[noreturn]] void cannot_write(const char* path) {
+    const int error = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "pictures: cannot write %s: %s\n", path, std::strerror(error));
+    std::exit(EXIT_FAILURE);
+}
+
+// Closes `file`, written to `path`, or ends the drawing build when any of its writes failed.
+void close_written(std::FILE* file, const char* path) {
+    const bool failed = std::ferror(file) != 0;
+    if (std::fclose(file) != 0 || failed) cannot_write(path);
+}
+
 // Appends the picture's line to pictures.tsv: number, offsets, caption in UTF-8 on one line.
 void note_picture(const Picture* picture) {
     char path[4096 + 32];
     std::snprintf(path, sizeof path, "%s/pictures.tsv", picture_folder);
     std::FILE* list = std::fopen(path, "a");
-    if (list == nullptr) {
-        std::fprintf(stderr, "pictures: cannot write %s\n", path);
-        return;
-    }
+    if (list == nullptr) cannot_write(path);
+    errno = 0;
     char caption[1024];
     const bool noted = noted_caption[0] != '\0' && (picture->caption[0] == '\0' || picture->caption_default);
     to_utf8(noted ? noted_caption : picture->caption, caption, sizeof caption);
@@ -51,7 +92,7 @@ void note_picture(const Picture* picture) {
     }
     std::fprintf(list, "%02d\t%ld\t%ld\t%s\n", picture->number, picture->out_offset, picture->in_offset,
                  caption);
-    std::fclose(list);
+    close_written(list, path);
 }
 
 }  // namespace
@@ -69,14 +110,11 @@ Picture* start_picture() {
     picture->number = ++pictures_taken;
     picture->out_offset = std::ftell(stdout);
     picture->in_offset = std::ftell(stdin);
-    char path[4096 + 256];
-    std::snprintf(path, sizeof path, "%s/%s-%02d.dot", picture_folder, program_name(), picture->number);
-    picture->dot = std::fopen(path, "w");
-    if (picture->dot == nullptr) {
-        std::fprintf(stderr, "pictures: cannot write %s\n", path);
-        std::free(picture);
-        return nullptr;
-    }
+    std::snprintf(picture->path, sizeof picture->path, "%s/%s-%02d.dot", picture_folder, program_name(),
+                  picture->number);
+    picture->dot = std::fopen(picture->path, "w");
+    if (picture->dot == nullptr) cannot_write(picture->path);
+    errno = 0;
     std::fputs(
         "digraph picture {\n"
         "  graph [fontname=\"NanumGothic\" bgcolor=\"white\" pad=\"0.2\" nodesep=\"0.35\" "
@@ -94,7 +132,7 @@ void finish_picture(Picture* picture) {
     draw_legend(picture);
     std::fprintf(picture->dot, "  graph [rankdir=%s%s];\n}\n", picture->top_down ? "TB" : "LR",
                  picture->ring ? " layout=neato" : "");
-    std::fclose(picture->dot);
+    close_written(picture->dot, picture->path);
     note_picture(picture);
     std::free(picture->left_out_at);
     std::free(picture);

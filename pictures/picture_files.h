@@ -8,7 +8,9 @@ namespace jaryo::dot {
 struct Picture;
 
 // Starts the next picture and returns it, or returns null when no picture is wanted (no
-// JARYO_PICTURES) or its file cannot be written (one line on standard error says so).
+// JARYO_PICTURES). A picture that cannot be written (its file not opened, a write or its
+// close failing, and the same for its line in pictures.tsv) ends the drawing build: one line
+// on standard error, "pictures: cannot write FILE: REASON", and status 1.
 Picture* start_picture();
 
 // Finishes `picture` (null: nothing): the arrows, the removed nodes, the legend of the marks

@@ -324,8 +324,10 @@ TEST_F(RunDraw, AFullDiskIsAFailureWithTheProgramsOwnMessageInUtf8) {
     for (const char* mode : {"--page list_build out.html", "--draw list_build P"}) {
         Ran ran = run_here(std::string(kRun) + " " + mode);
         EXPECT_EQ(ran.status, 1) << mode;
-        // The program's own message, CP949 from the program, reaches the terminal in UTF-8.
-        EXPECT_EQ(ran.err.rfind("\xed\x91\x9c\xec\xa4\x80 \xec\xb6\x9c\xeb\xa0\xa5\xec\x97\x90", 0), 0u)
+        // The program's own message, CP949 from the program, reaches the terminal in UTF-8 (after
+        // the picture runtime's, when a picture was lost first).
+        EXPECT_NE(ran.err.find("\xed\x91\x9c\xec\xa4\x80 \xec\xb6\x9c\xeb\xa0\xa5\xec\x97\x90"),
+                  std::string::npos)
             << ran.err;
         EXPECT_EQ(ran.err.find("Wrote"), std::string::npos) << ran.err;
         EXPECT_EQ(names_in(""), "") << mode;

@@ -111,6 +111,7 @@ constexpr int kKindCount = 4;
 
 struct Picture {
     std::FILE* dot;
+    char path[4096 + 256];  // the file it is written to
     int number;
     long out_offset;
     long in_offset;
