@@ -4,8 +4,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/file.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,15 +89,18 @@ void block_stopping_signals(bool block) {
 }
 
 // Waits until standard input can be read, or a stopping signal came (false), even one that
-// came just before the wait: the signals are held back but while ppoll waits.
+// came just before the wait: the signals are held back but while pselect waits.
 bool input_ready() {
     sigset_t held, waiting;
     sigemptyset(&held);
     for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, signal_number);
     sigprocmask(SIG_BLOCK, &held, &waiting);
-    pollfd input = {STDIN_FILENO, POLLIN, 0};
-    int ready = 0;
-    while (!stopped() && (ready = ppoll(&input, 1, nullptr, &waiting)) < 0 && errno == EINTR) {
+    while (!stopped()) {
+        fd_set input;
+        FD_ZERO(&input);
+        FD_SET(STDIN_FILENO, &input);
+        if (pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, nullptr, &waiting) >= 0 || errno != EINTR)
+            break;
     }
     sigprocmask(SIG_SETMASK, &waiting, nullptr);
     return !stopped();

@@ -87,6 +87,18 @@ class RunDraw : public ::testing::Test {
         return joined;
     }
 
+    // A build of the test's own, fake/ in its folder, whose drawing build of list_edit is the
+    // shell script `script` (run in its work folder), beside this build's page tool.
+    void fake_build(const std::string& script) {
+        const std::string fake = folder_ + "/fake";
+        for (const char* made : {"", "/bin", "/bin/draw", "/tools"}) mkdir((fake + made).c_str(), 0755);
+        std::system(("cp '" + bin_ + "/../programs.tsv' '" + fake + "/programs.tsv'").c_str());
+        symlink((bin_ + "/../tools/jaryo_page").c_str(), (fake + "/tools/jaryo_page").c_str());
+        std::ofstream(fake + "/bin/draw/list_edit")
+            << "#!/bin/sh\ncd \"$JARYO_PICTURES\" && " << script << "\necho trace\n";
+        chmod((fake + "/bin/draw/list_edit").c_str(), 0755);
+    }
+
     const jaryo::test::TempFolder temp_{"jaryo-run-draw"};
     const std::string folder_ = temp_.path().string();
     std::string bin_;
@@ -290,12 +302,17 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
     auto rendering = [&] {
         return work_folder() && names_in("tmp/" + names_in("tmp")).find(".svg") != std::string::npos;
     };
+    // A drawing build that runs until it is stopped, once it has begun.
+    fake_build(": > begun; exec sleep 600");
+    auto drawing = [&] {
+        return work_folder() && names_in("tmp/" + names_in("tmp")).find("begun") != std::string::npos;
+    };
     auto waiting = [&] {
         return file_bytes(folder_ + "/err").find("Waiting for another") != std::string::npos;
     };
     auto writing_site = [&] { return names_in("S").find(".html.") != std::string::npos; };
     struct Case {
-        const char* mode;
+        const char* mode;  // with this build's programs, or with "fake/bin/" before it the fake build's
         const char* keys;
         std::function<bool()> stage;
         int signal_number;
@@ -303,6 +320,11 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
     } cases[] = {
         // Reading keys that do not end.
         {"--draw bst_menu D", "keys.fifo", work_folder, SIGINT,
+         "./run: stopped by Ctrl-C; nothing more was written.\n"},
+        // Running the drawing build.
+        {"fake/bin/ --draw list_edit D", "/dev/null", drawing, SIGTERM,
+         "./run: stopped by SIGTERM; nothing more was written.\n"},
+        {"fake/bin/ --page list_edit D.html", "/dev/null", drawing, SIGINT,
          "./run: stopped by Ctrl-C; nothing more was written.\n"},
         // Rendering the pictures.
         {"--draw bst_menu D", "keys.txt", rendering, SIGINT,
@@ -331,10 +353,14 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
         pid_t child = fork();
         if (child == 0) {
             setpgid(0, 0);  // a process group of its own, as a terminal's job has
-            setenv("JARYO_BIN", bin_.c_str(), 1);
+            std::string mode = c.mode;
+            const bool fake = mode.rfind("fake/bin/ ", 0) == 0;
+            if (fake) mode.erase(0, 10);
+            setenv("JARYO_BIN", fake ? (folder_ + "/fake/bin").c_str() : bin_.c_str(), 1);
+            setenv("JARYO_CONSOLE", "/bin/false", 1);
             setenv("TMPDIR", (folder_ + "/tmp").c_str(), 1);
             setenv("LC_ALL", "C.UTF-8", 1);
-            std::string line = "cd '" + folder_ + "' && exec " + std::string(kRun) + " " + c.mode + " < " +
+            std::string line = "cd '" + folder_ + "' && exec " + std::string(kRun) + " " + mode + " < " +
                                c.keys + " > out 2> err";
             execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
             _exit(127);
@@ -490,11 +516,6 @@ TEST_F(RunDraw, AFileSizeLimitIsAFailedWriteThatLeavesNoTemporaryFile) {
 
 TEST_F(RunDraw, ADrawingRunThatLosesAPictureIsAFailure) {
     JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
-    // A build of its own whose drawing build of list_edit is a script, beside this build's tool.
-    const std::string fake = folder_ + "/fake";
-    for (const char* made : {"", "/bin", "/bin/draw", "/tools"}) mkdir((fake + made).c_str(), 0755);
-    std::system(("cp '" + bin_ + "/../programs.tsv' '" + fake + "/programs.tsv'").c_str());
-    symlink((bin_ + "/../tools/jaryo_page").c_str(), (fake + "/tools/jaryo_page").c_str());
     const std::string picture = "digraph { a -> b }";
     struct Case {
         std::string script;  // run in the work folder
@@ -519,9 +540,7 @@ TEST_F(RunDraw, ADrawingRunThatLosesAPictureIsAFailure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        std::ofstream(fake + "/bin/draw/list_edit")
-            << "#!/bin/sh\ncd \"$JARYO_PICTURES\" && " << c.script << "\necho trace\n";
-        chmod((fake + "/bin/draw/list_edit").c_str(), 0755);
+        fake_build(c.script);
         for (const char* mode : {"--draw list_edit D", "--page list_edit p.html"}) {
             SCOPED_TRACE(mode);
             old_pictures(folder_ + "/D");
