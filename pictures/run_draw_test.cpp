@@ -316,34 +316,24 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
         const char* keys;
         std::function<bool()> stage;
         int signal_number;
-        const char* err;
+        const char* before = "";  // what standard error holds before the line that says it stopped
     } cases[] = {
         // Reading keys that do not end.
-        {"--draw bst_menu D", "keys.fifo", work_folder, SIGINT,
-         "./run: stopped by Ctrl-C; nothing more was written.\n"},
+        {"--draw bst_menu D", "keys.fifo", work_folder, SIGINT},
         // Running the drawing build.
-        {"fake/bin/ --draw list_edit D", "/dev/null", drawing, SIGTERM,
-         "./run: stopped by SIGTERM; nothing more was written.\n"},
-        {"fake/bin/ --page list_edit D.html", "/dev/null", drawing, SIGINT,
-         "./run: stopped by Ctrl-C; nothing more was written.\n"},
+        {"fake/bin/ --draw list_edit D", "/dev/null", drawing, SIGTERM},
+        {"fake/bin/ --page list_edit D.html", "/dev/null", drawing, SIGINT},
         // Rendering the pictures.
-        {"--draw bst_menu D", "keys.txt", rendering, SIGINT,
-         "./run: stopped by Ctrl-C; nothing more was written.\n"},
-        {"--page bst_menu D.html", "keys.txt", rendering, SIGINT,
-         "./run: stopped by Ctrl-C; nothing more was written.\n"},
-        {"--draw bst_menu D", "keys.txt", rendering, SIGTERM,
-         "./run: stopped by SIGTERM; nothing more was written.\n"},
-        {"--page bst_menu D.html", "keys.txt", rendering, SIGHUP,
-         "./run: stopped by SIGHUP; nothing more was written.\n"},
+        {"--draw bst_menu D", "keys.txt", rendering, SIGINT},
+        {"--page bst_menu D.html", "keys.txt", rendering, SIGINT},
+        {"--draw bst_menu D", "keys.txt", rendering, SIGTERM},
+        {"--page bst_menu D.html", "keys.txt", rendering, SIGHUP},
         // Waiting for a folder another run holds.
         {"--draw list_build W", "/dev/null", waiting, SIGTERM,
-         "Waiting for another ./run that is writing into W ...\n"
-         "./run: stopped by SIGTERM; nothing more was written.\n"},
+         "Waiting for another ./run that is writing into W ...\n"},
         // Writing the pages of a site.
-        {"--page --all S", "/dev/null", writing_site, SIGINT,
-         "./run: stopped by Ctrl-C; nothing more was written.\n"},
-        {"--page --all S", "/dev/null", writing_site, SIGHUP,
-         "./run: stopped by SIGHUP; nothing more was written.\n"},
+        {"--page --all S", "/dev/null", writing_site, SIGINT},
+        {"--page --all S", "/dev/null", writing_site, SIGHUP},
     };
     const int held_folder = open((folder_ + "/W").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(held_folder, LOCK_EX), 0);
@@ -376,7 +366,11 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
         ASSERT_TRUE(WIFSIGNALED(status)) << file_bytes(folder_ + "/err");
         EXPECT_EQ(WTERMSIG(status), c.signal_number);
         EXPECT_LT(ended.tv_sec - sent.tv_sec, 20);  // a guard against a hang: going on would take longer
-        EXPECT_EQ(file_bytes(folder_ + "/err"), c.err);
+        const char* stop = c.signal_number == SIGINT   ? "Ctrl-C"
+                           : c.signal_number == SIGHUP ? "SIGHUP"
+                                                       : "SIGTERM";
+        EXPECT_EQ(file_bytes(folder_ + "/err"),
+                  std::string(c.before) + "./run: stopped by " + stop + "; nothing more was written.\n");
         EXPECT_EQ(names_in("tmp"), "");
         EXPECT_EQ(names_in("D"), "-");
         EXPECT_EQ(names_in("W"), "");
