@@ -87,16 +87,21 @@ class RunDraw : public ::testing::Test {
         return joined;
     }
 
-    // A build of the test's own, fake/ in its folder, whose drawing build of list_edit is the
-    // shell script `script` (run in its work folder), beside this build's page tool.
-    void fake_build(const std::string& script) {
-        const std::string fake = folder_ + "/fake";
-        for (const char* made : {"", "/bin", "/bin/draw", "/tools"}) mkdir((fake + made).c_str(), 0755);
-        std::system(("cp '" + bin_ + "/../programs.tsv' '" + fake + "/programs.tsv'").c_str());
-        symlink((bin_ + "/../tools/jaryo_page").c_str(), (fake + "/tools/jaryo_page").c_str());
-        std::ofstream(fake + "/bin/draw/list_edit")
+    // A build of the test's own, the folder `fake` in its folder, with this build's page tool and
+    // drawing builds but for list_edit's, which is the shell script `script` (run in its work
+    // folder) when that is not empty.
+    void fake_build(const std::string& fake, const std::string& script) {
+        const std::string path = folder_ + "/" + fake;
+        for (const char* made : {"", "/bin", "/bin/draw", "/tools"}) mkdir((path + made).c_str(), 0755);
+        std::system(("cp '" + bin_ + "/../programs.tsv' '" + path + "/programs.tsv' && ln -s '" + bin_ +
+                     "'/draw/* '" + path + "/bin/draw/'")
+                        .c_str());
+        symlink((bin_ + "/../tools/jaryo_page").c_str(), (path + "/tools/jaryo_page").c_str());
+        if (script.empty()) return;
+        unlink((path + "/bin/draw/list_edit").c_str());
+        std::ofstream(path + "/bin/draw/list_edit")
             << "#!/bin/sh\ncd \"$JARYO_PICTURES\" && " << script << "\necho trace\n";
-        chmod((fake + "/bin/draw/list_edit").c_str(), 0755);
+        chmod((path + "/bin/draw/list_edit").c_str(), 0755);
     }
 
     const jaryo::test::TempFolder temp_{"jaryo-run-draw"};
@@ -303,16 +308,29 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
         return work_folder() && names_in("tmp/" + names_in("tmp")).find(".svg") != std::string::npos;
     };
     // A drawing build that runs until it is stopped, once it has begun.
-    fake_build(": > begun; exec sleep 600");
+    fake_build("fake", ": > begun; exec sleep 600");
     auto drawing = [&] {
         return work_folder() && names_in("tmp/" + names_in("tmp")).find("begun") != std::string::npos;
     };
     auto waiting = [&] {
         return file_bytes(folder_ + "/err").find("Waiting for another") != std::string::npos;
     };
-    auto writing_site = [&] { return names_in("S").find(".html.") != std::string::npos; };
+    // A site whose third page waits, once the first two are written: its live mode's module is
+    // a FIFO.
+    fake_build("site", "");
+    std::system(("mkdir -p '" + folder_ + "/site/wasm/bin/draw' && mkfifo '" + folder_ +
+                 "/site/wasm/bin/draw/array_3d.wasm'")
+                    .c_str());
+    // Once the tool opens that FIFO, the test holds it open, so that the tool waits there, and
+    // lets it go once the signal is sent.
+    int site_fifo = -1;
+    auto writing_site = [&] {
+        site_fifo =
+            open((folder_ + "/site/wasm/bin/draw/array_3d.wasm").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        return site_fifo >= 0;
+    };
     struct Case {
-        const char* mode;  // with this build's programs, or with "fake/bin/" before it the fake build's
+        const char* mode;  // with this build's programs, or with "fake/" or "site/" before it that build's
         const char* keys;
         std::function<bool()> stage;
         int signal_number;
@@ -321,8 +339,8 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
         // Reading keys that do not end.
         {"--draw bst_menu D", "keys.fifo", work_folder, SIGINT},
         // Running the drawing build.
-        {"fake/bin/ --draw list_edit D", "/dev/null", drawing, SIGTERM},
-        {"fake/bin/ --page list_edit D.html", "/dev/null", drawing, SIGINT},
+        {"fake/ --draw list_edit D", "/dev/null", drawing, SIGTERM},
+        {"fake/ --page list_edit D.html", "/dev/null", drawing, SIGINT},
         // Rendering the pictures.
         {"--draw bst_menu D", "keys.txt", rendering, SIGINT},
         {"--page bst_menu D.html", "keys.txt", rendering, SIGINT},
@@ -332,8 +350,8 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
         {"--draw list_build W", "/dev/null", waiting, SIGTERM,
          "Waiting for another ./run that is writing into W ...\n"},
         // Writing the pages of a site.
-        {"--page --all S", "/dev/null", writing_site, SIGINT},
-        {"--page --all S", "/dev/null", writing_site, SIGHUP},
+        {"site/ --page --all S", "/dev/null", writing_site, SIGINT},
+        {"site/ --page --all S", "/dev/null", writing_site, SIGHUP},
     };
     const int held_folder = open((folder_ + "/W").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(held_folder, LOCK_EX), 0);
@@ -344,9 +362,12 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
         if (child == 0) {
             setpgid(0, 0);  // a process group of its own, as a terminal's job has
             std::string mode = c.mode;
-            const bool fake = mode.rfind("fake/bin/ ", 0) == 0;
-            if (fake) mode.erase(0, 10);
-            setenv("JARYO_BIN", fake ? (folder_ + "/fake/bin").c_str() : bin_.c_str(), 1);
+            std::string build_bin = bin_;
+            if (mode.find("/ ") != std::string::npos) {
+                build_bin = folder_ + "/" + mode.substr(0, mode.find("/ ")) + "/bin";
+                mode.erase(0, mode.find("/ ") + 2);
+            }
+            setenv("JARYO_BIN", build_bin.c_str(), 1);
             setenv("JARYO_CONSOLE", "/bin/false", 1);
             setenv("TMPDIR", (folder_ + "/tmp").c_str(), 1);
             setenv("LC_ALL", "C.UTF-8", 1);
@@ -358,6 +379,8 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
         setpgid(child, child);
         EXPECT_TRUE(wait_for(c.stage)) << file_bytes(folder_ + "/err");
         kill(-child, c.signal_number);
+        if (site_fifo >= 0) close(site_fifo);
+        site_fifo = -1;
         timespec sent{}, ended{};
         clock_gettime(CLOCK_MONOTONIC, &sent);
         int status = 0;
@@ -534,7 +557,7 @@ TEST_F(RunDraw, ADrawingRunThatLosesAPictureIsAFailure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        fake_build(c.script);
+        fake_build("fake", c.script);
         for (const char* mode : {"--draw list_edit D", "--page list_edit p.html"}) {
             SCOPED_TRACE(mode);
             old_pictures(folder_ + "/D");
