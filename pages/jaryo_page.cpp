@@ -46,8 +46,12 @@ int run_mode(const std::string& mode, int argc, char** argv) {
 int main(int argc, char** argv) {
     start_tool();
     int status = 2;
-    if (argc >= 2 && (std::strcmp(argv[1], "--draw") == 0 || std::strcmp(argv[1], "--page") == 0 ||
-                      std::strcmp(argv[1], "--all") == 0)) {
+    bool empty_argument = false;  // an empty name of a file or folder means none
+    for (int k = 1; k < argc; ++k) empty_argument = empty_argument || argv[k][0] == '\0';
+    if (empty_argument) {
+        status = usage();
+    } else if (argc >= 2 && (std::strcmp(argv[1], "--draw") == 0 || std::strcmp(argv[1], "--page") == 0 ||
+                             std::strcmp(argv[1], "--all") == 0)) {
         status = run_mode(argv[1], argc, argv);
     } else if (argc == 4 && std::strcmp(argv[1], "--index") == 0) {
         status = index_of_programs(argv[2], argv[3]);

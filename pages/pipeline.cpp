@@ -34,6 +34,8 @@ const char* const kEnglish[] = {
     "./run: the session of {1} could not be recorded.",
     "./run: cannot read {1}: {2}.",
     "./run: the program list has no program called {1}.",
+    "./run: {1} is not a regular file; it is left as it is.",
+    "./run: the drawing run of {1} did not write its picture {2} whole.",
 };
 
 const char* const kKorean[] = {
@@ -60,6 +62,8 @@ const char* const kKorean[] = {
     "./run: {1} 프로그램의 입력을 기록하지 못했습니다.",
     "./run: {1} 파일을 읽지 못했습니다: {2}.",
     "./run: 프로그램 목록에 {1} 프로그램이 없습니다.",
+    "./run: {1}은(는) 일반 파일이 아니어서 그대로 두었습니다.",
+    "./run: {1} 프로그램의 그림 실행이 {2}번 그림을 온전히 쓰지 못했습니다.",
 };
 
 static_assert(sizeof kEnglish / sizeof kEnglish[0] == static_cast<std::size_t>(Message::count));
@@ -84,11 +88,13 @@ Language language_of(const char* lc_all, const char* lc_messages, const char* la
     return is_set(chosen) && std::strncmp(chosen, "ko", 2) == 0 ? Language::korean : Language::english;
 }
 
-std::string message_text(Language language, Message message, const std::vector<std::string>& arguments) {
+std::string message_text(Language language, Message message, const std::vector<std::string>& arguments,
+                         bool in_cp949) {
     const char* const* table = language == Language::korean ? kKorean : kEnglish;
-    const char* text = table[static_cast<std::size_t>(message)];
+    std::string text = table[static_cast<std::size_t>(message)];
+    if (in_cp949) text = text_in_cp949(text);  // before the arguments, which are the user's bytes
     std::string filled;
-    for (const char* at = text; *at != '\0'; ++at) {
+    for (const char* at = text.c_str(); *at != '\0'; ++at) {
         std::size_t number = at[0] == '{' && at[1] >= '1' && at[1] <= '9' && at[2] == '}'
                                  ? static_cast<std::size_t>(at[1] - '0')
                                  : 0;
@@ -133,6 +139,19 @@ bool keys_to_cp949(const std::string& typed, bool terminal_is_cp949, std::string
     iconv_close(cd);
     if (!ok) bad_line = line_of(typed, static_cast<std::size_t>(from - in.data()));
     return ok;
+}
+
+std::string text_in_cp949(const std::string& utf8) {
+    std::string cp949;
+    std::size_t bad_line = 0;
+    return keys_to_cp949(utf8, false, cp949, bad_line) ? cp949 : utf8;
+}
+
+bool codeset_is_cp949(const char* codeset) {
+    if (codeset == nullptr) return false;
+    for (const char* name : {"CP949", "cp949", "EUC-KR", "euc-kr"})
+        if (std::strcmp(codeset, name) == 0) return true;
+    return false;
 }
 
 std::string answers_for_waits() {

@@ -38,11 +38,22 @@ enum class Message {
     no_session_recorded,  // name
     cannot_read,          // file, reason
     unknown_program,      // name
+    not_a_file,           // path
+    picture_missing,      // name, number
     count
 };
 
-// The text of `message` in `language`, each {N} replaced by arguments[N - 1].
-std::string message_text(Language language, Message message, const std::vector<std::string>& arguments = {});
+// The text of `message` in `language`, each {N} replaced by arguments[N - 1]; its own words in
+// CP949 when `in_cp949`, in UTF-8 otherwise (the arguments are put in as they are).
+std::string message_text(Language language, Message message, const std::vector<std::string>& arguments = {},
+                         bool in_cp949 = false);
+
+// True when the terminal's encoding, nl_langinfo(CODESET), is CP949 or EUC-KR, the part of
+// CP949 that came first: the programs' own bytes are its text, both ways.
+bool codeset_is_cp949(const char* codeset);
+
+// `utf8` in CP949 (as it is when CP949 lacks one of its characters).
+std::string text_in_cp949(const std::string& utf8);
 
 // Converts the keys a user gave (`typed`, in the terminal's encoding: CP949 when
 // `terminal_is_cp949`, UTF-8 otherwise) to the CP949 a program reads, into `cp949`. UTF-8 keys

@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/file.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -52,7 +54,7 @@ bool stopped() {
 }
 
 void say(Message message, const std::vector<std::string>& arguments = {}) {
-    std::string line = message_text(language, message, arguments) + "\n";
+    std::string line = message_text(language, message, arguments, terminal_is_cp949) + "\n";
     if (std::fputs(line.c_str(), stderr) < 0) {
         // nowhere left to say anything; the status says it
     }
@@ -86,6 +88,24 @@ void block_stopping_signals(bool block) {
     sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
 }
 
+// Waits until standard input can be read, or a stopping signal came (false), even one that
+// came just before the wait: the signals are held back but while pselect waits.
+bool input_ready() {
+    sigset_t held, waiting;
+    sigemptyset(&held);
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, signal_number);
+    sigprocmask(SIG_BLOCK, &held, &waiting);
+    while (!stopped()) {
+        fd_set input;
+        FD_ZERO(&input);
+        FD_SET(STDIN_FILENO, &input);
+        if (pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, nullptr, &waiting) >= 0 || errno != EINTR)
+            break;
+    }
+    sigprocmask(SIG_SETMASK, &waiting, nullptr);
+    return !stopped();
+}
+
 // --- Processes ---------------------------------------------------------------------------------
 
 // Starts `argv` with the given descriptors as its standard input, output and error, and
@@ -103,7 +123,7 @@ pid_t start(const std::vector<std::string>& argv, int in, int out, int err, cons
     block_stopping_signals(true);  // a signal now finds the child in the list
     pid_t pid = fork();
     if (pid == 0) {
-        for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal_number, SIG_DFL);
+        for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) std::signal(signal_number, SIG_DFL);
         block_stopping_signals(false);
         if (apart) setpgid(0, 0);
         if (in >= 0) dup2(in, STDIN_FILENO);
@@ -158,6 +178,7 @@ bool read_keys(const std::string& name, std::string& typed) {
     typed.clear();
     char chunk[65536];
     for (;;) {
+        if (!input_ready()) return false;
         ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR && !stopped()) continue;
         if (n < 0) {
@@ -248,6 +269,39 @@ bool make_work_folder(std::string& work) {
     return true;
 }
 
+// True when the drawing run left a picture for each line of its pictures.tsv, and no picture
+// that it does not list there; false after naming the first picture that is missing or left
+// out (a runtime that could not write all of them may still have ended with status 0).
+bool pictures_complete(const std::string& name, const DrawingRun& run) {
+    std::vector<std::string> listed;
+    for (const PictureMark& mark : run.marks) {
+        struct stat info {};
+        const std::string dot = run.work + "/" + name + "-" + mark.number + ".dot";
+        if (stat(dot.c_str(), &info) != 0 || info.st_size == 0) {
+            say(Message::picture_missing, {name, mark.number});
+            return false;
+        }
+        listed.push_back(name + "-" + mark.number + ".dot");
+    }
+    DIR* dir = opendir(run.work.c_str());
+    if (dir == nullptr) {
+        say(Message::cannot_write_work, {reason(errno)});
+        return false;
+    }
+    std::string unlisted;
+    const std::string prefix = name + "-", suffix = ".dot";
+    while (dirent* entry = readdir(dir)) {
+        const std::string file = entry->d_name;
+        bool picture = file.size() > prefix.size() + suffix.size() && file.rfind(prefix, 0) == 0 &&
+                       file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
+        if (picture && unlisted.empty() && std::find(listed.begin(), listed.end(), file) == listed.end())
+            unlisted = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
+    closedir(dir);
+    if (!unlisted.empty()) say(Message::picture_missing, {name, unlisted});
+    return unlisted.empty();
+}
+
 // Runs bin/draw/NAME in `run.work` on work/input: its trace lands in work/trace, its errors are
 // passed on as the terminal shows them. False after saying so when it failed as a step: ended
 // by a signal, or a message of its own on standard error with a status that is not 0, or the
@@ -295,7 +349,7 @@ bool run_drawing(const Tools& tools, const std::string& name, DrawingRun& run) {
         say(Message::run_failed, {name});
         return false;
     }
-    return true;
+    return pictures_complete(name, run);
 }
 
 // The number of pictures to render at once: one for each core.
@@ -429,7 +483,7 @@ bool lock_folder(const std::string& path, bool make, Folder& folder) {
     }
     if (flock(folder.fd, LOCK_EX | LOCK_NB) != 0) {
         say(Message::waiting_for_folder, {folder.path});
-        while (flock(folder.fd, LOCK_EX) != 0) {
+        while (stopped() || flock(folder.fd, LOCK_EX) != 0) {
             if (errno != EINTR || stopped()) return false;
         }
     }
@@ -447,9 +501,9 @@ bool write_temporary(const Folder& folder, const std::string& name, const std::s
                      std::string& temporary) {
     const std::string shown = folder.path + "/" + name;
     std::string pattern = folder.path + "/." + name + ".XXXXXX";
-    int fd = mkstemp(pattern.data());
+    int fd = stopped() ? -1 : mkstemp(pattern.data());
     if (fd < 0) {
-        say(Message::cannot_write, {shown, reason(errno)});
+        if (!stopped()) say(Message::cannot_write, {shown, reason(errno)});
         return false;
     }
     temporary = pattern;
@@ -460,14 +514,33 @@ bool write_temporary(const Folder& folder, const std::string& name, const std::s
         ok = false;
         error = errno;
     }
-    if (!ok) say(Message::cannot_write, {shown, reason(error)});
+    if (!ok && !stopped()) say(Message::cannot_write, {shown, reason(error)});
     return ok;
 }
 
-// Renames each temporary file to its final name in `folder`, with the stopping signals held
-// back so that all of them land or, when a rename fails, says so.
+// True when the file `name` of `folder` may be replaced: there is none, or a regular file, or a
+// symbolic link to one (the link is replaced, not written through). A device, a FIFO, a socket
+// or a folder in its place is left as it is: false after saying so.
+bool replaceable(const Folder& folder, const std::string& name) {
+    const std::string path = folder.path + "/" + name;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return true;  // none: a rename says why
+    say(Message::not_a_file, {path});
+    return false;
+}
+
+bool all_replaceable(const Folder& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (!replaceable(folder, name)) return false;
+    return true;
+}
+
+// Renames each temporary file to its final name in `folder`, or none once a stopping signal
+// came; when a rename fails, says so. Call it with the stopping signals held back, so that all
+// of them land.
 bool rename_into_place(const Folder& folder, const std::vector<std::string>& temporaries,
                        const std::vector<std::string>& names) {
+    if (stopped()) return false;
     for (std::size_t k = 0; k < temporaries.size(); ++k) {
         const std::string path = folder.path + "/" + names[k];
         if (std::rename(temporaries[k].c_str(), path.c_str()) != 0) {
@@ -478,12 +551,15 @@ bool rename_into_place(const Folder& folder, const std::vector<std::string>& tem
     return true;
 }
 
-// Writes the file `name` with `bytes` into the locked `folder`, whole or not at all.
-bool write_whole(const Folder& folder, const std::string& name, const std::string& bytes) {
+// Writes the file `name` with `bytes` into the locked `folder`, whole or not at all, and says
+// so as `shown` when that is not empty.
+bool write_whole(const Folder& folder, const std::string& name, const std::string& bytes,
+                 const std::string& shown = "") {
     std::string temporary;
-    if (!write_temporary(folder, name, bytes, temporary)) return false;
+    if (!replaceable(folder, name) || !write_temporary(folder, name, bytes, temporary)) return false;
     block_stopping_signals(true);
     bool ok = rename_into_place(folder, {temporary}, {name});
+    if (ok && !shown.empty()) say(Message::wrote_page, {shown});
     block_stopping_signals(false);
     return ok;
 }
@@ -504,24 +580,22 @@ bool write_pictures(const std::string& name, const DrawingRun& run, const std::s
     Folder folder;
     if (!lock_folder(folder_path, true, folder)) return false;
     std::vector<std::string> temporaries, names;
-    bool ok = true;
-    for (const PictureMark& mark : run.marks) {
+    for (const PictureMark& mark : run.marks) names.push_back(name + "-" + mark.number + ".svg");
+    // Nothing is written unless every picture can take its place and every old one can go.
+    const std::vector<std::string> old = numbered_pictures(folder, name);
+    bool ok = all_replaceable(folder, names) && all_replaceable(folder, old);
+    for (std::size_t k = 0; ok && k < run.marks.size(); ++k) {
         std::string svg, temporary;
-        const std::string file = name + "-" + mark.number + ".svg";
-        ok = !stopped() && read_file(run.work + "/" + file, svg) &&
-             write_temporary(folder, file, svg, temporary);
-        if (!ok) break;
+        ok = !stopped() && read_file(run.work + "/" + names[k], svg) &&
+             write_temporary(folder, names[k], svg, temporary);
         temporaries.push_back(temporary);
-        names.push_back(file);
     }
     if (ok) {
         block_stopping_signals(true);
-        for (const std::string& old : numbered_pictures(folder, name)) {
-            bool kept = false;
-            for (const std::string& file : names) kept = kept || file == old;
-            if (!kept) unlink((folder.path + "/" + old).c_str());
-        }
         ok = rename_into_place(folder, temporaries, names);
+        for (std::size_t k = 0; ok && k < old.size(); ++k)
+            if (std::find(names.begin(), names.end(), old[k]) == names.end())
+                unlink((folder.path + "/" + old[k]).c_str());
         if (ok)
             for (const std::string& file : names) say(Message::wrote_picture, {folder_path + "/" + file});
         block_stopping_signals(false);
@@ -618,11 +692,12 @@ void split_path(const std::string& path, std::string& folder, std::string& file)
     file = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool write_page_file(const std::string& page, const std::string& html) {
+// Writes the page; when `shown` is not empty, says it wrote it there as it lands.
+bool write_page_file(const std::string& page, const std::string& html, const std::string& shown = "") {
     std::string folder_path, file;
     split_path(page, folder_path, file);
     Folder folder;
-    bool ok = lock_folder(folder_path, false, folder) && write_whole(folder, file, html);
+    bool ok = lock_folder(folder_path, false, folder) && write_whole(folder, file, html, shown);
     close_folder(folder);
     return ok;
 }
@@ -657,9 +732,7 @@ void start_tool() {
     language = language_of(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
-    const char* codeset = nl_langinfo(CODESET);
-    terminal_is_cp949 =
-        codeset != nullptr && (std::strcmp(codeset, "CP949") == 0 || std::strcmp(codeset, "cp949") == 0);
+    terminal_is_cp949 = codeset_is_cp949(nl_langinfo(CODESET));
     mode_t mask = umask(0);
     umask(mask);
     file_mode = 0666 & ~mask;
@@ -669,6 +742,7 @@ void start_tool() {
     action.sa_flags = 0;  // no SA_RESTART: a waiting read or wait gives way to the signal
     for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);  // a closed reader shows as EPIPE where the tool writes
+    std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit shows as EFBIG, a write that failed
 }
 
 int finish_tool(int status) {
@@ -680,7 +754,8 @@ int finish_tool(int status) {
     leftovers.clear();
     const int signal_number = stop_signal;
     if (signal_number != 0) {
-        say(Message::stopped, {signal_name(language, signal_number)});
+        const std::string name = signal_name(language, signal_number);
+        say(Message::stopped, {terminal_is_cp949 ? text_in_cp949(name) : name});
         std::signal(signal_number, SIG_DFL);
         block_stopping_signals(false);
         raise(signal_number);
@@ -720,12 +795,11 @@ int page_of_program(const Tools& tools, const std::string& name, const std::stri
     bool ok = draw_in_work(tools, program, "", run, shown) &&
               page_html_from_work(program, run.work, tools.sources,
                                   live_mode_of(program, tools.bin, tools.sources, ""), html) &&
-              write_page_file(page, html);
+              write_page_file(page, html, absolute_path(page, current_folder()));
     if (!ok) {
         if (!stopped()) say(Message::no_page_written, {name});
         return 1;
     }
-    say(Message::wrote_page, {absolute_path(page, current_folder())});
     return 0;
 }
 
@@ -734,12 +808,18 @@ int site_of_programs(const Tools& tools, const std::string& site) {
     if (!load_programs(tools.registry, programs)) return 1;
     Folder folder;
     if (!lock_folder(site, true, folder)) return 1;
+    // The site's files are written aside and land together at the end, or none of them.
+    std::vector<std::string> names, temporaries;
     // The live modes share one copy of Graphviz, when the pages have live modes.
+    const bool live = !programs.empty() &&
+                      !live_mode_of(programs[0], tools.bin, tools.sources, kSiteGraphviz).module.empty();
+    if (live) names.push_back(kSiteGraphviz);
+    for (const ProgramInfo& program : programs) names.push_back(program.name + ".html");
+    names.push_back("index.html");
     std::string graphviz;
-    if (!programs.empty() &&
-        !live_mode_of(programs[0], tools.bin, tools.sources, kSiteGraphviz).module.empty() &&
-        (!read_file(graphviz_script(tools.sources), graphviz) ||
-         !write_whole(folder, kSiteGraphviz, graphviz))) {
+    if (!all_replaceable(folder, names) ||
+        (live && (!read_file(graphviz_script(tools.sources), graphviz) ||
+                  !write_temporary(folder, kSiteGraphviz, graphviz, temporaries.emplace_back())))) {
         close_folder(folder);
         return 1;
     }
@@ -768,7 +848,7 @@ int site_of_programs(const Tools& tools, const std::string& site) {
         bool ok =
             page_html_from_work(programs[k], runs[k].work, tools.sources,
                                 live_mode_of(programs[k], tools.bin, tools.sources, kSiteGraphviz), html) &&
-            write_whole(folder, programs[k].name + ".html", html);
+            write_temporary(folder, programs[k].name + ".html", html, temporaries.emplace_back());
         if (!ok) {
             if (!stopped()) say(Message::no_page_written, {programs[k].name});
             close_folder(folder);
@@ -778,15 +858,21 @@ int site_of_programs(const Tools& tools, const std::string& site) {
         std::error_code error;  // each program's work folder goes as soon as its page is written
         std::filesystem::remove_all(runs[k].work, error);
     }
-    bool ok = write_whole(folder, "index.html", index_html(programs, thumbnails));
-    close_folder(folder);
+    bool ok =
+        write_temporary(folder, "index.html", index_html(programs, thumbnails), temporaries.emplace_back());
     if (!ok) {
         if (!stopped()) say(Message::no_index_written);
+        close_folder(folder);
         return 1;
     }
-    say(Message::wrote_site,
-        {absolute_path(site + "/index.html", current_folder()), std::to_string(programs.size())});
-    return 0;
+    block_stopping_signals(true);
+    ok = rename_into_place(folder, temporaries, names);
+    if (ok)
+        say(Message::wrote_site,
+            {absolute_path(site + "/index.html", current_folder()), std::to_string(programs.size())});
+    block_stopping_signals(false);
+    close_folder(folder);
+    return ok ? 0 : 1;
 }
 
 int page_from_work(const std::string& name, const std::string& work, const std::string& registry,

@@ -3,8 +3,11 @@
 // folders that cannot be used, symbolic links, two runs into one folder and Ctrl-C, each with
 // its status and message and nothing said to be written that is not whole.
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -81,6 +85,23 @@ class RunDraw : public ::testing::Test {
         std::string joined;
         for (const std::string& name : names) joined += (joined.empty() ? "" : "|") + name;
         return joined;
+    }
+
+    // A build of the test's own, the folder `fake` in its folder, with this build's page tool and
+    // drawing builds but for list_edit's, which is the shell script `script` (run in its work
+    // folder) when that is not empty.
+    void fake_build(const std::string& fake, const std::string& script) {
+        const std::string path = folder_ + "/" + fake;
+        for (const char* made : {"", "/bin", "/bin/draw", "/tools"}) mkdir((path + made).c_str(), 0755);
+        std::system(("cp '" + bin_ + "/../programs.tsv' '" + path + "/programs.tsv' && ln -s '" + bin_ +
+                     "'/draw/* '" + path + "/bin/draw/'")
+                        .c_str());
+        symlink((bin_ + "/../tools/jaryo_page").c_str(), (path + "/tools/jaryo_page").c_str());
+        if (script.empty()) return;
+        unlink((path + "/bin/draw/list_edit").c_str());
+        std::ofstream(path + "/bin/draw/list_edit")
+            << "#!/bin/sh\ncd \"$JARYO_PICTURES\" && " << script << "\necho trace\n";
+        chmod((path + "/bin/draw/list_edit").c_str(), 0755);
     }
 
     const jaryo::test::TempFolder temp_{"jaryo-run-draw"};
@@ -259,58 +280,129 @@ TEST_F(RunDraw, TwoRunsIntoOneFolderEachLeaveAWholeSetOfPictures) {
     }
 }
 
-TEST_F(RunDraw, CtrlCTermOrHupWhilePicturesRenderStopsAtOnceAndLeavesNothing) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+// Waits until `ready` holds, looking every millisecond; false after a minute without.
+template <typename Ready>
+bool wait_for(Ready ready) {
+    for (int k = 0; k < 60000; ++k) {
+        if (ready()) return true;
+        usleep(1000);
+    }
+    return false;
+}
+
+TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     std::ofstream(folder_ + "/keys.txt") << bst_keys(3000);
+    mkfifo((folder_ + "/keys.fifo").c_str(), 0600);
+    const int held_keys = open((folder_ + "/keys.fifo").c_str(), O_RDWR | O_CLOEXEC);  // never closed: no end
     mkdir((folder_ + "/tmp").c_str(), 0755);
-    struct Case {
-        const char* mode;
-        int signal_number;
-        const char* err;
-    } cases[] = {
-        {"--draw bst_menu D", SIGINT, "./run: stopped by Ctrl-C; nothing more was written.\n"},
-        {"--page bst_menu D.html", SIGINT, "./run: stopped by Ctrl-C; nothing more was written.\n"},
-        {"--draw bst_menu D", SIGTERM, "./run: stopped by SIGTERM; nothing more was written.\n"},
-        {"--page bst_menu D.html", SIGHUP, "./run: stopped by SIGHUP; nothing more was written.\n"},
+    mkdir((folder_ + "/W").c_str(), 0755);
+    mkdir((folder_ + "/S").c_str(), 0755);
+    std::ofstream(folder_ + "/S/index.html") << "old";
+    // The stages, each known by what the test sees of it.
+    auto work_folder = [&] {
+        const std::string work = names_in("tmp");
+        return work != "-" && !work.empty() && work.find('|') == std::string::npos;
     };
+    auto rendering = [&] {
+        return work_folder() && names_in("tmp/" + names_in("tmp")).find(".svg") != std::string::npos;
+    };
+    // A drawing build that runs until it is stopped, once it has begun.
+    fake_build("fake", ": > begun; exec sleep 600");
+    auto drawing = [&] {
+        return work_folder() && names_in("tmp/" + names_in("tmp")).find("begun") != std::string::npos;
+    };
+    auto waiting = [&] {
+        return file_bytes(folder_ + "/err").find("Waiting for another") != std::string::npos;
+    };
+    // A site whose third page waits, once the first two are written: its live mode's module is
+    // a FIFO.
+    fake_build("site", "");
+    std::system(("mkdir -p '" + folder_ + "/site/wasm/bin/draw' && mkfifo '" + folder_ +
+                 "/site/wasm/bin/draw/array_3d.wasm'")
+                    .c_str());
+    // Once the tool opens that FIFO, the test holds it open, so that the tool waits there, and
+    // lets it go once the signal is sent.
+    int site_fifo = -1;
+    auto writing_site = [&] {
+        site_fifo =
+            open((folder_ + "/site/wasm/bin/draw/array_3d.wasm").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        return site_fifo >= 0;
+    };
+    struct Case {
+        const char* mode;  // with this build's programs, or with "fake/" or "site/" before it that build's
+        const char* keys;
+        std::function<bool()> stage;
+        int signal_number;
+        const char* before = "";  // what standard error holds before the line that says it stopped
+    } cases[] = {
+        // Reading keys that do not end.
+        {"--draw bst_menu D", "keys.fifo", work_folder, SIGINT},
+        // Running the drawing build.
+        {"fake/ --draw list_edit D", "/dev/null", drawing, SIGTERM},
+        {"fake/ --page list_edit D.html", "/dev/null", drawing, SIGINT},
+        // Rendering the pictures.
+        {"--draw bst_menu D", "keys.txt", rendering, SIGINT},
+        {"--page bst_menu D.html", "keys.txt", rendering, SIGINT},
+        {"--draw bst_menu D", "keys.txt", rendering, SIGTERM},
+        {"--page bst_menu D.html", "keys.txt", rendering, SIGHUP},
+        // Waiting for a folder another run holds.
+        {"--draw list_build W", "/dev/null", waiting, SIGTERM,
+         "Waiting for another ./run that is writing into W ...\n"},
+        // Writing the pages of a site.
+        {"site/ --page --all S", "/dev/null", writing_site, SIGINT},
+        {"site/ --page --all S", "/dev/null", writing_site, SIGHUP},
+    };
+    const int held_folder = open((folder_ + "/W").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held_folder, LOCK_EX), 0);
     for (const Case& c : cases) {
-        const char* mode = c.mode;
-        SCOPED_TRACE(std::string(mode) + " " + strsignal(c.signal_number));
+        SCOPED_TRACE(std::string(c.mode) + " " + strsignal(c.signal_number));
+        std::ofstream(folder_ + "/err").close();
         pid_t child = fork();
         if (child == 0) {
             setpgid(0, 0);  // a process group of its own, as a terminal's job has
-            setenv("JARYO_BIN", bin_.c_str(), 1);
+            std::string mode = c.mode;
+            std::string build_bin = bin_;
+            if (mode.find("/ ") != std::string::npos) {
+                build_bin = folder_ + "/" + mode.substr(0, mode.find("/ ")) + "/bin";
+                mode.erase(0, mode.find("/ ") + 2);
+            }
+            setenv("JARYO_BIN", build_bin.c_str(), 1);
+            setenv("JARYO_CONSOLE", "/bin/false", 1);
             setenv("TMPDIR", (folder_ + "/tmp").c_str(), 1);
             setenv("LC_ALL", "C.UTF-8", 1);
-            std::string line =
-                "cd '" + folder_ + "' && exec " + std::string(kRun) + " " + mode + " < keys.txt > out 2> err";
+            std::string line = "cd '" + folder_ + "' && exec " + std::string(kRun) + " " + mode + " < " +
+                               c.keys + " > out 2> err";
             execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         setpgid(child, child);
-        // Once the first pictures have rendered in the work folder, the others are rendering.
-        for (int k = 0; k < 400; ++k) {
-            const std::string work = names_in("tmp");
-            if (work != "-" && !work.empty() && names_in("tmp/" + work).find(".svg") != std::string::npos)
-                break;
-            usleep(50000);
-        }
-        usleep(300000);
+        EXPECT_TRUE(wait_for(c.stage)) << file_bytes(folder_ + "/err");
         kill(-child, c.signal_number);
+        if (site_fifo >= 0) close(site_fifo);
+        site_fifo = -1;
         timespec sent{}, ended{};
         clock_gettime(CLOCK_MONOTONIC, &sent);
         int status = 0;
         waitpid(child, &status, 0);
         clock_gettime(CLOCK_MONOTONIC, &ended);
-        const long waited = ended.tv_sec - sent.tv_sec;
         ASSERT_TRUE(WIFSIGNALED(status)) << file_bytes(folder_ + "/err");
         EXPECT_EQ(WTERMSIG(status), c.signal_number);
-        EXPECT_LT(waited, 5);  // a guard: rendering all would take a minute
-        EXPECT_EQ(file_bytes(folder_ + "/err"), c.err);
+        EXPECT_LT(ended.tv_sec - sent.tv_sec, 20);  // a guard against a hang: going on would take longer
+        const char* stop = c.signal_number == SIGINT   ? "Ctrl-C"
+                           : c.signal_number == SIGHUP ? "SIGHUP"
+                                                       : "SIGTERM";
+        EXPECT_EQ(file_bytes(folder_ + "/err"),
+                  std::string(c.before) + "./run: stopped by " + stop + "; nothing more was written.\n");
         EXPECT_EQ(names_in("tmp"), "");
         EXPECT_EQ(names_in("D"), "-");
+        EXPECT_EQ(names_in("W"), "");
+        EXPECT_EQ(names_in("S"), "index.html");  // the old site, nothing of the new
+        EXPECT_EQ(file_bytes(folder_ + "/S/index.html"), "old");
         EXPECT_EQ(access((folder_ + "/D.html").c_str(), F_OK), -1);
     }
+    close(held_folder);
+    close(held_keys);
 }
 
 TEST_F(RunDraw, AFullDiskIsAFailureWithTheProgramsOwnMessageInUtf8) {
@@ -344,6 +436,195 @@ TEST_F(RunDraw, AFullDiskIsAFailureWithTheProgramsOwnMessageInUtf8) {
         EXPECT_EQ(names_in("tmp/P"), "") << mode;
     }
     std::system(("umount '" + disk + "'").c_str());
+}
+
+TEST_F(RunDraw, AnEmptyFolderOrFileNameIsAUsageError) {
+    for (const char* mode : {"--draw list_edit ''", "--page list_edit ''", "--page --all ''"}) {
+        SCOPED_TRACE(mode);
+        Ran ran = run_here(std::string(kRun) + " " + mode);
+        EXPECT_EQ(ran.status, 2);
+        EXPECT_EQ(ran.err.rfind("usage: jaryo_page ", 0), 0u) << ran.err;
+        EXPECT_EQ(names_in(""), "");
+        EXPECT_EQ(names_in("tmp"), "");
+    }
+}
+
+// The numbered pictures of list_edit in D, each "old", with an old one the run has not.
+void old_pictures(const std::string& folder) {
+    mkdir(folder.c_str(), 0755);
+    for (const char* number : {"01", "02", "04", "05", "99"})
+        std::ofstream(folder + "/list_edit-" + number + ".svg") << "old";
+}
+
+TEST_F(RunDraw, ADeviceFifoOrFolderInTheWayIsLeftAsItIsAndNothingIsWritten) {
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    const std::string run = kRun;
+    mkfifo((folder_ + "/fifo").c_str(), 0644);
+    mkdir((folder_ + "/dir").c_str(), 0755);
+    symlink("fifo", (folder_ + "/to-fifo").c_str());
+    const bool root =
+        geteuid() == 0 && mknod((folder_ + "/null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    // A folder at the place of the run's picture 03, or of the old picture 99 the run would remove.
+    old_pictures(folder_ + "/D");
+    mkdir((folder_ + "/D/list_edit-03.svg").c_str(), 0755);
+    old_pictures(folder_ + "/E");
+    unlink((folder_ + "/E/list_edit-99.svg").c_str());
+    mkfifo((folder_ + "/E/list_edit-99.svg").c_str(), 0644);
+    mkdir((folder_ + "/S").c_str(), 0755);
+    mkdir((folder_ + "/S/index.html").c_str(), 0755);
+    struct Case {
+        std::string mode;
+        std::string refused;  // the file named
+        std::string what;     // what is not written
+    } cases[] = {
+        {"--page list_edit fifo", "./fifo", "page"},
+        {"--page list_edit dir", "./dir", "page"},
+        {"--page list_edit to-fifo", "./to-fifo", "page"},
+        {"--page list_edit null", "./null", "page"},
+        {"--draw list_edit D", "D/list_edit-03.svg", "pictures"},
+        {"--draw list_edit E", "E/list_edit-99.svg", "pictures"},
+        {"--page --all S", "S/index.html", ""},
+    };
+    const std::string before = names_in("") + " " + names_in("D") + " " + names_in("E") + " " + names_in("S");
+    for (const Case& c : cases) {
+        if (c.mode.find("null") != std::string::npos && !root) continue;  // mknod needs root
+        SCOPED_TRACE(c.mode);
+        Ran ran = run_here(run + " " + c.mode);
+        EXPECT_EQ(ran.status, 1);
+        std::string err = "./run: " + c.refused + " is not a regular file; it is left as it is.\n";
+        if (!c.what.empty()) err += "./run: no " + c.what + " written for list_edit.\n";
+        EXPECT_EQ(ran.err, err);
+        EXPECT_EQ(names_in("") + " " + names_in("D") + " " + names_in("E") + " " + names_in("S"), before);
+        EXPECT_EQ(names_in("tmp"), "");
+    }
+    struct stat info {};
+    EXPECT_TRUE(stat((folder_ + "/fifo").c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(stat((folder_ + "/dir").c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+    EXPECT_TRUE(!root || (stat((folder_ + "/null").c_str(), &info) == 0 && S_ISCHR(info.st_mode)));
+    for (const char* old : {"/D/list_edit-01.svg", "/D/list_edit-99.svg", "/E/list_edit-05.svg"})
+        EXPECT_EQ(file_bytes(folder_ + old), "old") << old;
+}
+
+TEST_F(RunDraw, AFileSizeLimitIsAFailedWriteThatLeavesNoTemporaryFile) {
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("bash"), "bash");
+    mkdir((folder_ + "/L").c_str(), 0755);
+    // ulimit -f counts KiB in bash: the page (tens of KiB) or the pictures (a few) pass the limit,
+    // the keys and the trace do not.
+    struct Case {
+        const char* command;
+        const char* err;
+    } cases[] = {
+        {"ulimit -f 30; exec {run} --page list_edit L/p.html",
+         "./run: cannot write L/p.html: File too large.\n./run: no page written for list_edit.\n"},
+        {"ulimit -f 3; exec {run} --draw list_edit L > /dev/null",
+         "./run: no pictures written for list_edit.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::string command = c.command;
+        command.replace(command.find("{run}"), 5, kRun);
+        Ran ran = run_here("bash -c \"" + command + "\"");
+        EXPECT_EQ(ran.status, 1);
+        EXPECT_NE(ran.err.find(c.err), std::string::npos) << ran.err;
+        EXPECT_EQ(ran.err.find("rote"), std::string::npos) << ran.err;
+        EXPECT_EQ(names_in("L"), "");
+        EXPECT_EQ(names_in("tmp"), "");
+    }
+}
+
+TEST_F(RunDraw, ADrawingRunThatLosesAPictureIsAFailure) {
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    const std::string picture = "digraph { a -> b }";
+    struct Case {
+        std::string script;  // run in the work folder
+        std::string err;
+    } cases[] = {
+        // A runtime that wrote its pictures, but lost a line of pictures.tsv, or all of it.
+        {"echo '" + picture + "' > list_edit-01.dot; echo '" + picture +
+             "' > list_edit-02.dot; printf '01\\t0\\t0\\n' > pictures.tsv",
+         "./run: the drawing run of list_edit did not write its picture 02 whole.\n"},
+        {"echo '" + picture + "' > list_edit-01.dot; : > pictures.tsv",
+         "./run: the drawing run of list_edit did not write its picture 01 whole.\n"},
+        // One that listed a picture it wrote empty, or did not write.
+        {"echo '" + picture +
+             "' > list_edit-01.dot; : > list_edit-02.dot; printf '01\\t0\\t0\\n02\\t0\\t0\\n' > "
+             "pictures.tsv",
+         "./run: the drawing run of list_edit did not write its picture 02 whole.\n"},
+        {"printf '01\\t0\\t0\\n' > pictures.tsv",
+         "./run: the drawing run of list_edit did not write its picture 01 whole.\n"},
+        // A picture that Graphviz cannot render.
+        {"echo 'digraph {' > list_edit-01.dot; printf '01\\t0\\t0\\n' > pictures.tsv",
+         "./run: could not render picture 01 of list_edit.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        fake_build("fake", c.script);
+        for (const char* mode : {"--draw list_edit D", "--page list_edit p.html"}) {
+            SCOPED_TRACE(mode);
+            old_pictures(folder_ + "/D");
+            Ran ran =
+                run_here("JARYO_BIN=fake/bin JARYO_CONSOLE=/bin/false " + std::string(kRun) + " " + mode);
+            EXPECT_EQ(ran.status, 1);
+            // Graphviz's own message comes first, where it has one.
+            const std::string err = c.err + (mode[2] == 'd' ? "./run: no pictures written for list_edit.\n"
+                                                            : "./run: no page written for list_edit.\n");
+            EXPECT_EQ(ran.err.substr(ran.err.find("./run: ")), err);
+            EXPECT_EQ(names_in("D"),
+                      "list_edit-01.svg|list_edit-02.svg|list_edit-04.svg|list_edit-05.svg|list_edit-99.svg");
+            EXPECT_EQ(file_bytes(folder_ + "/D/list_edit-01.svg"), "old");
+            EXPECT_EQ(names_in(""), "D|fake");
+            EXPECT_EQ(names_in("tmp"), "");
+        }
+    }
+}
+
+TEST_F(RunDraw, UnderAKoreanLegacyLocaleKeysTraceAndMessagesAreInItsEncoding) {
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    // The locales made for the test alone, from the definitions of glibc's package `locales`.
+    const std::string locales = folder_ + "/locales";
+    mkdir(locales.c_str(), 0755);
+    bool made = true;
+    for (const char* charmap : {"EUC-KR", "CP949"})
+        made = made && std::system(("localedef -c -i ko_KR -f " + std::string(charmap) + " '" + locales +
+                                    "/ko_KR." + charmap + "' > /dev/null 2>&1")
+                                       .c_str()) <= 256;
+    made = made && access((locales + "/ko_KR.CP949").c_str(), F_OK) == 0 &&
+           access((locales + "/ko_KR.EUC-KR").c_str(), F_OK) == 0;
+    JARYO_SKIP_WITHOUT(made, "the Korean locale definitions (Debian: apt-get install locales)");
+    // A word and its meaning in CP949 (which EUC-KR holds alike), entered, listed and looked up.
+    const std::string apple = "\xbb\xe7\xb0\xfa", fruit = "\xb0\xfa\xc0\xcf";
+    std::ofstream(folder_ + "/keys.txt") << "2\n"
+                                         << apple << "\n"
+                                         << fruit << "\n1\n4\n"
+                                         << apple << "\n5\n\n";
+    for (const char* locale : {"ko_KR.EUC-KR", "ko_KR.CP949"}) {
+        for (const char* mode : {"--draw word_dictionary D", "--page word_dictionary p.html"}) {
+            SCOPED_TRACE(std::string(locale) + " " + mode);
+            std::system(("rm -rf '" + folder_ + "/D' '" + folder_ + "/p.html'").c_str());
+            Ran ran = run_here("LOCPATH='" + locales + "' " + std::string(kRun) + " " + mode + " < keys.txt",
+                               locale);
+            EXPECT_EQ(ran.status, 0) << ran.err;
+            // The keys read as typed: the dictionary finds the word with its meaning.
+            if (mode[2] == 'd') {
+                EXPECT_NE(ran.out.find(apple), std::string::npos) << ran.out;
+                EXPECT_NE(ran.out.find(fruit), std::string::npos) << ran.out;
+                EXPECT_EQ(ran.out.find("\xea\xb3\xbc"), std::string::npos) << ran.out;  // no UTF-8 of 과
+                // "그림을 썼습니다: " in CP949.
+                EXPECT_EQ(ran.err.rfind("\xb1\xd7\xb8\xb2\xc0\xbb \xbd\xe8\xbd\xc0\xb4\xcf\xb4\xd9: D/", 0),
+                          0u)
+                    << ran.err;
+            } else {
+                EXPECT_NE(file_bytes(folder_ + "/p.html").find("\xea\xb3\xbc\xec\x9d\xbc"),
+                          std::string::npos);
+                // "페이지를 썼습니다: " in CP949.
+                EXPECT_EQ(
+                    ran.err.rfind("\xc6\xe4\xc0\xcc\xc1\xf6\xb8\xa6 \xbd\xe8\xbd\xc0\xb4\xcf\xb4\xd9: /", 0),
+                    0u)
+                    << ran.err;
+            }
+        }
+    }
 }
 
 }  // namespace
