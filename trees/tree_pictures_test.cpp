@@ -288,41 +288,51 @@ TEST(WalkPicture, NumbersTheNodesInTheOrderOfTheWalk) {
     EXPECT_TRUE(same_bytes(numbered("후위 순회", "3", "1", "2"), walk_picture(Walk::postorder)));
 }
 
-// The folders a measurement added up are marked, and the sum stands beside the tree.
-TEST(FolderPicture, MarksTheFoldersTheLastMeasurementAddedUp) {
+// The folders a measurement added up are marked, each numbered by its place in the postorder
+// walk (subfolders first), and the sum stands beside the tree.
+TEST(FolderPicture, NumbersTheFoldersInTheOrderTheWalkAddedThemUp) {
     FolderNode* five = make_folder_node(5, nullptr, nullptr);
-    FolderNode* ten = make_folder_node(10, five, nullptr);
+    FolderNode* seven = make_folder_node(7, nullptr, nullptr);
+    FolderNode* ten = make_folder_node(10, five, seven);
     auto measured = [ten](const FolderNode* folder) {
         total_size = 0;
         postorder_size(folder);
         return picture_of([ten](Picture* p) { draw_folder_tree(p, ten); }).lines;
     };
+    const std::string numbered = "note 폴더 아래의 수: 후위 순회로 더한 순서 (하위 폴더가 먼저)\n";
+    EXPECT_TRUE(same_bytes("note total_size = 7 M\n" + numbered +
+                               "root -> 10 M\n"
+                               "10 M\n10 M.left -> 5 M\n10 M.right -> 7 M\n"
+                               "5 M\n5 M.left NULL\n5 M.right NULL\n"
+                               "7 M settled\n7 M.left NULL\n7 M.right NULL\n7 M.note 1\n"
+                               "legend 합산한 폴더\n",
+                           measured(seven)));
+    EXPECT_TRUE(same_bytes("note total_size = 22 M\n" + numbered +
+                               "root -> 10 M\n"
+                               "10 M settled\n10 M.left -> 5 M\n10 M.right -> 7 M\n10 M.note 3\n"
+                               "5 M settled\n5 M.left NULL\n5 M.right NULL\n5 M.note 1\n"
+                               "7 M settled\n7 M.left NULL\n7 M.right NULL\n7 M.note 2\n"
+                               "legend 합산한 폴더\n",
+                           measured(ten)));
+    // Before any measurement, nothing is numbered.
     EXPECT_TRUE(
-        same_bytes("note total_size = 5 M\n"
+        same_bytes("note total_size = 0 M\n"
                    "root -> 10 M\n"
-                   "10 M\n10 M.left -> 5 M\n10 M.right NULL\n"
-                   "5 M settled\n5 M.left NULL\n5 M.right NULL\n"
-                   "legend 합산한 폴더\n",
-                   measured(five)));
-    EXPECT_TRUE(
-        same_bytes("note total_size = 15 M\n"
-                   "root -> 10 M\n"
-                   "10 M settled\n10 M.left -> 5 M\n10 M.right NULL\n"
-                   "5 M settled\n5 M.left NULL\n5 M.right NULL\n"
-                   "legend 합산한 폴더\n",
-                   measured(ten)));
+                   "10 M\n10 M.left -> 5 M\n10 M.right -> 7 M\n"
+                   "5 M\n5 M.left NULL\n5 M.right NULL\n"
+                   "7 M\n7 M.left NULL\n7 M.right NULL\n",
+                   measured(nullptr)));
 
-    // A folder the trace names is drawn by its name, its own size under it, and the caption
-    // names the folder measured as the trace does.
+    // A folder the trace names is drawn by its name and its own size, and the caption names the
+    // folder measured as the trace does.
     name_folder(ten, "D:\\");
     total_size = 0;
     postorder_size(ten);
     PictureText named = picture_of([ten](Picture* p) { draw_folder_tree(p, ten); });
-    EXPECT_NE(
-        named.lines.find("root -> D:\\\nD:\\ settled\nD:\\.left -> 5 M\nD:\\.right NULL\nD:\\.note 10 M\n"),
-        std::string::npos)
+    EXPECT_NE(named.lines.find("root -> D:\\ 10 M\nD:\\ 10 M settled\nD:\\ 10 M.left -> 5 M\n"),
+              std::string::npos)
         << named.lines;
-    EXPECT_NE(named.listed.find("\tD:\\의 전체 용량: 후위 순회로 하위 폴더부터 더해 15 M"), std::string::npos)
+    EXPECT_NE(named.listed.find("\tD:\\의 전체 용량: 후위 순회로 하위 폴더부터 더해 22 M"), std::string::npos)
         << named.listed;
     total_size = 0;
 }
