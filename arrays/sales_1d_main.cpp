@@ -10,6 +10,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "arrays/sales_picture_draw.h"
+#endif
 
 int main() {
     int sale[4] = {157, 209, 251, 312};

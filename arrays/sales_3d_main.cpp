@@ -10,6 +10,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "arrays/sales_picture_draw.h"
+#endif
 
 int main() {
     int sale[2][2][4] = {{{63, 84, 140, 130}, {157, 209, 251, 312}},

@@ -1,7 +1,7 @@
 // The pictures of the sales arrays (arrays/sales_1d_main.cpp, sales_2d_main.cpp and
 // sales_3d_main.cpp), for the drawing build only: their ints as rows of cells with the
-// addresses the trace prints, and the int pointer that walks them. The three programs' drawing
-// headers include it, so it is defined here, inline, for all three.
+// addresses the trace prints, and the int pointer that walks them. The three programs include
+// it, so it is defined here, inline, for all three.
 #pragma once
 
 #include <cstdio>

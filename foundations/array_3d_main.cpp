@@ -9,6 +9,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/array_3d_draw.h"
+#endif
 
 int main() {
     int array[2][3][4];

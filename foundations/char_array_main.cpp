@@ -7,6 +7,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/char_array_draw.h"
+#endif
 
 int main() {
     char str[20] = "Data Structure!";  // 15 characters; the other 5 bytes are NUL

@@ -16,6 +16,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/string_pointer_array_draw.h"
+#endif
 
 int main() {
     const char* ptrArray[4] = {"Korea", "Seoul", "Mapo", "386번지 4 / 7"};

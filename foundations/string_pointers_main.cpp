@@ -13,6 +13,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/string_pointers_draw.h"
+#endif
 
 int main() {
     char string1[20] = "Dreams come true!";  // 17 characters; the other 3 bytes are NUL
