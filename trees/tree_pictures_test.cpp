@@ -83,8 +83,9 @@ TEST(SearchTreePicture, ShowsTheNewNodesThenASearchsPathAndWhatItFound) {
 // A search's picture passes as many places as its trace counts, the empty link a failed search
 // ends at among them, and its caption names the tree as the trace does.
 TEST(SearchTreePicture, CountsWhatTheTraceCountsAndNamesTheTree) {
-    SearchNode* root = int_tree_of({50, 30, 70, 60, 80, 55});
-    name_search_tree(root, "AVL 트리", "root_AVL");
+    static SearchNode* root;  // a tree is named by its pointer, which must outlive the test
+    root = int_tree_of({50, 30, 70, 60, 80, 55});
+    name_search_tree(&root, "AVL 트리", "root_AVL");
     picture_of_int_tree(root);  // the nodes are no longer new
     const struct {
         int key;
@@ -162,6 +163,56 @@ TEST(AvlPicture, NamesEachRotationAndMarksTheNodesItTurns) {
                   draw_avl_and_bst(p, small, nullptr);
               }).listed.find("\tAVL 트리에 10 삽입: 균형 인수가 모두 -1, 0, 1이라 회전 없음"),
               std::string::npos);
+}
+
+// An insertion that breaks the balance is two pictures: before the rotation, the node at +2 or
+// -2 marked and the rotation it needs named; after it, the tree balanced again. The plain tree
+// takes one picture an insertion.
+TEST(AvlPicture, ShowsTheBrokenBalanceBeforeTheRotationAndTheTreeAfterIt) {
+    static SearchNode* avl;  // the program's two pointers, which outlive the test
+    static SearchNode* bst;
+    avl = nullptr;
+    bst = nullptr;
+    planted(&avl, &bst);
+    std::vector<PictureText> pictures;
+    capture_output([&] {
+        pictures = pictures_taken_by([] {
+            for (int key : {30, 10, 20}) insert_avl_node(&avl, key);
+            bst = insert_bst_node(nullptr, 30);
+            insert_bst_node(bst, 10);
+        });
+    });
+    planted(nullptr, nullptr);
+    ASSERT_EQ(pictures.size(), 6u);
+    const char* const captions[] = {
+        "AVL 트리에 30 삽입: 균형 인수가 모두 -1, 0, 1이라 회전 없음",
+        "AVL 트리에 10 삽입: 균형 인수가 모두 -1, 0, 1이라 회전 없음",
+        "AVL 트리에 20 삽입: 30의 균형 인수가 2가 되어 LR 회전이 필요함",
+        "AVL 트리에 20 삽입: 30에서 균형이 깨져 LR 회전, 20이 올라감",
+        "BST에 30 삽입",
+        "BST에 10 삽입",
+    };
+    for (std::size_t i = 0; i < pictures.size(); i++) {
+        EXPECT_NE(pictures[i].listed.find(std::string("\t") + captions[i]), std::string::npos)
+            << pictures[i].listed;
+    }
+    const std::string note = "note 키 아래의 수: 균형 인수 (왼쪽 높이 - 오른쪽 높이)\n";
+    EXPECT_TRUE(same_bytes(note + "root_AVL -> 30\n"
+                                  "30 found\n30.left -> 10\n30.right NULL\n30.note 2\n"
+                                  "10\n10.left NULL\n10.right -> 20\n10.note -1\n"
+                                  "20 added\n20.left NULL\n20.right NULL\n20.note 0\n"
+                                  "root_BST NULL\n"
+                                  "legend 찾음, 삽입\n",
+                           pictures[2].lines));
+    EXPECT_TRUE(same_bytes(note + "root_AVL -> 20\n"
+                                  "20 added\n20.left -> 10\n20.right -> 30\n20.note 0\n"
+                                  "10 compared\n10.left NULL\n10.right NULL\n10.note 0\n"
+                                  "30 compared\n30.left NULL\n30.right NULL\n30.note 0\n"
+                                  "root_BST NULL\n"
+                                  "legend 삽입, 회전한 노드\n",
+                           pictures[3].lines));
+    EXPECT_NE(pictures[5].lines.find("root_BST -> 30\n30\n30.left -> 10\n"), std::string::npos)
+        << pictures[5].lines;
 }
 
 // The balanced tree and the plain one side by side, each key with its balance factor.
