@@ -18,7 +18,7 @@ int main() {
     for (int i = 0; str[i] != '\0'; i++) {
         std::printf("%c", str[i]);
     }
-    JARYO_PICTURE(take_picture(draw_str, str, 15));
+    JARYO_PICTURE(printed(str));
 
     std::getchar();
     return 0;

@@ -75,6 +75,10 @@ TEST(StringPointerArrayPictures, OnlyThePointerChangesToTheNewString) {
         same_bytes("ptrArray[3] -> 386번지 4 / 7\nptrArray[2] -> Jongno added\nptrArray[1] -> Seoul\n"
                    "ptrArray[0] -> Korea\nKorea\nSeoul\nJongno\n386번지 4 / 7\nlegend 바뀐 포인터\n",
                    pictures[1].lines));
+    EXPECT_NE(
+        pictures[1].listed.find("\tptrArray[2]에 새 문자열의 주소를 넣음: 포인터만 바뀌고 \"Mapo\"는 그대로"),
+        std::string::npos)
+        << pictures[1].listed;
 }
 
 TEST(RecordPictures, TheRecordsFieldsAndThePointerToIt) {
