@@ -88,6 +88,7 @@ void draw_unbalanced(Picture* picture, const SearchNode* node, int balance, cons
     format_caption(picture, "AVL 트리에 %d 삽입: %d의 균형 인수가 %d%s 되어 %s 회전이 필요함", added->data,
                    node->data, balance, subject_particle(balance), rotation_for(node, balance));
     lay_out_top_down(picture);
+    name_mark(picture, Mark::found, "균형이 깨진 노드");
     draw_note(picture, "키 아래의 수: 균형 인수 (왼쪽 높이 - 오른쪽 높이)");
     draw_balanced_tree(picture, "root_AVL", *avl_root);
     draw_balanced_tree(picture, "root_BST", *bst_root);

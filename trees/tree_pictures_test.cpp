@@ -202,7 +202,7 @@ TEST(AvlPicture, ShowsTheBrokenBalanceBeforeTheRotationAndTheTreeAfterIt) {
                                   "10\n10.left NULL\n10.right -> 20\n10.note -1\n"
                                   "20 added\n20.left NULL\n20.right NULL\n20.note 0\n"
                                   "root_BST NULL\n"
-                                  "legend 찾음, 삽입\n",
+                                  "legend 균형이 깨진 노드, 삽입\n",
                            pictures[2].lines));
     EXPECT_TRUE(same_bytes(note + "root_AVL -> 20\n"
                                   "20 added\n20.left -> 10\n20.right -> 30\n20.note 0\n"
