@@ -6,6 +6,9 @@
 #include "arrays/poly_term.h"
 #include "common/allocate.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "arrays/poly_list_draw.h"
+#endif
 
 namespace jaryo::poly_list {
 

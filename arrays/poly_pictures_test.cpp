@@ -1,4 +1,7 @@
 // The pictures of the two polynomials: the term list and the coefficient array.
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -6,6 +9,7 @@
 #include "arrays/polynomial.h"
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
+#include "testing/tools.h"
 
 namespace {
 
@@ -16,6 +20,7 @@ using jaryo::test::capture_output;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
+using jaryo::test::renders_as_well_formed_svg;
 using jaryo::test::same_bytes;
 
 std::string picture_of_terms(PolyList* list) {
@@ -97,6 +102,57 @@ TEST(PolynomialPicture, LabelsTheCoefficientsByExponentAndShowsTheDegreeApart) {
     EXPECT_TRUE(same_bytes("degree 0\ncoef[0] 7\n", picture_of([&constant](Picture* picture) {
                                                         draw_polynomial(picture, &constant);
                                                     }).lines));
+}
+
+// The x of each exponent label ("x^3") of the rendered picture `svg`, one for each row it is in.
+std::map<std::string, std::vector<double>> exponent_columns(const std::string& svg) {
+    std::map<std::string, std::vector<double>> columns;
+    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+        const std::size_t x = svg.find(" x=\"", at);
+        const std::size_t open = svg.find('>', at);
+        const std::size_t close = svg.find("</text>", open);
+        const std::string text = svg.substr(open + 1, close - open - 1);
+        if (text.rfind("x^", 0) == 0) columns[text].push_back(std::atof(svg.c_str() + x + 4));
+    }
+    return columns;
+}
+
+// Once C = A + B is made, A, B and C are drawn by name one under another, each cell labelled by
+// its exponent and the cells of one exponent in one column; then each print marks its own row.
+TEST(PolynomialPicture, NamesABAndCAndLinesUpTheirExponents) {
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    std::vector<PictureText> pictures =
+        jaryo::test::pictures_of_program(PROGRAM(poly_add_array), jaryo::test::newlines(1));
+    ASSERT_EQ(pictures.size(), 4u);
+    const char* const captions[] = {
+        "C = A + B: 지수가 같은 항끼리 계수를 더해 C에 씀", "A(x) 출력: 차수 3, coef[0]에 x^3의 계수",
+        "B(x) 출력: 차수 4, coef[0]에 x^4의 계수", "C(x) 출력: 차수 4, coef[0]에 x^4의 계수"};
+    const std::string rows =
+        "A[0] 4\nA[1] 3\nA[2] 5\nA[3] 0\n"
+        "B[0] 3\nB[1] 1\nB[2] 0\nB[3] 2\nB[4] 1\n";
+    const std::string note = "note degree: A 3, B 4, C 4 (칸 아래: 인덱스와 그 칸의 지수)\n";
+    EXPECT_TRUE(same_bytes(note + rows +
+                               "C[0] 3 added\nC[1] 5 added\nC[2] 3 added\nC[3] 7 added\nC[4] 1 added\n" +
+                               "legend 새로 쓴 원소\n",
+                           pictures[0].lines));
+    EXPECT_NE(pictures[1].lines.find("A[0] 4 found\nA[1] 3 found\nA[2] 5 found\nA[3] 0 found\nB[0] 3\n"),
+              std::string::npos)
+        << pictures[1].lines;
+    EXPECT_NE(pictures[3].lines.find("B[4] 1\nC[0] 3 found\n"), std::string::npos) << pictures[3].lines;
+    for (std::size_t i = 0; i < pictures.size(); i++) {
+        EXPECT_NE(pictures[i].listed.find(std::string("\t") + captions[i]), std::string::npos)
+            << pictures[i].listed;
+        std::string svg;
+        ASSERT_TRUE(renders_as_well_formed_svg(pictures[i].dot, &svg));
+        const std::map<std::string, std::vector<double>> columns = exponent_columns(svg);
+        ASSERT_EQ(columns.size(), 5u) << "picture " << i + 1;
+        for (const auto& [exponent, xs] : columns) {
+            EXPECT_EQ(xs.size(), exponent == "x^4" ? 2u : 3u) << exponent;  // A has no x^4
+            // Within a few points (the names A, B and C differ in width), not half a cell apart.
+            for (double x : xs)
+                EXPECT_LT(std::fabs(x - xs[0]), 4.0) << "picture " << i + 1 << ": " << exponent;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include "arrays/poly_term.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "arrays/polynomial_draw.h"
+#endif
 
 namespace jaryo::polynomial {
 
@@ -30,6 +33,7 @@ Polynomial add_poly(Polynomial A, Polynomial B) {
             B_expo--;
         }
     }
+    JARYO_PICTURE(added(&A, &B, &C));
     return C;
 }
 
@@ -40,7 +44,7 @@ void print_poly(Polynomial P) {
         if (i < P.degree) std::printf(" +");
     }
     std::printf("\n");
-    JARYO_PICTURE(take_picture(draw_polynomial, &P));
+    JARYO_PICTURE(printed(&P));
 }
 
 }  // namespace jaryo::polynomial

@@ -10,6 +10,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "arrays/sales_picture_draw.h"
+#endif
 
 int main() {
     int sale[4] = {157, 209, 251, 312};
@@ -18,7 +21,7 @@ int main() {
         // An address is printed as the whole unsigned number the pointer converts to.
         std::printf("\n address : %" PRIuPTR " sale[%d]= %d", reinterpret_cast<std::uintptr_t>(&sale[i]), i,
                     sale[i]);
-        JARYO_PICTURE(take_picture(jaryo::sales_picture::draw_sales, &sale[0], 1, 1, 4, &sale[i], nullptr));
+        JARYO_PICTURE(printed(sale, &sale[i]));
     }
 
     std::getchar();

@@ -11,6 +11,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "arrays/sales_picture_draw.h"
+#endif
 
 int main() {
     int sale[2][4] = {{63, 84, 140, 130}, {157, 209, 251, 312}};
@@ -18,7 +21,7 @@ int main() {
 
     for (int i = 0; i < 8; i++) {
         std::printf("\n address : %" PRIuPTR " sale %d = %d", reinterpret_cast<std::uintptr_t>(p), i, *p);
-        JARYO_PICTURE(take_picture(jaryo::sales_picture::draw_sales, &sale[0][0], 1, 2, 4, p, &p));
+        JARYO_PICTURE(printed(sale, &p));
         p++;  // one int further on, into the next row after the last element of a row
     }
 

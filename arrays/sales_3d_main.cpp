@@ -10,6 +10,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "arrays/sales_picture_draw.h"
+#endif
 
 int main() {
     int sale[2][2][4] = {{{63, 84, 140, 130}, {157, 209, 251, 312}},
@@ -18,7 +21,7 @@ int main() {
 
     for (int i = 0; i < 16; i++) {
         std::printf("\n address : %" PRIuPTR " sale %2d = %3d", reinterpret_cast<std::uintptr_t>(p), i, *p);
-        JARYO_PICTURE(take_picture(jaryo::sales_picture::draw_sales, &sale[0][0][0], 2, 2, 4, p, &p));
+        JARYO_PICTURE(printed(sale, &p));
         p++;  // one int further on, the last index varying fastest
     }
 

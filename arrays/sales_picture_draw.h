@@ -1,7 +1,7 @@
 // The pictures of the sales arrays (arrays/sales_1d_main.cpp, sales_2d_main.cpp and
 // sales_3d_main.cpp), for the drawing build only: their ints as rows of cells with the
-// addresses the trace prints, and the int pointer that walks them. The three programs' drawing
-// headers include it, so it is defined here, inline, for all three.
+// addresses the trace prints, and the int pointer that walks them. The three programs include
+// it, so it is defined here, inline, for all three.
 #pragma once
 
 #include <cstdio>
@@ -51,3 +51,19 @@ inline void draw_sales(dot::Picture* picture, const int* first, int slices, int 
 }
 
 }  // namespace jaryo::sales_picture
+
+// The events of the three programs: the element at `current` has just been printed (from the
+// pointer p, which walks the two- and three-dimensional arrays). Each takes the picture
+// draw_sales draws of the whole array.
+inline void printed(int (&sale)[4], const int* current) {
+    jaryo::dot::take_picture(jaryo::sales_picture::draw_sales, &sale[0], 1, 1, 4, current,
+                             static_cast<int* const*>(nullptr));
+}
+inline void printed(int (&sale)[2][4], int* const* p) {
+    jaryo::dot::take_picture(jaryo::sales_picture::draw_sales, &sale[0][0], 1, 2, 4,
+                             static_cast<const int*>(*p), p);
+}
+inline void printed(int (&sale)[2][2][4], int* const* p) {
+    jaryo::dot::take_picture(jaryo::sales_picture::draw_sales, &sale[0][0][0], 2, 2, 4,
+                             static_cast<const int*>(*p), p);
+}

@@ -10,6 +10,9 @@
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>
+#ifdef JARYO_DRAWING
+#include "common/streams_draw.h"
+#endif
 #endif
 
 namespace jaryo {

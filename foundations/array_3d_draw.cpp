@@ -5,9 +5,8 @@
 
 using namespace jaryo::dot;
 
-// Draws the array as its two slices, each a frame of three rows of four cells; the first
-// `filled` elements (in the order of the loops) hold their numbers, the last four of them just
-// filled, and the others are not filled yet.
+namespace {
+
 void draw_array(Picture* picture, const int* first, int filled) {
     const int row = (filled - 1) / 4;  // the row of four just filled
     format_caption(picture, "array[%d][%d]의 네 원소를 채웠습니다: 메모리에서 %d번째부터 %d번째까지", row / 3,
@@ -34,4 +33,10 @@ void draw_array(Picture* picture, const int* first, int filled) {
         }
         end_group(picture);
     }
+}
+
+}  // namespace
+
+void row_filled(const int* first, int value) {
+    take_picture(draw_array, first, value - 1);  // the elements numbered 1 to value - 1
 }

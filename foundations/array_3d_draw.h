@@ -3,7 +3,9 @@
 
 #include "pictures/dot.h"
 
-// Draws the array as its two slices, each a frame of three rows of four cells; the first
-// `filled` elements (in the order of the loops) hold their numbers, the last four of them just
+// The event of array_3d: a row of four of the array from `first` has just been filled, and
+// `value` is the number the next element will get (the elements are numbered from 1 in the
+// order of the loops). Takes the picture of the array as its two slices, each a frame of three
+// rows of four cells: the elements filled hold their numbers, the last four of them just
 // filled, and the others are not filled yet.
-void draw_array(jaryo::dot::Picture* picture, const int* first, int filled);
+void row_filled(const int* first, int value);

@@ -9,6 +9,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/array_3d_draw.h"
+#endif
 
 int main() {
     int array[2][3][4];
@@ -21,7 +24,7 @@ int main() {
                 std::printf("\n array[%d][%d][%d] = %d", i, j, k, array[i][j][k]);
                 value++;
             }
-            JARYO_PICTURE(take_picture(draw_array, &array[0][0][0], value - 1));
+            JARYO_PICTURE(row_filled(&array[0][0][0], value));
         }
     }
 

@@ -3,6 +3,6 @@
 
 #include "pictures/dot.h"
 
-// Draws the 20 bytes of str as a row of cells: the characters printed, and the NUL at `end`
-// where printing stopped.
-void draw_str(jaryo::dot::Picture* picture, const char* str, int end);
+// The event of char_array: str has just been printed up to its first NUL. Takes the picture
+// of its 20 bytes as a row of cells: the characters printed, and the NUL where printing stopped.
+void printed(const char* str);

@@ -7,6 +7,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/char_array_draw.h"
+#endif
 
 int main() {
     char str[20] = "Data Structure!";  // 15 characters; the other 5 bytes are NUL
@@ -15,7 +18,7 @@ int main() {
     for (int i = 0; str[i] != '\0'; i++) {
         std::printf("%c", str[i]);
     }
-    JARYO_PICTURE(take_picture(draw_str, str, 15));
+    JARYO_PICTURE(printed(str));
 
     std::getchar();
     return 0;

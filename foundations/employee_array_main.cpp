@@ -12,6 +12,9 @@
 
 #include "foundations/employee.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/employee_array_draw.h"
+#endif
 
 using namespace jaryo::employee;
 

@@ -11,6 +11,9 @@
 
 #include "foundations/employee.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/employee_record_draw.h"
+#endif
 
 using namespace jaryo::employee;
 

@@ -6,20 +6,20 @@
 
 namespace jaryo::factorial {
 
-int calls[kLargestFactorialArgument + 1];
-int depth = 0;
-
 using namespace jaryo::dot;
 
 namespace {
+
+// The calls of fact still active, the first at index 0: each call is pushed as it begins and
+// popped as it returns.
+int calls[kLargestFactorialArgument + 1];
+int depth = 0;
 
 // The frame of a call fact(k) as the trace names it: a call with k at most 1 stops the
 // recursion and says "fact(1)" whatever k it was given (0, or a negative number).
 int traced_argument(int k) {
     return k < 1 ? 1 : k;
 }
-
-}  // namespace
 
 void draw_call_stack(Picture* picture, bool returning, std::int32_t value) {
     const int k = depth > 0 ? calls[depth - 1] : 1;
@@ -53,6 +53,18 @@ void draw_call_stack(Picture* picture, bool returning, std::int32_t value) {
         std::snprintf(below, sizeof below, "그 아래 호출 %d개", lowest);
         draw_note(picture, below);
     }
+}
+
+}  // namespace
+
+void called(int k) {
+    if (depth <= kLargestFactorialArgument) calls[depth++] = k;
+    take_picture(draw_call_stack, false, 0);
+}
+
+void returned(int /*k*/, std::int32_t value) {
+    take_picture(draw_call_stack, true, value);
+    if (depth > 0) depth--;
 }
 
 }  // namespace jaryo::factorial

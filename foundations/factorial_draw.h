@@ -8,13 +8,11 @@
 
 namespace jaryo::factorial {
 
-// The drawing build's own record of the calls of fact still active, the first at index 0:
-// fact's hooks push each call as it begins and pop it as it returns.
-extern int calls[kLargestFactorialArgument + 1];
-extern int depth;
-
-// Draws the calls of fact still active as a column of frames, the first call at the bottom:
-// the call just begun marked, or the call about to return `value` shown as leaving.
-void draw_call_stack(dot::Picture* picture, bool returning, std::int32_t value);
+// The events of fact: the call fact(k) has begun, and it is returning `value`. Each takes a
+// picture of the call stack, the calls still active as a column of frames with the first call
+// at the bottom: the call just begun marked, or the call returning shown as leaving with its
+// value, after which its frame is gone.
+void called(int k);
+void returned(int k, std::int32_t value);
 
 }  // namespace jaryo::factorial

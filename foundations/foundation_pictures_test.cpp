@@ -75,6 +75,10 @@ TEST(StringPointerArrayPictures, OnlyThePointerChangesToTheNewString) {
         same_bytes("ptrArray[3] -> 386번지 4 / 7\nptrArray[2] -> Jongno added\nptrArray[1] -> Seoul\n"
                    "ptrArray[0] -> Korea\nKorea\nSeoul\nJongno\n386번지 4 / 7\nlegend 바뀐 포인터\n",
                    pictures[1].lines));
+    EXPECT_NE(
+        pictures[1].listed.find("\tptrArray[2]에 새 문자열의 주소를 넣음: 포인터만 바뀌고 \"Mapo\"는 그대로"),
+        std::string::npos)
+        << pictures[1].listed;
 }
 
 TEST(RecordPictures, TheRecordsFieldsAndThePointerToIt) {
@@ -103,6 +107,24 @@ TEST(CharArrayPictures, ThePrintStopsAtTheFirstNul) {
     EXPECT_NE(pictures[0].lines.find("str[14] ! settled\nstr[15] NUL compared\nstr[16] NUL\n"),
               std::string::npos);
     EXPECT_NE(pictures[0].lines.find("str[19] NUL\nlegend 멈춘 자리: NUL, 출력한 문자\n"), std::string::npos);
+}
+
+// What the trace prints from tail_ptr is marked, and after the writes through ptr1 the bytes
+// that now differ from the copy in string2: the five of "Peace", not the "s" that stays.
+TEST(StringPointersPictures, MarksWhatWasPrintedAndWhatPtr1Changed) {
+    std::vector<PictureText> pictures = pictures_of(PROGRAM(string_pointers), newlines(1));
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_NE(pictures[0].lines.find("string1[6]\nstring1[7] c found\n"), std::string::npos)
+        << pictures[0].lines;
+    EXPECT_NE(pictures[0].lines.find("string1[16] ! found\nstring1[17] NUL\n"), std::string::npos);
+    EXPECT_EQ(pictures[1].lines.find(" found\n"), std::string::npos) << pictures[1].lines;
+    EXPECT_NE(pictures[2].lines.find("string1[0] P added\n"), std::string::npos) << pictures[2].lines;
+    EXPECT_NE(pictures[2].lines.find("string1[4] e added\nstring1[5] s\n"), std::string::npos);
+    EXPECT_NE(pictures[2].lines.find("string2[0] D\n"), std::string::npos);
+    const char* const captions[] = {"ptr1 + 7, tail_ptr: 같은 곳을 가리켜", "string2에 복사",
+                                    "ptr1로 string1의 5바이트를 바꿈"};
+    for (int i = 0; i < 3; i++)
+        EXPECT_NE(pictures[i].listed.find(captions[i]), std::string::npos) << pictures[i].listed;
 }
 
 TEST(ArrayPictures, ThreeDimensionalArrayFillsRowByRowAndLeavesTheRestUnread) {

@@ -11,6 +11,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/grade_report_draw.h"
+#endif
 
 int main() {
     int score[3] = {91, 86, 97};

@@ -13,6 +13,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/pointer_basics_draw.h"
+#endif
 
 int main() {
     int i = 10, j = 20;

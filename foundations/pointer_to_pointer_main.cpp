@@ -14,6 +14,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/pointer_to_pointer_draw.h"
+#endif
 
 int main() {
     const char* ptrArray[2] = {"Korea", "Seoul"};

@@ -14,6 +14,9 @@
 
 #include "common/read_line.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/string_length_draw.h"
+#endif
 
 using jaryo::read_line;
 

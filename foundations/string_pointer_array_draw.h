@@ -4,6 +4,7 @@
 
 #include "pictures/dot.h"
 
-// Draws ptrArray as four cells pointing at their strings, each string a cell of its own; the
-// element `changed` (or none, -1) has just been given a new string.
-void draw_pointers(jaryo::dot::Picture* picture, const char* const* ptrArray, int changed);
+// The event of string_pointer_array: the four strings of ptrArray have just been printed.
+// Takes the picture of ptrArray as four cells pointing at their strings, each string a cell of
+// its own, the elements given a new string since the print before marked.
+void printed(const char* const* ptrArray);

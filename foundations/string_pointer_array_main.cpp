@@ -16,18 +16,21 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/string_pointer_array_draw.h"
+#endif
 
 int main() {
     const char* ptrArray[4] = {"Korea", "Seoul", "Mapo", "386번지 4 / 7"};
 
     for (int i = 0; i < 4; i++) std::printf("\n %s", ptrArray[i]);
-    JARYO_PICTURE(take_picture(draw_pointers, ptrArray, -1));
+    JARYO_PICTURE(printed(ptrArray));
 
     ptrArray[2] = "Jongno";  // only the pointer changes: "Mapo" itself stays where it was
     std::printf("\n\n");
 
     for (int i = 0; i < 4; i++) std::printf("\n %s", ptrArray[i]);
-    JARYO_PICTURE(take_picture(draw_pointers, ptrArray, 2));
+    JARYO_PICTURE(printed(ptrArray));
 
     std::getchar();
     return 0;

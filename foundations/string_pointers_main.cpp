@@ -13,6 +13,9 @@
 #include <cstdio>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/string_pointers_draw.h"
+#endif
 
 int main() {
     char string1[20] = "Dreams come true!";  // 17 characters; the other 3 bytes are NUL
@@ -26,7 +29,7 @@ int main() {
     std::printf("\n string1 = %s \n ptr1 = %s", string1, ptr1);
     std::printf("\n\n %s", ptr1 + 7);
     std::printf("\n %s \n\n ", tail_ptr);
-    JARYO_PICTURE(take_picture(draw_strings, string1, nullptr, &ptr1, &tail_ptr, 7, 16, Mark::found));
+    JARYO_PICTURE(shown_from_tail(string1, &ptr1, &tail_ptr));
 
     for (int i = 16; i >= 0; i--) {
         std::putchar(*(ptr1 + i));  // the 17 characters from the last to the first
@@ -37,7 +40,7 @@ int main() {
     }
     std::printf("\n\n string1 = %s", string1);
     std::printf("\n string2 = %s", string2);
-    JARYO_PICTURE(take_picture(draw_strings, string1, string2, &ptr1, &tail_ptr, 0, -1, Mark::none));
+    JARYO_PICTURE(copied(string1, string2, &ptr1, &tail_ptr));
 
     // Only the first five bytes change: the "s" of "Dreams" stays.
     *ptr1 = 'P';
@@ -46,7 +49,7 @@ int main() {
     *(ptr1 + 3) = 'c';
     *(ptr1 + 4) = 'e';
     std::printf("\n\n string1 = %s\n", string1);
-    JARYO_PICTURE(take_picture(draw_strings, string1, string2, &ptr1, &tail_ptr, 0, 4, Mark::added));
+    JARYO_PICTURE(changed_through_ptr1(string1, string2, &ptr1, &tail_ptr));
 
     std::getchar();
     return 0;

@@ -11,6 +11,9 @@
 
 #include "common/read_line.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "foundations/student_input_draw.h"
+#endif
 
 using jaryo::read_line;
 

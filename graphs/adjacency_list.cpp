@@ -6,6 +6,9 @@
 #include "common/allocate.h"
 #include "graphs/vertices.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "graphs/adjacency_list_draw.h"
+#endif
 
 namespace jaryo::adjacency_list {
 
@@ -44,7 +47,7 @@ void print_adj_lists(const ListGraph* graph, Heading heading) {
             std::printf(" -> %c", vertex_letter(p->vertex));
         }
     }
-    JARYO_PICTURE(if (graph->n > 0) take_picture(draw_adj_lists, graph));
+    JARYO_PICTURE(printed(graph));
 }
 
 }  // namespace jaryo::adjacency_list

@@ -91,4 +91,8 @@ void draw_search_graph(Picture* picture, const ListGraph* graph, const SearchVie
     draw_heads_and_lists(picture, graph, view->state);
 }
 
+void printed(const ListGraph* graph) {
+    if (graph->n > 0) take_picture(draw_adj_lists, graph);
+}
+
 }  // namespace jaryo::adjacency_list

@@ -33,4 +33,8 @@ int note_visit(SearchView* view, const ListGraph* graph, int from);
 void draw_search_graph(dot::Picture* picture, const ListGraph* graph, const SearchView* view,
                        const char* waiting);
 
+// The event of the print: the graph's lists have just been printed. A graph of no vertex
+// takes no picture; any other the one draw_adj_lists draws.
+void printed(const ListGraph* graph);
+
 }  // namespace jaryo::adjacency_list

@@ -5,6 +5,9 @@
 
 #include "graphs/vertices.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "graphs/adjacency_matrix_draw.h"
+#endif
 
 namespace jaryo::adjacency_matrix {
 
@@ -32,7 +35,7 @@ void print_adj_matrix(MatrixGraph* graph) {
         std::printf("\n\t\t");
         for (int j = 0; j < graph->n; j++) std::printf("%2d", graph->adj_matrix[i][j]);
     }
-    JARYO_PICTURE(if (graph->n > 0) take_picture(draw_adj_matrix, graph));
+    JARYO_PICTURE(printed(graph));
 }
 
 }  // namespace jaryo::adjacency_matrix

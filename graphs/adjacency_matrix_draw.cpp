@@ -58,4 +58,8 @@ void draw_adj_matrix(Picture* picture, const MatrixGraph* graph) {
     }
 }
 
+void printed(const MatrixGraph* graph) {
+    if (graph->n > 0) take_picture(draw_adj_matrix, graph);
+}
+
 }  // namespace jaryo::adjacency_matrix

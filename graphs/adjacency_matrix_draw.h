@@ -11,4 +11,8 @@ namespace jaryo::adjacency_matrix {
 // letter, the columns by theirs, the entries 1 marking its edges.
 void draw_adj_matrix(dot::Picture* picture, const MatrixGraph* graph);
 
+// The event of the print: the graph's matrix have just been printed. A graph of no vertex
+// takes no picture; any other the one draw_adj_matrix draws.
+void printed(const MatrixGraph* graph);
+
 }  // namespace jaryo::adjacency_matrix

@@ -6,6 +6,9 @@
 #include "graphs/vertices.h"
 #include "pictures/picture.h"
 #include "queues/linked_queue.h"
+#ifdef JARYO_DRAWING
+#include "graphs/breadth_first_search_draw.h"
+#endif
 
 namespace jaryo::breadth_first_search {
 
@@ -19,7 +22,7 @@ void breadth_first_search(ListGraph* graph, int v) {
     graph->visited[v] = 1;
     std::printf(" %c", vertex_letter(v));
     enqueue(Q, v);
-    JARYO_PICTURE(mark_element(&graph->adj_list[v], Mark::found); take_picture(draw_search, graph, Q, v));
+    JARYO_PICTURE(reached(graph, Q, v, v));
     while (is_queue_empty(Q) == 0) {
         v = dequeue(Q);
         for (const GraphNode* w = graph->adj_list[v]; w != nullptr; w = w->link) {
@@ -27,8 +30,7 @@ void breadth_first_search(ListGraph* graph, int v) {
                 graph->visited[w->vertex] = 1;
                 std::printf(" %c", vertex_letter(w->vertex));
                 enqueue(Q, w->vertex);
-                JARYO_PICTURE(mark_element(&graph->adj_list[w->vertex], Mark::found);
-                              take_picture(draw_search, graph, Q, v));
+                JARYO_PICTURE(reached(graph, Q, w->vertex, v));
             }
         }
     }

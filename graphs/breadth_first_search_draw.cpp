@@ -57,4 +57,9 @@ void draw_search(Picture* picture, const ListGraph* graph, const LinkedQueue<int
     draw_pointer(picture, "rear", Q->rear);
 }
 
+void reached(const ListGraph* graph, const LinkedQueue<int>* Q, int vertex, int from) {
+    mark_element(&graph->adj_list[vertex], Mark::found);
+    take_picture(draw_search, graph, Q, from);
+}
+
 }  // namespace jaryo::breadth_first_search

@@ -13,4 +13,9 @@ namespace jaryo::breadth_first_search {
 void draw_search(dot::Picture* picture, const adjacency_list::ListGraph* graph,
                  const linked_queue::LinkedQueue<int>* Q, int from);
 
+// The event of the search: it has just reached `vertex` from `from` (the start: from itself),
+// and takes the picture draw_search draws then.
+void reached(const adjacency_list::ListGraph* graph, const linked_queue::LinkedQueue<int>* Q, int vertex,
+             int from);
+
 }  // namespace jaryo::breadth_first_search

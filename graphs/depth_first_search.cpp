@@ -6,6 +6,9 @@
 #include "graphs/vertices.h"
 #include "pictures/picture.h"
 #include "stacks/linked_stack.h"
+#ifdef JARYO_DRAWING
+#include "graphs/depth_first_search_draw.h"
+#endif
 
 namespace jaryo::depth_first_search {
 
@@ -19,7 +22,7 @@ void depth_first_search(ListGraph* graph, int v) {
     Stack::push(v);
     graph->visited[v] = 1;
     std::printf(" %c", vertex_letter(v));
-    JARYO_PICTURE(mark_element(&graph->adj_list[v], Mark::found); take_picture(draw_search, graph, v));
+    JARYO_PICTURE(reached(graph, v, v));
     while (Stack::is_stack_empty() == 0) {
         const GraphNode* w = graph->adj_list[v];
         while (w != nullptr) {
@@ -27,8 +30,7 @@ void depth_first_search(ListGraph* graph, int v) {
                 Stack::push(w->vertex);
                 graph->visited[w->vertex] = 1;
                 std::printf(" %c", vertex_letter(w->vertex));
-                JARYO_PICTURE(mark_element(&graph->adj_list[w->vertex], Mark::found);
-                              take_picture(draw_search, graph, v));
+                JARYO_PICTURE(reached(graph, w->vertex, v));
                 v = w->vertex;
                 w = graph->adj_list[v];  // the scan starts over at the head of the new vertex's list
             } else {

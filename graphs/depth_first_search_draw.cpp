@@ -80,4 +80,9 @@ void draw_search(Picture* picture, const ListGraph* graph, int from) {
     stack_letters(stacked_before);
 }
 
+void reached(const ListGraph* graph, int vertex, int from) {
+    mark_element(&graph->adj_list[vertex], Mark::found);
+    take_picture(draw_search, graph, from);
+}
+
 }  // namespace jaryo::depth_first_search

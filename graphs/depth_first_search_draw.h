@@ -12,4 +12,8 @@ namespace jaryo::depth_first_search {
 // pushed marked and those popped since the last picture removed; and the adjacency lists.
 void draw_search(dot::Picture* picture, const adjacency_list::ListGraph* graph, int from);
 
+// The event of the search: it has just reached `vertex` from `from` (the start: from itself),
+// and takes the picture draw_search draws then.
+void reached(const adjacency_list::ListGraph* graph, int vertex, int from);
+
 }  // namespace jaryo::depth_first_search

@@ -6,6 +6,9 @@
 
 #include "graphs/vertices.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "graphs/dijkstra_draw.h"
+#endif
 
 namespace jaryo::dijkstra {
 

@@ -3,6 +3,9 @@
 #include "pictures/picture.h"
 
 #include <cstdio>
+#ifdef JARYO_DRAWING
+#include "graphs/floyd_draw.h"
+#endif
 
 namespace jaryo::floyd {
 

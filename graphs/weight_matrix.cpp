@@ -3,6 +3,9 @@
 #include "pictures/picture.h"
 
 #include <cstdio>
+#ifdef JARYO_DRAWING
+#include "graphs/weight_matrix_draw.h"
+#endif
 
 namespace jaryo::weight_matrix {
 

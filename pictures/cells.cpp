@@ -18,6 +18,7 @@ void begin_cells(Picture* picture, const char* name, int first_index, Cells layo
     picture->cell_addresses = false;
     picture->cell_indexes_hidden = false;
     picture->cell_label_count = 0;
+    picture->cells_skipped = 0;
     picture->cell_letters = false;
     picture->column_top_down = false;
     picture->grid_columns = 0;
@@ -244,11 +245,14 @@ void end_cells(Picture* picture) {
     } else {  // the name to the left of the cells, the indexes below them
         std::fputs("<tr>", dot);
         if (named) write_row_name(picture);
+        for (int i = 0; i < picture->cells_skipped; i++)
+            std::fprintf(dot, "<td%s></td>", picture->cell_width);
         for (int i = 0; i < picture->cell_count; i++) write_cell(picture, i, i);
         std::fputs("</tr>", dot);
         if (!picture->cell_indexes_hidden || picture->cell_label_count > 0) {
             std::fputs("<tr>", dot);
             if (named) std::fputs("<td></td>", dot);
+            for (int i = 0; i < picture->cells_skipped; i++) std::fputs("<td></td>", dot);
             for (int i = 0; i < picture->cell_count; i++) write_index(picture, i);
             std::fputs("</tr>", dot);
         }
@@ -288,6 +292,10 @@ void draw_pointer_cell(Picture* picture, const void* element, const void* target
 
 void keep_rows_in_order(Picture* picture) {
     picture->rows_in_order = true;
+}
+
+void skip_cells(Picture* picture, int count) {
+    picture->cells_skipped = count > 0 ? count : 0;
 }
 
 void hide_cell_indexes(Picture* picture) {

@@ -44,6 +44,10 @@ void draw_pointer_cell(Picture* picture, const void* element, const void* target
 // (the rows of a two-dimensional array), in a picture laid out from the top.
 void keep_rows_in_order(Picture* picture);
 
+// Leaves `count` empty places, each as wide as a cell, before the first cell of the current row,
+// so that rows of different lengths stand lined up at their ends (polynomials by exponent).
+void skip_cells(Picture* picture, int count);
+
 // Leaves out the indexes of the current row (a row of one cell holding a whole string).
 void hide_cell_indexes(Picture* picture);
 

@@ -144,6 +144,7 @@ struct Picture {
     bool cell_indexes_hidden;                  // and a row of it writes no indexes
     char cell_labels[kMostCells][kLabelRoom];  // CP949: what the run writes in place of its indexes
     int cell_label_count;
+    int cells_skipped;        // the empty places a row leaves before its first cell
     char cell_width[32];      // the width every cell of the run is given, as an attribute
     bool rows_in_order;       // each run of cells stands below the one before
     bool cell_letters;        // the current run writes its indexes as vertex letters

@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "trees/avl_tree_draw.h"
+#endif
 
 namespace jaryo::avl_tree {
 
@@ -25,7 +28,7 @@ int balance_factor(const SearchNode* node) {
 
 SearchNode* rotate_ll(SearchNode* parent) {
     SearchNode* child = parent->left;
-    JARYO_PICTURE(note_rotation('L', parent, child));
+    JARYO_PICTURE(rotated(parent, child));
     parent->left = child->right;  // the child's right subtree moves under the parent
     child->right = parent;        // and the parent goes down to the child's right
     return child;
@@ -33,7 +36,7 @@ SearchNode* rotate_ll(SearchNode* parent) {
 
 SearchNode* rotate_rr(SearchNode* parent) {
     SearchNode* child = parent->right;
-    JARYO_PICTURE(note_rotation('R', parent, child));
+    JARYO_PICTURE(rotated(parent, child));
     parent->right = child->left;  // the child's left subtree moves under the parent
     child->left = parent;         // and the parent goes down to the child's left
     return child;
@@ -52,6 +55,7 @@ SearchNode* rotate_rl(SearchNode* parent) {
 SearchNode* rebalance(SearchNode** root_ref) {
     SearchNode* node = *root_ref;
     int balance = balance_factor(node);
+    JARYO_PICTURE(balance_checked(node, balance));
     if (balance > 1) {  // the left side is too high
         node = balance_factor(node->left) > 0 ? rotate_ll(node) : rotate_lr(node);
     } else if (balance < -1) {  // the right side is too high
@@ -65,6 +69,7 @@ SearchNode* insert_avl_node(SearchNode** root_ref, int x) {
     SearchNode* root = *root_ref;
     if (root == nullptr) {
         *root_ref = make_search_leaf<SearchNode>(x);  // a new leaf needs no rebalancing
+        JARYO_PICTURE(inserted(root_ref, x));
         return *root_ref;
     }
     if (x < root->data) {
@@ -77,6 +82,7 @@ SearchNode* insert_avl_node(SearchNode** root_ref, int x) {
         std::printf("\n 이미 같은 키가 있습니다! \n");
         std::exit(1);
     }
+    JARYO_PICTURE(inserted(root_ref, x));
     return *root_ref;
 }
 

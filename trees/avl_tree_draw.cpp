@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "trees/binary_search_tree_draw.h"
+#include "trees/search_tree_draw.h"
 
 namespace jaryo::avl_tree {
 
@@ -22,6 +23,10 @@ struct Rotation {
 };
 Rotation rotations[4];
 int rotation_count = 0;
+
+// The pointers that hold the program's two trees (planted), or null.
+SearchNode* const* avl_root = nullptr;
+SearchNode* const* bst_root = nullptr;
 
 // The tree from the pointer `name`, each node with its balance factor under its key.
 void draw_balanced_tree(Picture* picture, const char* name, const SearchNode* root) {
@@ -71,10 +76,59 @@ void write_caption(Picture* picture, const SearchNode* root_AVL, const SearchNod
     set_caption(picture, caption);
 }
 
+// The rotation that rebalance chooses for `node`, out of balance by `balance` (2 or -2): the
+// side that is too high, then the side its child leans to.
+const char* rotation_for(const SearchNode* node, int balance) {
+    if (balance > 1) return balance_factor(node->left) > 0 ? "LL" : "LR";
+    return balance_factor(node->right) < 0 ? "RR" : "RL";
+}
+
+// The picture before a rotation: the tree with the new leaf, the node out of balance marked.
+void draw_unbalanced(Picture* picture, const SearchNode* node, int balance, const SearchNode* added) {
+    format_caption(picture, "AVL 트리에 %d 삽입: %d의 균형 인수가 %d%s 되어 %s 회전이 필요함", added->data,
+                   node->data, balance, subject_particle(balance), rotation_for(node, balance));
+    lay_out_top_down(picture);
+    name_mark(picture, Mark::found, "균형이 깨진 노드");
+    draw_note(picture, "키 아래의 수: 균형 인수 (왼쪽 높이 - 오른쪽 높이)");
+    draw_balanced_tree(picture, "root_AVL", *avl_root);
+    draw_balanced_tree(picture, "root_BST", *bst_root);
+}
+
+void draw_with_avl(Picture* picture, const SearchNode* root_BST) {
+    draw_avl_and_bst(picture, *avl_root, root_BST);
+}
+
 }  // namespace
 
-void note_rotation(char side, const SearchNode* parent, const SearchNode* child) {
+void planted(SearchNode* const* root_AVL, SearchNode* const* root_BST) {
+    avl_root = root_AVL;
+    bst_root = root_BST;
+    if (root_AVL == nullptr || root_BST == nullptr) {  // the trees are gone: no more pictures
+        avl_root = nullptr;
+        watch_insertions(nullptr);
+        return;
+    }
+    name_search_tree(root_AVL, "AVL 트리", "root_AVL");
+    name_search_tree(root_BST, "BST", "root_BST");
+    watch_insertions(draw_with_avl);
+}
+
+void balance_checked(const SearchNode* node, int balance) {
+    if (avl_root == nullptr || (balance >= -1 && balance <= 1)) return;
+    const SearchNode* added = added_node(*avl_root);
+    if (added == nullptr) return;
+    mark_element(node, Mark::found);
+    take_picture(draw_unbalanced, node, balance, added);
+    mark_element(added, Mark::added);  // the next picture, after the rotation, shows it still
+}
+
+void inserted(SearchNode* const* root_ref, int /*x*/) {
+    if (avl_root != nullptr && root_ref == avl_root) take_picture(draw_avl_and_bst, *avl_root, *bst_root);
+}
+
+void rotated(const SearchNode* parent, const SearchNode* child) {
     if (rotation_count == static_cast<int>(sizeof rotations / sizeof rotations[0])) return;
+    const char side = parent->left == child ? 'L' : 'R';
     rotations[rotation_count++] = {side, parent->data, child->data};
     for (const SearchNode* turned : {parent, child}) {
         if (mark_of(turned) != Mark::added) mark_element(turned, Mark::compared);

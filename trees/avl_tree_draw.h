@@ -13,9 +13,16 @@ namespace jaryo::avl_tree {
 // RL), the node where the balance broke and the node that rose.
 void draw_avl_and_bst(dot::Picture* picture, const SearchNode* root_AVL, const SearchNode* root_BST);
 
-// Notes a single rotation at `parent` that raised its child `child` on side `side` ('L': the
-// left child, as rotate_ll does; 'R': the right one), for the next picture. A double rotation
-// is noted as its two single ones.
-void note_rotation(char side, const SearchNode* parent, const SearchNode* child);
+// The program's two trees, held by the pointers *root_AVL and *root_BST: from now on each
+// insertion into either takes a picture of both, and an AVL insertion that breaks the balance
+// takes one more before its rotation. Null pointers end that.
+void planted(SearchNode* const* root_AVL, SearchNode* const* root_BST);
+
+// The events of an insertion: rebalance measured `balance` at `node`; a single rotation at
+// `parent` is about to raise its child `child` (a double rotation is two of them); `x` has gone
+// into the subtree held by *root_ref, balanced again.
+void balance_checked(const SearchNode* node, int balance);
+void rotated(const SearchNode* parent, const SearchNode* child);
+void inserted(SearchNode* const* root_ref, int x);
 
 }  // namespace jaryo::avl_tree

@@ -15,6 +15,9 @@
 #include "trees/avl_tree.h"
 #include "trees/binary_search_tree.h"
 #include "trees/search_tree.h"
+#ifdef JARYO_DRAWING
+#include "trees/avl_tree_draw.h"
+#endif
 
 using namespace jaryo::avl_tree;
 using namespace jaryo::binary_search_tree;
@@ -26,27 +29,18 @@ constexpr char kKeyFormat[] = "_%d ";
 int main() {
     SearchNode* root_AVL = nullptr;
     SearchNode* root_BST = nullptr;
+    JARYO_PICTURE(planted(&root_AVL, &root_BST));
 
     insert_avl_node(&root_AVL, 50);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_avl_node(&root_AVL, 60);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_avl_node(&root_AVL, 70);  // rotate_rr at 50
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_avl_node(&root_AVL, 90);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_avl_node(&root_AVL, 80);  // rotate_rl at 70
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_avl_node(&root_AVL, 75);  // rotate_rl at 60
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_avl_node(&root_AVL, 73);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_avl_node(&root_AVL, 72);  // rotate_ll at 75
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_avl_node(&root_AVL, 78);  // rotate_lr at 80
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
 
-    JARYO_PICTURE(name_search_tree(root_AVL, "AVL 트리", "root_AVL"));
     std::printf("\n ******* AVL 트리 출력 ****************** \n\n");
     display_inorder<kKeyFormat>(root_AVL);
     JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
@@ -59,25 +53,15 @@ int main() {
     search_tree(root_AVL, 76);
 
     root_BST = insert_bst_node(nullptr, 50);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_bst_node(root_BST, 60);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_bst_node(root_BST, 70);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_bst_node(root_BST, 90);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_bst_node(root_BST, 80);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_bst_node(root_BST, 75);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_bst_node(root_BST, 73);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_bst_node(root_BST, 72);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
     insert_bst_node(root_BST, 78);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
 
-    JARYO_PICTURE(name_search_tree(root_BST, "BST", "root_BST"));
     std::printf("\n\n\n ******* BST 출력 ************************ \n\n");
     display_inorder<kKeyFormat>(root_BST);
     JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));

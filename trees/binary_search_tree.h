@@ -8,6 +8,9 @@
 
 #include "common/allocate.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "trees/binary_search_tree_draw.h"
+#endif
 
 namespace jaryo::binary_search_tree {
 

@@ -21,6 +21,9 @@
 #include "pictures/picture.h"
 #include "trees/binary_search_tree.h"
 #include "trees/char_search_tree.h"
+#ifdef JARYO_DRAWING
+#include "trees/char_search_tree_draw.h"
+#endif
 
 using namespace jaryo::binary_search_tree;
 using namespace jaryo::char_search_tree;

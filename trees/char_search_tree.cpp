@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#ifdef JARYO_DRAWING
+#include "trees/char_search_tree_draw.h"
+#endif
 
 namespace jaryo::char_search_tree {
 

@@ -14,6 +14,9 @@
 
 #include "pictures/picture.h"
 #include "trees/folder_tree.h"
+#ifdef JARYO_DRAWING
+#include "trees/folder_tree_draw.h"
+#endif
 
 using namespace jaryo::folder_tree;
 

@@ -5,6 +5,9 @@
 
 #include "common/allocate.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "trees/folder_tree_draw.h"
+#endif
 
 namespace jaryo::folder_tree {
 
@@ -23,7 +26,7 @@ int postorder_size(const FolderNode* root) {
         postorder_size(root->left);  // the subfolders add themselves to total_size first
         postorder_size(root->right);
         total_size += root->size_mb;
-        JARYO_PICTURE(mark_element(root, Mark::settled));
+        JARYO_PICTURE(added_up(root));
     }
     return total_size;
 }

@@ -16,6 +16,18 @@ struct NamedFolder {
 NamedFolder named_folders[8];
 int named_count = 0;
 
+// The folders added up since the last picture, in the order the postorder walk added them.
+const FolderNode* walk_order[64];
+int walked = 0;
+
+// The place of `node` in that order (1 for the first folder added), or 0.
+int place_in_walk(const FolderNode* node) {
+    for (int i = 0; i < walked; i++) {
+        if (walk_order[i] == node) return i + 1;
+    }
+    return 0;
+}
+
 const char* name_of(const FolderNode* node) {
     for (int i = 0; i < named_count; i++) {
         if (named_folders[i].node == node) return named_folders[i].name;
@@ -25,14 +37,16 @@ const char* name_of(const FolderNode* node) {
 
 void draw_folders(Picture* picture, const FolderNode* node) {
     if (node == nullptr) return;
-    char size[16];
-    std::snprintf(size, sizeof size, "%d M", node->size_mb);
+    char data[64];
     const char* name = name_of(node);
     if (name != nullptr) {
-        draw_tree_node(picture, node, node->left, name, size, node->right);
+        std::snprintf(data, sizeof data, "%s %d M", name, node->size_mb);
     } else {
-        draw_tree_node(picture, node, node->left, size, nullptr, node->right);
+        std::snprintf(data, sizeof data, "%d M", node->size_mb);
     }
+    char place[16];
+    std::snprintf(place, sizeof place, "%d", place_in_walk(node));
+    draw_tree_node(picture, node, node->left, data, place_in_walk(node) > 0 ? place : nullptr, node->right);
     draw_folders(picture, node->left);
     draw_folders(picture, node->right);
 }
@@ -53,6 +67,11 @@ void name_folder(const FolderNode* node, const char* name) {
     }
 }
 
+void added_up(const FolderNode* node) {
+    mark_element(node, Mark::settled);
+    if (walked < static_cast<int>(sizeof walk_order / sizeof walk_order[0])) walk_order[walked++] = node;
+}
+
 void draw_folder_tree(Picture* picture, const FolderNode* root) {
     char total[64];
     std::snprintf(total, sizeof total, "total_size = %d M", total_size);
@@ -67,8 +86,10 @@ void draw_folder_tree(Picture* picture, const FolderNode* root) {
     lay_out_top_down(picture);
     name_mark(picture, Mark::settled, "합산한 폴더");
     draw_note(picture, total);
+    if (walked > 0) draw_note(picture, "폴더 아래의 수: 후위 순회로 더한 순서 (하위 폴더가 먼저)");
     draw_pointer(picture, "root", root);
     draw_folders(picture, root);
+    walked = 0;
 }
 
 }  // namespace jaryo::folder_tree

@@ -5,6 +5,9 @@
 
 #include "common/allocate.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "trees/heap_draw.h"
+#endif
 
 namespace jaryo::heap {
 
@@ -27,7 +30,7 @@ void insert_heap(Heap* h, int item) {
         i /= 2;
     }
     h->heap[i] = item;
-    JARYO_PICTURE(mark_element(&h->heap[i], Mark::added); take_picture(draw_heap, h));
+    JARYO_PICTURE(inserted(h, i));
 }
 
 int delete_heap(Heap* h) {

@@ -108,4 +108,9 @@ void draw_heap(Picture* picture, const Heap* h) {
     draw_index(picture, "heap_size", h->heap_size, h->heap_size > 0 ? &h->heap[h->heap_size] : nullptr);
 }
 
+void inserted(const Heap* h, int i) {
+    mark_element(&h->heap[i], Mark::added);
+    take_picture(draw_heap, h);
+}
+
 }  // namespace jaryo::heap

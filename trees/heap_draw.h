@@ -13,6 +13,9 @@ namespace jaryo::heap {
 // the last element, where it came to rest, added. The caption tells the path in words.
 void draw_heap(dot::Picture* picture, const Heap* h);
 
+// The event of an insertion: the new element has come to rest at index `i`; takes the picture.
+void inserted(const Heap* h, int i);
+
 // Notes a deletion that took out `item` and let the last element come to rest at index
 // `rest`, for the next picture: the removed root and the element's new place.
 void note_deletion(const Heap* h, int item, int rest);

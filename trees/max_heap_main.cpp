@@ -12,6 +12,9 @@
 
 #include "pictures/picture.h"
 #include "trees/heap.h"
+#ifdef JARYO_DRAWING
+#include "trees/heap_draw.h"
+#endif
 
 using namespace jaryo::heap;
 

@@ -1,15 +1,21 @@
 // A binary search tree of integer keys (see search_tree.h).
 #include "trees/search_tree.h"
-#include "pictures/picture.h"
 
 #include <cstdio>
+
+#include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "trees/search_tree_draw.h"
+#endif
 
 namespace jaryo::search_tree {
 
 using namespace jaryo::binary_search_tree;
 
 SearchNode* insert_bst_node(SearchNode* root, int x) {
-    return insert_search_node(root, x);
+    SearchNode* grown = insert_search_node(root, x);
+    JARYO_PICTURE(inserted(grown, x));
+    return grown;
 }
 
 SearchNode* search_tree(SearchNode* root, int x) {
@@ -22,7 +28,7 @@ SearchNode* search_tree(SearchNode* root, int x) {
             node = node->left;
         } else if (x == node->data) {
             std::printf("%3d번째에 탐색 성공", count);
-            JARYO_PICTURE(mark_element(node, Mark::found); take_picture(draw_search_tree, root));
+            JARYO_PICTURE(found(root, node));
             return node;
         } else {
             node = node->right;

@@ -12,9 +12,10 @@ using namespace jaryo::binary_search_tree;
 
 namespace {
 
-// The trees the program has named, at most a few (avl_vs_bst has two).
+// The trees the program has named, at most a few (avl_vs_bst has two), by the pointers that
+// hold them.
 struct NamedTree {
-    const SearchNode* root;
+    SearchNode* const* root_ref;
     const char* word;
     const char* pointer;
 };
@@ -24,7 +25,7 @@ int named_count = 0;
 const NamedTree& name_of(const SearchNode* root) {
     static const NamedTree kUnnamed = {nullptr, "이진 탐색 트리", "root"};
     for (int i = 0; i < named_count; i++) {
-        if (named_trees[i].root == root) return named_trees[i];
+        if (*named_trees[i].root_ref == root) return named_trees[i];
     }
     return kUnnamed;
 }
@@ -46,15 +47,26 @@ int smaller_keys(const SearchNode* node, int key) {
     return smaller_keys(node->left, key);
 }
 
+// The picture asked for after each insertion, or null.
+void (*draw_grown_tree)(Picture* picture, const SearchNode* root) = nullptr;
+
 // What stands for the empty link a failed search ended at: a shape of its own in the picture.
 const char kNullReached = 0;
 
 }  // namespace
 
-void name_search_tree(const SearchNode* root, const char* word, const char* pointer) {
+void name_search_tree(SearchNode* const* root_ref, const char* word, const char* pointer) {
     if (named_count < static_cast<int>(sizeof named_trees / sizeof named_trees[0])) {
-        named_trees[named_count++] = {root, word, pointer};
+        named_trees[named_count++] = {root_ref, word, pointer};
     }
+}
+
+void inserted(const SearchNode* root, int /*x*/) {
+    if (draw_grown_tree != nullptr) take_picture(draw_grown_tree, root);
+}
+
+void watch_insertions(void (*draw)(Picture* picture, const SearchNode* root)) {
+    draw_grown_tree = draw;
 }
 
 void draw_search_tree(Picture* picture, const SearchNode* root) {
@@ -70,6 +82,11 @@ void draw_search_tree(Picture* picture, const SearchNode* root) {
         std::snprintf(caption, sizeof caption, "%s", tree.word);
     }
     draw_search_tree_from_root(picture, caption, root, draw_plain_node, tree.pointer);
+}
+
+void found(const SearchNode* root, const SearchNode* node) {
+    mark_element(node, Mark::found);
+    take_picture(draw_search_tree, root);
 }
 
 void draw_failed_search(Picture* picture, const SearchNode* root, int x) {

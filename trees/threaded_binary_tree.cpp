@@ -5,6 +5,9 @@
 
 #include "common/allocate.h"
 #include "pictures/picture.h"
+#ifdef JARYO_DRAWING
+#include "trees/threaded_binary_tree_draw.h"
+#endif
 
 namespace jaryo::threaded_binary_tree {
 

@@ -83,8 +83,9 @@ TEST(SearchTreePicture, ShowsTheNewNodesThenASearchsPathAndWhatItFound) {
 // A search's picture passes as many places as its trace counts, the empty link a failed search
 // ends at among them, and its caption names the tree as the trace does.
 TEST(SearchTreePicture, CountsWhatTheTraceCountsAndNamesTheTree) {
-    SearchNode* root = int_tree_of({50, 30, 70, 60, 80, 55});
-    name_search_tree(root, "AVL 트리", "root_AVL");
+    static SearchNode* root;  // a tree is named by its pointer, which must outlive the test
+    root = int_tree_of({50, 30, 70, 60, 80, 55});
+    name_search_tree(&root, "AVL 트리", "root_AVL");
     picture_of_int_tree(root);  // the nodes are no longer new
     const struct {
         int key;
@@ -162,6 +163,56 @@ TEST(AvlPicture, NamesEachRotationAndMarksTheNodesItTurns) {
                   draw_avl_and_bst(p, small, nullptr);
               }).listed.find("\tAVL 트리에 10 삽입: 균형 인수가 모두 -1, 0, 1이라 회전 없음"),
               std::string::npos);
+}
+
+// An insertion that breaks the balance is two pictures: before the rotation, the node at +2 or
+// -2 marked and the rotation it needs named; after it, the tree balanced again. The plain tree
+// takes one picture an insertion.
+TEST(AvlPicture, ShowsTheBrokenBalanceBeforeTheRotationAndTheTreeAfterIt) {
+    static SearchNode* avl;  // the program's two pointers, which outlive the test
+    static SearchNode* bst;
+    avl = nullptr;
+    bst = nullptr;
+    planted(&avl, &bst);
+    std::vector<PictureText> pictures;
+    capture_output([&] {
+        pictures = pictures_taken_by([] {
+            for (int key : {30, 10, 20}) insert_avl_node(&avl, key);
+            bst = insert_bst_node(nullptr, 30);
+            insert_bst_node(bst, 10);
+        });
+    });
+    planted(nullptr, nullptr);
+    ASSERT_EQ(pictures.size(), 6u);
+    const char* const captions[] = {
+        "AVL 트리에 30 삽입: 균형 인수가 모두 -1, 0, 1이라 회전 없음",
+        "AVL 트리에 10 삽입: 균형 인수가 모두 -1, 0, 1이라 회전 없음",
+        "AVL 트리에 20 삽입: 30의 균형 인수가 2가 되어 LR 회전이 필요함",
+        "AVL 트리에 20 삽입: 30에서 균형이 깨져 LR 회전, 20이 올라감",
+        "BST에 30 삽입",
+        "BST에 10 삽입",
+    };
+    for (std::size_t i = 0; i < pictures.size(); i++) {
+        EXPECT_NE(pictures[i].listed.find(std::string("\t") + captions[i]), std::string::npos)
+            << pictures[i].listed;
+    }
+    const std::string note = "note 키 아래의 수: 균형 인수 (왼쪽 높이 - 오른쪽 높이)\n";
+    EXPECT_TRUE(same_bytes(note + "root_AVL -> 30\n"
+                                  "30 found\n30.left -> 10\n30.right NULL\n30.note 2\n"
+                                  "10\n10.left NULL\n10.right -> 20\n10.note -1\n"
+                                  "20 added\n20.left NULL\n20.right NULL\n20.note 0\n"
+                                  "root_BST NULL\n"
+                                  "legend 균형이 깨진 노드, 삽입\n",
+                           pictures[2].lines));
+    EXPECT_TRUE(same_bytes(note + "root_AVL -> 20\n"
+                                  "20 added\n20.left -> 10\n20.right -> 30\n20.note 0\n"
+                                  "10 compared\n10.left NULL\n10.right NULL\n10.note 0\n"
+                                  "30 compared\n30.left NULL\n30.right NULL\n30.note 0\n"
+                                  "root_BST NULL\n"
+                                  "legend 삽입, 회전한 노드\n",
+                           pictures[3].lines));
+    EXPECT_NE(pictures[5].lines.find("root_BST -> 30\n30\n30.left -> 10\n"), std::string::npos)
+        << pictures[5].lines;
 }
 
 // The balanced tree and the plain one side by side, each key with its balance factor.
@@ -288,41 +339,51 @@ TEST(WalkPicture, NumbersTheNodesInTheOrderOfTheWalk) {
     EXPECT_TRUE(same_bytes(numbered("후위 순회", "3", "1", "2"), walk_picture(Walk::postorder)));
 }
 
-// The folders a measurement added up are marked, and the sum stands beside the tree.
-TEST(FolderPicture, MarksTheFoldersTheLastMeasurementAddedUp) {
+// The folders a measurement added up are marked, each numbered by its place in the postorder
+// walk (subfolders first), and the sum stands beside the tree.
+TEST(FolderPicture, NumbersTheFoldersInTheOrderTheWalkAddedThemUp) {
     FolderNode* five = make_folder_node(5, nullptr, nullptr);
-    FolderNode* ten = make_folder_node(10, five, nullptr);
+    FolderNode* seven = make_folder_node(7, nullptr, nullptr);
+    FolderNode* ten = make_folder_node(10, five, seven);
     auto measured = [ten](const FolderNode* folder) {
         total_size = 0;
         postorder_size(folder);
         return picture_of([ten](Picture* p) { draw_folder_tree(p, ten); }).lines;
     };
+    const std::string numbered = "note 폴더 아래의 수: 후위 순회로 더한 순서 (하위 폴더가 먼저)\n";
+    EXPECT_TRUE(same_bytes("note total_size = 7 M\n" + numbered +
+                               "root -> 10 M\n"
+                               "10 M\n10 M.left -> 5 M\n10 M.right -> 7 M\n"
+                               "5 M\n5 M.left NULL\n5 M.right NULL\n"
+                               "7 M settled\n7 M.left NULL\n7 M.right NULL\n7 M.note 1\n"
+                               "legend 합산한 폴더\n",
+                           measured(seven)));
+    EXPECT_TRUE(same_bytes("note total_size = 22 M\n" + numbered +
+                               "root -> 10 M\n"
+                               "10 M settled\n10 M.left -> 5 M\n10 M.right -> 7 M\n10 M.note 3\n"
+                               "5 M settled\n5 M.left NULL\n5 M.right NULL\n5 M.note 1\n"
+                               "7 M settled\n7 M.left NULL\n7 M.right NULL\n7 M.note 2\n"
+                               "legend 합산한 폴더\n",
+                           measured(ten)));
+    // Before any measurement, nothing is numbered.
     EXPECT_TRUE(
-        same_bytes("note total_size = 5 M\n"
+        same_bytes("note total_size = 0 M\n"
                    "root -> 10 M\n"
-                   "10 M\n10 M.left -> 5 M\n10 M.right NULL\n"
-                   "5 M settled\n5 M.left NULL\n5 M.right NULL\n"
-                   "legend 합산한 폴더\n",
-                   measured(five)));
-    EXPECT_TRUE(
-        same_bytes("note total_size = 15 M\n"
-                   "root -> 10 M\n"
-                   "10 M settled\n10 M.left -> 5 M\n10 M.right NULL\n"
-                   "5 M settled\n5 M.left NULL\n5 M.right NULL\n"
-                   "legend 합산한 폴더\n",
-                   measured(ten)));
+                   "10 M\n10 M.left -> 5 M\n10 M.right -> 7 M\n"
+                   "5 M\n5 M.left NULL\n5 M.right NULL\n"
+                   "7 M\n7 M.left NULL\n7 M.right NULL\n",
+                   measured(nullptr)));
 
-    // A folder the trace names is drawn by its name, its own size under it, and the caption
-    // names the folder measured as the trace does.
+    // A folder the trace names is drawn by its name and its own size, and the caption names the
+    // folder measured as the trace does.
     name_folder(ten, "D:\\");
     total_size = 0;
     postorder_size(ten);
     PictureText named = picture_of([ten](Picture* p) { draw_folder_tree(p, ten); });
-    EXPECT_NE(
-        named.lines.find("root -> D:\\\nD:\\ settled\nD:\\.left -> 5 M\nD:\\.right NULL\nD:\\.note 10 M\n"),
-        std::string::npos)
+    EXPECT_NE(named.lines.find("root -> D:\\ 10 M\nD:\\ 10 M settled\nD:\\ 10 M.left -> 5 M\n"),
+              std::string::npos)
         << named.lines;
-    EXPECT_NE(named.listed.find("\tD:\\의 전체 용량: 후위 순회로 하위 폴더부터 더해 15 M"), std::string::npos)
+    EXPECT_NE(named.listed.find("\tD:\\의 전체 용량: 후위 순회로 하위 폴더부터 더해 22 M"), std::string::npos)
         << named.listed;
     total_size = 0;
 }

@@ -10,6 +10,9 @@
 
 #include "pictures/picture.h"
 #include "trees/binary_tree.h"
+#ifdef JARYO_DRAWING
+#include "trees/binary_tree_draw.h"
+#endif
 
 using namespace jaryo::binary_tree;
 

@@ -1,5 +1,0 @@
-// The pictures of sales_3d (arrays/sales_3d_main.cpp), for the drawing build only: the drawing
-// the three sales programs share.
-#pragma once
-
-#include "arrays/sales_picture_draw.h"
