@@ -458,10 +458,11 @@ TEST(LiveKeyboardTyping, ARunThatNeverEndsIsStoppedAndThePageKeepsAnswering) {
     ASSERT_EQ(live_site().error, "");
     LivePage page("list_edit");
     const std::string waiting = page.state(), output = page.output();
-    page.eval(std::string("(function(){var module=") + kEndlessModule +
-              ",start=jaryoLive.start;jaryoLive.start=function(m,n,i){return start(i.length>0?module:m,n,i);};"
-              "var i=document.getElementById('live-input');i.value='';"
-              "document.getElementById('live-form').requestSubmit();return 'ok';})()");
+    page.eval(
+        std::string("(function(){var module=") + kEndlessModule +
+        ",start=jaryoLive.start;jaryoLive.start=function(m,n,i){return start(i.length>0?module:m,n,i);};"
+        "var i=document.getElementById('live-input');i.value='';"
+        "document.getElementById('live-form').requestSubmit();return 'ok';})()");
     page.eval("document.getElementById('next').click(),'ok'");
     EXPECT_EQ(page.eval("document.getElementById('counter').textContent").substr(0, 4), "2 / ");
     // The stop comes after the page's limit of a few seconds: waited for in turns, each shorter
