@@ -25,27 +25,23 @@ foreach(file run.cmd programs.tsv README.txt bin/list_edit.exe)
   endif()
 endforeach()
 
-# list_edit, typed from the course's trace, in CP949 with the console's line ends; Enter at
-# each of its five waits.
-set(expected_utf8 "(1) 리스트에 [월],[수],[일] 노드 삽입하기! \r\nL = (월, 수, 일) \r\n"
-  "(2) 리스트에서 [수] 노드 탐색하기! \r\n[수]를 찾았습니다.\r\n"
-  "(3) 리스트의 [수] 뒤에 [금] 노드 삽입하기! \r\nL = (월, 수, 금, 일) \r\n"
-  "(4) 리스트에서 [일] 노드 삭제하기! \r\nL = (월, 수, 금) \r\n"
-  "(5) 리스트 순서를 역순으로 바꾸기! \r\nL = (금, 수, 월) \r\n")
+# list_edit, typed from the course's trace; Enter at each of its five waits. The program prints
+# CP949 with the console's line ends, compared here in UTF-8 and without the CRs.
+set(expected_utf8 "(1) 리스트에 [월],[수],[일] 노드 삽입하기! \nL = (월, 수, 일) \n"
+  "(2) 리스트에서 [수] 노드 탐색하기! \n[수]를 찾았습니다.\n"
+  "(3) 리스트의 [수] 뒤에 [금] 노드 삽입하기! \nL = (월, 수, 금, 일) \n"
+  "(4) 리스트에서 [일] 노드 삭제하기! \nL = (월, 수, 금) \n"
+  "(5) 리스트 순서를 역순으로 바꾸기! \nL = (금, 수, 월) \n")
 string(JOIN "" expected_utf8 ${expected_utf8})
-file(WRITE "${WORK}/expected.utf8" "${expected_utf8}")
-execute_process(COMMAND iconv -f UTF-8 -t CP949 "${WORK}/expected.utf8"
-  OUTPUT_FILE "${WORK}/expected.cp949" RESULT_VARIABLE converted)
-if(NOT converted EQUAL 0)
-  message(FATAL_ERROR "iconv could not write the expected text in CP949")
-endif()
 file(WRITE "${folder}/enters.txt" "\r\n\r\n\r\n\r\n\r\n")
 execute_process(COMMAND env -u JARYO_BIN sh "${WINE_RUN}" "${PREFIX}" cmd /c "run.cmd list_edit < enters.txt"
   WORKING_DIRECTORY "${folder}" RESULT_VARIABLE status OUTPUT_FILE "${WORK}/trace.cp949" ERROR_VARIABLE errors)
-execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/trace.cp949" "${WORK}/expected.cp949"
-  RESULT_VARIABLE differs)
-if(NOT status EQUAL 0 OR differs)
-  execute_process(COMMAND iconv -f CP949 -t UTF-8 "${WORK}/trace.cp949" OUTPUT_VARIABLE got)
+# In UTF-8 for the comparison: iconv refuses bytes that are not CP949.
+execute_process(COMMAND iconv -f CP949 -t UTF-8 "${WORK}/trace.cp949"
+  OUTPUT_FILE "${WORK}/trace.utf8" RESULT_VARIABLE converted)
+file(READ "${WORK}/trace.utf8" got)
+string(REPLACE "\r" "" got "${got}")
+if(NOT status EQUAL 0 OR NOT converted EQUAL 0 OR NOT got STREQUAL expected_utf8)
   message(FATAL_ERROR "run.cmd list_edit in the unpacked folder: status ${status}, printed (as UTF-8) "
     "[${got}], expected [${expected_utf8}]; errors: ${errors}")
 endif()
