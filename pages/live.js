@@ -194,7 +194,7 @@ function jaryoLiveRuntime() {
             let end = input.indexOf(0x0a, consumed);
             end = end < 0 ? input.length : end + 1;
             if (consumed === 0 || input[consumed - 1] === 0x0a)
-                reads.push({ outputOffset: output.size(), input: input.slice(consumed, end) });
+                reads.push({ outputOffset: output.size(), input: input.subarray(consumed, end) });
             let given = 0;
             for (let i = 0; i < count && consumed < end; i++) {
                 const pointer = view().getUint32(iovs + 8 * i, true);

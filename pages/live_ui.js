@@ -33,7 +33,7 @@
     let answers = [];  // each answer's CP949 bytes, its line end included
     let viz = null;
     let shownPicture = '';
-    let shown = null;  // the run live-output shows: { output, reads }
+    let shown = null;  // the run live-output shows: { output, reads, tail }, `tail` its text after the last answer
 
     function moduleBytes() {
         const text = atob(moduleText.textContent.trim());
@@ -56,26 +56,27 @@
     }
 
     // The output as a terminal shows it: the text printed up to the read of each answer, then the
-    // answer. A run that continues the one shown adds its new part only (a session of thousands
-    // of answers would otherwise build thousands of elements again at each Enter).
+    // answer. A run that continues the one shown adds its new part only: a session of thousands
+    // of answers would otherwise build all its elements again at each Enter.
     function showOutput(run) {
         let from = 0;
         let first = 0;  // the first read not shown yet
         if (continues(run)) {
-            from = shown.output.length;
             first = shown.reads.length;
+            from = first > 0 ? shown.reads[first - 1].outputOffset : 0;
+            shown.tail.remove();
         } else {
             output.textContent = '';
         }
-        shown = { output: run.output, reads: run.reads };
         for (const read of run.reads.slice(first)) {
-            output.append(jaryoLive.decode(run.output.subarray(from, read.outputOffset)));
             const typed = document.createElement('kbd');
             typed.textContent = jaryoLive.decode(read.input);
-            output.append(typed);
+            output.append(jaryoLive.decode(run.output.subarray(from, read.outputOffset)), typed);
             from = read.outputOffset;
         }
-        output.append(jaryoLive.decode(run.output.subarray(from)));
+        const tail = document.createTextNode(jaryoLive.decode(run.output.subarray(from)));
+        output.append(tail);
+        shown = { output: run.output, reads: run.reads, tail };
         output.scrollTop = output.scrollHeight;
     }
 
