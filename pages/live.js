@@ -99,6 +99,7 @@ function jaryoLiveRuntime() {
     const ERRNO = { success: 0, badf: 8, inval: 28, noent: 44, nosys: 52, notdir: 54 };
     const FILETYPE = { characterDevice: 2, directory: 3, regularFile: 4 };
     const PICTURES = '/pictures';
+    const names = new TextDecoder();  // the names of files, in UTF-8
 
     function concat(chunks) {
         let size = 0;
@@ -118,16 +119,22 @@ function jaryoLiveRuntime() {
         let bytes = new Uint8Array(1024);
         let size = 0;
         return {
-            add(piece) {
-                if (size + piece.length > bytes.length) {
+            // The `length` bytes of `from` (a Uint8Array) at `at`; a few bytes one by one, which
+            // is quicker than a view of them (the programs print a character at a time).
+            add(from, at, length) {
+                if (size + length > bytes.length) {
                     let room = bytes.length * 2;
-                    while (room < size + piece.length) room *= 2;
+                    while (room < size + length) room *= 2;
                     const larger = new Uint8Array(room);
                     larger.set(bytes.subarray(0, size));
                     bytes = larger;
                 }
-                bytes.set(piece, size);
-                size += piece.length;
+                if (length <= 16) {
+                    for (let i = 0; i < length; i++) bytes[size + i] = from[at + i];
+                } else {
+                    bytes.set(from.subarray(at, at + length), size);
+                }
+                size += length;
             },
             size: () => size,
             bytes: () => bytes.slice(0, size),
@@ -150,13 +157,22 @@ function jaryoLiveRuntime() {
         let consumed = 0;
         let memory = null;
         let instance = null;
-        let viewed = null;  // the memory's buffer that `shown` views (a new one once memory grows)
+        // Views of the memory, made again once it grows (its old buffer is then detached, of
+        // length 0): asking the memory for its buffer at every call costs more than the call.
+        let heap = new Uint8Array(0);
         let shown = null;
+        const refresh = () => {
+            heap = new Uint8Array(memory.buffer);
+            shown = new DataView(memory.buffer);
+        };
         const view = () => {
-            if (viewed !== memory.buffer) shown = new DataView((viewed = memory.buffer));
+            if (heap.length === 0) refresh();
             return shown;
         };
-        const bytesAt = (pointer, length) => new Uint8Array(memory.buffer, pointer, length);
+        const bytesAt = (pointer, length) => {
+            if (heap.length === 0) refresh();
+            return heap.subarray(pointer, pointer + length);
+        };
         const args = [name];
         const env = ['JARYO_PICTURES=' + PICTURES];
 
@@ -182,7 +198,8 @@ function jaryoLiveRuntime() {
             for (let i = 0; i < count; i++) {
                 const pointer = view().getUint32(iovs + 8 * i, true);
                 const length = view().getUint32(iovs + 8 * i + 4, true);
-                into.add(bytesAt(pointer, length));
+                if (heap.length === 0) refresh();
+                into.add(heap, pointer, length);
                 written += length;
             }
             return written;
@@ -266,7 +283,7 @@ function jaryoLiveRuntime() {
             },
             path_open(dirFd, dirFlags, path, pathLength, openFlags, rightsBase, rightsInheriting, fdFlags, fdPointer) {
                 if (dirFd !== 3) return ERRNO.badf;
-                const fileName = new TextDecoder().decode(bytesAt(path, pathLength));
+                const fileName = names.decode(bytesAt(path, pathLength));
                 if (fileName.includes('/')) return ERRNO.noent;
                 const create = (openFlags & 1) !== 0;
                 const truncate = (openFlags & 8) !== 0;
