@@ -11,7 +11,8 @@ rem page 949, which shows that text as Korean, and afterwards puts the console's
 rem back, whatever the program's end. It builds with Visual Studio's cl where it finds cl (a
 rem Developer PowerShell or Developer Command Prompt: the preset msvc-programs), else with
 rem MinGW's g++ (MSYS2: the preset mingw-programs), in build\PRESET and without the test
-rem framework. JARYO_BIN, a folder of built programs, skips the build.
+rem framework. JARYO_BIN, a folder of built programs, skips the build, as a folder unpacked from
+rem the Windows ZIP (cmake/WindowsFolder.cmake) does: its bin\ and programs.tsv lie beside run.cmd.
 rem
 rem It speaks Korean where the console is on code page 949 or the user's display language is
 rem Korean, English elsewhere: the two tables of messages are at the end. This file is saved in
@@ -222,6 +223,8 @@ exit /b 0
 
 :configure
 rem Sets bin (the folder of the programs) and programs (their list); configures the build once.
+rem A folder unpacked from the Windows ZIP holds bin\ and programs.tsv beside run.cmd: no build.
+if not defined JARYO_BIN if exist "%root%programs.tsv" set "JARYO_BIN=%root%bin"
 if defined JARYO_BIN (
   set "bin=%JARYO_BIN%"
   set "programs=%JARYO_BIN%\..\programs.tsv"

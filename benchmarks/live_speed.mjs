@@ -1,7 +1,9 @@
 // The lesson pages' live mode in headless Chromium: how big a page and a site are, and how long
 // the page takes, after each Enter, to show the new output and the new picture, for a bst_menu
-// session of 200 answers and a word_dictionary session of 100 words (the longest answers of a
-// session are its last ones: each Enter runs the program again from the start).
+// session of 3,000 answers and a word_dictionary session of 100 words (the longest answers of a
+// session are its last ones: each Enter runs the program again from the start, in a Worker); and
+// for one answer of 100,000 characters, which the page stops, how long the page took meanwhile
+// to answer a click.
 //
 //   node --experimental-websocket benchmarks/live_speed.mjs BUILD   (benchmarks/live_speed.sh runs it)
 //
@@ -61,11 +63,14 @@ async function startBrowser() {
 }
 
 // Milliseconds from each answer's Enter to its output and picture on the page.
-async function answerTimes(browser, page, answers) {
+async function openLive(browser, page) {
     await browser.send('Page.navigate', { url: 'file://' + page });
     await new Promise((done) => setTimeout(done, 1500));
     await browser.evaluate("document.getElementById('live-start').click(), new Promise(function(done){(function wait(){" +
                            "if (document.getElementById('live').lastOutput) done(); else setTimeout(wait, 5); })();})");
+}
+async function answerTimes(browser, page, answers) {
+    await openLive(browser, page);
     const times = [];
     for (const answer of answers) {
         times.push(await browser.evaluate(
@@ -94,11 +99,19 @@ try {
     const browser = await startBrowser();
     const letters = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789';
     const menu = [];
-    for (let i = 0; i < 100; i++) menu.push('2', letters[(i * 37) % letters.length]);  // 200 answers
+    for (let i = 0; i < 1500; i++) menu.push('2', letters[(i * 37) % letters.length]);  // 3,000 answers
     summary('bst_menu, insertions', await answerTimes(browser, join(work, 'bst_menu.html'), menu));
     const words = [];
     for (let i = 0; i < 100; i++) words.push('2', '단어' + i, '뜻' + i);  // 100 words with their meanings
     summary('word_dictionary, words', await answerTimes(browser, join(work, 'word_dictionary.html'), words));
+    await openLive(browser, join(work, 'bst_menu.html'));
+    const long = await browser.evaluate(
+        '(function(){var t=performance.now();var i=document.getElementById("live-input");i.value="1".repeat(100000);' +
+        'document.getElementById("live-form").requestSubmit();var click=performance.now()-t;' +
+        'return document.getElementById("live").drawn.then(function(){return [click,performance.now()-t,' +
+        'document.getElementById("live-state").textContent];});})()');
+    console.log(`bst_menu, one answer of 100,000 characters: the page free again after ${long[0].toFixed(1)} ms, ` +
+                `the run over after ${long[1].toFixed(0)} ms: ${long[2]}`);
     browser.stop();
 } finally {
     rmSync(work, { recursive: true, force: true });

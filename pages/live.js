@@ -9,14 +9,17 @@
 // drawing build writes the DOT files of its pictures. That build's standard output is unbuffered
 // (pictures/), so that everything printed before a read has reached the page when it reads.
 //
+// The page's runs go to a Worker (jaryoLive.start), made from a Blob of this very code, which
+// works from file:// as well: an answer that makes the program run long, or forever, leaves the
+// page answering clicks, and a run past kTimeLimit seconds is stopped.
+//
 // Text crosses in CP949 both ways, as in a Korean Windows console: the output is decoded with the
 // browser's own decoder (the WHATWG encoding "euc-kr" is CP949), and what the student types is
-// encoded by a table made from that decoder.
-//
-// Works in a browser and in Node.js alike: jaryoLive.run(module, inputBytes) is all there is to it.
+// encoded by a table made from that decoder. That is a browser's decoder, which knows every
+// character of CP949 (Node's "euc-kr" knows only part of them): this code is for browsers only.
 'use strict';
 
-const jaryoLive = (() => {
+function jaryoLiveRuntime() {
     const decoder = new TextDecoder('euc-kr');
     let encodeTable = null;  // each character CP949 has, to its bytes
 
@@ -96,6 +99,7 @@ const jaryoLive = (() => {
     const ERRNO = { success: 0, badf: 8, inval: 28, noent: 44, nosys: 52, notdir: 54 };
     const FILETYPE = { characterDevice: 2, directory: 3, regularFile: 4 };
     const PICTURES = '/pictures';
+    const names = new TextDecoder();  // the names of files, in UTF-8
 
     function concat(chunks) {
         let size = 0;
@@ -109,6 +113,34 @@ const jaryoLive = (() => {
         return all;
     }
 
+    // Bytes written a piece at a time, in one buffer that doubles when full: a program that
+    // prints a megabyte in ten thousand writes costs ten thousand copies, not a list to join.
+    function sink() {
+        let bytes = new Uint8Array(1024);
+        let size = 0;
+        return {
+            // The `length` bytes of `from` (a Uint8Array) at `at`; a few bytes one by one, which
+            // is quicker than a view of them (the programs print a character at a time).
+            add(from, at, length) {
+                if (size + length > bytes.length) {
+                    let room = bytes.length * 2;
+                    while (room < size + length) room *= 2;
+                    const larger = new Uint8Array(room);
+                    larger.set(bytes.subarray(0, size));
+                    bytes = larger;
+                }
+                if (length <= 16) {
+                    for (let i = 0; i < length; i++) bytes[size + i] = from[at + i];
+                } else {
+                    bytes.set(from.subarray(at, at + length), size);
+                }
+                size += length;
+            },
+            size: () => size,
+            bytes: () => bytes.slice(0, size),
+        };
+    }
+
     // Runs `module` (a compiled WebAssembly.Module) called `name` on `input` (CP949 bytes).
     // Returns { output, error, reads, status, waiting, failure, files }: standard output and
     // error (bytes), for each line of input the program began to read the length of the output
@@ -116,18 +148,31 @@ const jaryoLive = (() => {
     // stopped at a read past its input, what stopped it otherwise (a trap such as a wrong memory
     // access, as text; else null), and the files it wrote below /pictures (name to bytes).
     function run(module, name, input) {
-        const output = [];
-        let outputSize = 0;
-        const error = [];
+        const output = sink();
+        const error = sink();
         const reads = [];
-        const files = new Map();  // name below /pictures to its chunks
-        const open = new Map();   // fd to { name, chunks }
+        const files = new Map();  // name below /pictures to its sink
+        const open = new Map();   // fd to its file's sink
         let nextFd = 4;
         let consumed = 0;
         let memory = null;
         let instance = null;
-        const view = () => new DataView(memory.buffer);
-        const bytesAt = (pointer, length) => new Uint8Array(memory.buffer, pointer, length);
+        // Views of the memory, made again once it grows (its old buffer is then detached, of
+        // length 0): asking the memory for its buffer at every call costs more than the call.
+        let heap = new Uint8Array(0);
+        let shown = null;
+        const refresh = () => {
+            heap = new Uint8Array(memory.buffer);
+            shown = new DataView(memory.buffer);
+        };
+        const view = () => {
+            if (heap.length === 0) refresh();
+            return shown;
+        };
+        const bytesAt = (pointer, length) => {
+            if (heap.length === 0) refresh();
+            return heap.subarray(pointer, pointer + length);
+        };
         const args = [name];
         const env = ['JARYO_PICTURES=' + PICTURES];
 
@@ -147,14 +192,17 @@ const jaryoLive = (() => {
             view().setUint32(size, strings.reduce((sum, text) => sum + new TextEncoder().encode(text).length + 1, 0), true);
             return ERRNO.success;
         }
-        function gather(iovs, count) {
-            const chunks = [];
+        // Adds what the buffers `iovs` hold to `into`; their length.
+        function gather(iovs, count, into) {
+            let written = 0;
             for (let i = 0; i < count; i++) {
                 const pointer = view().getUint32(iovs + 8 * i, true);
                 const length = view().getUint32(iovs + 8 * i + 4, true);
-                chunks.push(bytesAt(pointer, length).slice());
+                if (heap.length === 0) refresh();
+                into.add(heap, pointer, length);
+                written += length;
             }
-            return concat(chunks);
+            return written;
         }
         // Standard input as a terminal hands it over: one line at most per read. A line longer
         // than the program's buffer takes several reads; it is one answer, noted at its first.
@@ -163,7 +211,7 @@ const jaryoLive = (() => {
             let end = input.indexOf(0x0a, consumed);
             end = end < 0 ? input.length : end + 1;
             if (consumed === 0 || input[consumed - 1] === 0x0a)
-                reads.push({ outputOffset: outputSize, input: input.slice(consumed, end) });
+                reads.push({ outputOffset: output.size(), input: input.subarray(consumed, end) });
             let given = 0;
             for (let i = 0; i < count && consumed < end; i++) {
                 const pointer = view().getUint32(iovs + 8 * i, true);
@@ -187,18 +235,9 @@ const jaryoLive = (() => {
                 return ERRNO.success;
             },
             fd_write(fd, iovs, count, writtenPointer) {
-                const bytes = gather(iovs, count);
-                if (fd === 1) {
-                    output.push(bytes);
-                    outputSize += bytes.length;
-                } else if (fd === 2) {
-                    error.push(bytes);
-                } else if (open.has(fd)) {
-                    open.get(fd).chunks.push(bytes);
-                } else {
-                    return ERRNO.badf;
-                }
-                view().setUint32(writtenPointer, bytes.length, true);
+                const into = fd === 1 ? output : fd === 2 ? error : open.get(fd);
+                if (into === undefined) return ERRNO.badf;
+                view().setUint32(writtenPointer, gather(iovs, count, into), true);
                 return ERRNO.success;
             },
             fd_read(fd, iovs, count, readPointer) {
@@ -209,8 +248,8 @@ const jaryoLive = (() => {
                 // Only where a file is now (ftell): the pictures note their place in the trace.
                 let at;
                 if (fd === 0) at = consumed;
-                else if (fd === 1) at = outputSize;
-                else if (open.has(fd)) at = open.get(fd).chunks.reduce((sum, chunk) => sum + chunk.length, 0);
+                else if (fd === 1) at = output.size();
+                else if (open.has(fd)) at = open.get(fd).size();
                 else return ERRNO.badf;
                 if (!(whence === 1 && offset === 0n) && !(whence === 2 && offset === 0n)) return ERRNO.inval;
                 view().setBigUint64(newOffset, BigInt(at), true);
@@ -244,17 +283,17 @@ const jaryoLive = (() => {
             },
             path_open(dirFd, dirFlags, path, pathLength, openFlags, rightsBase, rightsInheriting, fdFlags, fdPointer) {
                 if (dirFd !== 3) return ERRNO.badf;
-                const fileName = new TextDecoder().decode(bytesAt(path, pathLength));
+                const fileName = names.decode(bytesAt(path, pathLength));
                 if (fileName.includes('/')) return ERRNO.noent;
                 const create = (openFlags & 1) !== 0;
                 const truncate = (openFlags & 8) !== 0;
                 if (!files.has(fileName)) {
                     if (!create) return ERRNO.noent;
-                    files.set(fileName, []);
+                    files.set(fileName, sink());
                 }
-                if (truncate) files.set(fileName, []);
+                if (truncate) files.set(fileName, sink());
                 const fd = nextFd++;
-                open.set(fd, { name: fileName, chunks: files.get(fileName) });
+                open.set(fd, files.get(fileName));
                 view().setUint32(fdPointer, fd, true);
                 return ERRNO.success;
             },
@@ -282,11 +321,105 @@ const jaryoLive = (() => {
             else failure = String(stop);
         }
         const written = new Map();
-        for (const [fileName, chunks] of files) written.set(fileName, concat(chunks));
-        return { output: concat(output), error: concat(error), reads, status, waiting, failure, files: written };
+        for (const [fileName, file] of files) written.set(fileName, file.bytes());
+        return { output: output.bytes(), error: error.bytes(), reads, status, waiting, failure, files: written };
     }
 
-    return { encode, decode, decodePicture, run, concat };
-})();
+    // The last picture of a run's `files`: its DOT file, decoded as the native drawing build
+    // writes it, and its caption from pictures.tsv; null when the run took none.
+    function lastPicture(files) {
+        let last = '';
+        let number = '';
+        for (const fileName of files.keys()) {
+            const match = /-([0-9]+)\.dot$/.exec(fileName);
+            if (match && (last === '' || Number(match[1]) > Number(number))) {
+                last = fileName;
+                number = match[1];
+            }
+        }
+        if (last === '') return null;
+        let words = '';
+        const list = files.get('pictures.tsv');
+        if (list) {
+            for (const line of decodePicture(list).split('\n')) {
+                const fields = line.split('\t');
+                if (fields[0] === number) words = fields[3] || '';
+            }
+        }
+        return { dot: decodePicture(files.get(last)), caption: words };
+    }
 
-if (typeof module !== 'undefined') module.exports = jaryoLive;
+    // --- Runs in a Worker ---------------------------------------------------------------------
+    const kTimeLimit = 5;  // seconds a run may take before it is stopped
+    let worker = null;     // the Worker, made at the first run, and again after a stop
+    let current = null;    // the run it has now: { id, done, timer }
+    let runs = 0;
+
+    function stopWorker() {
+        worker.terminate();
+        worker = null;
+    }
+
+    // Runs `module` called `name` on `input` in the Worker. A promise of what run() returns,
+    // less the files but with `picture`, their lastPicture(); or of { timedOut: true } for a
+    // run stopped past kTimeLimit seconds, or { cancelled: true } when a later start() took
+    // its place (a run is never waited for by the next: a new answer stops a long run).
+    function start(module, name, input) {
+        if (current !== null) {
+            clearTimeout(current.timer);
+            current.done({ cancelled: true });
+            current = null;
+            stopWorker();
+        }
+        if (worker === null) {
+            const code = "'use strict';\n" + jaryoLiveRuntime.toString() +
+                         '\nconst jaryoLive = jaryoLiveRuntime();\n(' + serve.toString() + ')();\n';
+            const address = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
+            worker = new Worker(address);
+            URL.revokeObjectURL(address);
+            worker.onmessage = (event) => {
+                if (current === null || event.data.id !== current.id) return;
+                clearTimeout(current.timer);
+                const { done } = current;
+                current = null;
+                done(event.data.run);
+            };
+            worker.onerror = (event) => {
+                event.preventDefault();
+                if (current === null) return;
+                clearTimeout(current.timer);
+                const { done } = current;
+                current = null;
+                stopWorker();
+                done({ output: new Uint8Array(0), error: new Uint8Array(0), reads: [], status: null,
+                       waiting: false, failure: String(event.message), picture: null });
+            };
+        }
+        const id = ++runs;
+        return new Promise((done) => {
+            const timer = setTimeout(() => {
+                if (current === null || current.id !== id) return;
+                current = null;
+                stopWorker();
+                done({ timedOut: true });
+            }, kTimeLimit * 1000);
+            current = { id, done, timer };
+            worker.postMessage({ id, module, name, input });
+        });
+    }
+
+    // The Worker's side: each message is a run; what it sends back holds the last picture only,
+    // and hands its output over rather than copying it.
+    function serve() {
+        self.onmessage = (event) => {
+            const { id, module, name, input } = event.data;
+            const { files, ...run } = jaryoLive.run(module, name, input);
+            run.picture = jaryoLive.lastPicture(files);
+            self.postMessage({ id, run }, [run.output.buffer]);
+        };
+    }
+
+    return { encode, decode, decodePicture, run, concat, lastPicture, start, kTimeLimit };
+}
+
+const jaryoLive = jaryoLiveRuntime();

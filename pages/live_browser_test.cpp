@@ -510,8 +510,8 @@ TEST(LiveKeyboardTyping, AProgramStoppedByATrapShowsWhatItPrinted) {
     const std::string after_one = page.output();
     // From the next answer on, the page's runs are of the trapping module.
     page.eval(std::string("(function(){var module=") + kTrappingModule +
-              ",run=jaryoLive.run;jaryoLive.real=run;jaryoLive.run=function(m,n,i){return "
-              "run(i.length>2?module:m,n,i);};"
+              ",start=jaryoLive.start;jaryoLive.start=function(m,n,i){return "
+              "start(i.length>2?module:m,n,i);};"
               "return 'ok';})()");
     page.answer("K");
     EXPECT_EQ(page.output(), "hi\n");
@@ -520,6 +520,42 @@ TEST(LiveKeyboardTyping, AProgramStoppedByATrapShowsWhatItPrinted) {
     page.eval("document.getElementById('live-undo').click(),document.getElementById('live').drawn");
     EXPECT_EQ(page.output(), after_one);
     EXPECT_EQ(page.state(), "입력을 기다립니다.");
+}
+
+// A module that never ends: ( memory, _start: loop br 0 ).
+const char kEndlessModule[] =
+    "new WebAssembly.Module(new Uint8Array([0,97,115,109,1,0,0,0,1,4,1,96,0,0,3,2,1,0,5,3,1,0,1,7,19,2,6,109,"
+    "101,109,111,114,121,2,0,6,95,115,116,97,114,116,0,0,10,9,1,7,0,3,64,12,0,11,11]))";
+
+// A run that does not end leaves the page answering: the recorded steps move on a click while
+// it runs, it is stopped after the page's time limit with a notice, and undo brings the program
+// back to its wait. (Each answer once ran on the page's own thread, which froze for as long.)
+TEST(LiveKeyboardTyping, ARunThatNeverEndsIsStoppedAndThePageKeepsAnswering) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("list_edit");
+    const std::string waiting = page.state(), output = page.output();
+    page.eval(
+        std::string("(function(){var module=") + kEndlessModule +
+        ",start=jaryoLive.start;jaryoLive.start=function(m,n,i){return start(i.length>0?module:m,n,i);};"
+        "var i=document.getElementById('live-input');i.value='';"
+        "document.getElementById('live-form').requestSubmit();return 'ok';})()");
+    page.eval("document.getElementById('next').click(),'ok'");
+    EXPECT_EQ(page.eval("document.getElementById('counter').textContent").substr(0, 4), "2 / ");
+    // The stop comes after the page's limit of a few seconds: waited for in turns, each shorter
+    // than the browser's reply deadline, as long as a busy machine may need.
+    std::string stopped;
+    for (int turn = 0; turn < 30 && stopped != "stopped"; ++turn)
+        stopped = page.eval(
+            "Promise.race([document.getElementById('live').drawn.then(function(){return 'stopped';}),"
+            "new Promise(function(done){setTimeout(function(){done('running');},3000);})])");
+    EXPECT_EQ(stopped, "stopped");
+    EXPECT_NE(page.state().find("초 안에 끝나지 않아 멈추었습니다"), std::string::npos) << page.state();
+    EXPECT_EQ(page.eval("document.getElementById('live-input').disabled"), "true");
+    page.eval("document.getElementById('live-undo').click(),document.getElementById('live').drawn");
+    EXPECT_EQ(page.state(), waiting);
+    EXPECT_EQ(page.output(), output);
+    EXPECT_TRUE(page_errors(page.browser).empty()) << page_errors(page.browser).front();
 }
 
 }  // namespace

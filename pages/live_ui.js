@@ -1,7 +1,8 @@
 // The live mode's part of a lesson page (pages/live.js runs the program): a switch into it, the
 // program's output as a terminal shows it with each answer after its prompt, a line field for the
 // student's answers, the picture of the latest moment, and buttons to start again and to take the
-// last answer back. Its elements keep their ids for tests and for teachers who script a demo:
+// last answer back. The program runs in a Worker (jaryoLive.start), so the page answers clicks
+// while it runs, and a run that takes too long is stopped with a notice. Its elements keep their ids for tests and for teachers who script a demo:
 // live-start, live-input, live-output (each answer in a <kbd> where it was read, so that the text
 // without the <kbd> elements is exactly the program's output) and live-picture.
 //
@@ -32,6 +33,7 @@
     let answers = [];  // each answer's CP949 bytes, its line end included
     let viz = null;
     let shownPicture = '';
+    let shown = null;  // the run live-output shows: { output, reads, tail }, `tail` its text after the last answer
 
     function moduleBytes() {
         const text = atob(moduleText.textContent.trim());
@@ -44,43 +46,38 @@
         return jaryoLive.concat(answers);
     }
 
-    // The output as a terminal shows it: the text printed up to the read of each answer, then the answer.
-    function showOutput(run) {
-        output.textContent = '';
-        let from = 0;
-        for (const read of run.reads) {
-            output.append(jaryoLive.decode(run.output.subarray(from, read.outputOffset)));
-            const typed = document.createElement('kbd');
-            typed.textContent = jaryoLive.decode(read.input);
-            output.append(typed);
-            from = read.outputOffset;
-        }
-        output.append(jaryoLive.decode(run.output.subarray(from)));
-        output.scrollTop = output.scrollHeight;
+    // Whether `run` begins with what live-output shows: the same output up to the end of it, and
+    // the same reads (so the answers after its end are the only new ones).
+    function continues(run) {
+        if (shown === null || run.output.length < shown.output.length || run.reads.length < shown.reads.length)
+            return false;
+        for (let at = 0; at < shown.output.length; at++) if (run.output[at] !== shown.output[at]) return false;
+        return shown.reads.every((read, i) => read.outputOffset === run.reads[i].outputOffset);
     }
 
-    // The last picture the run took: its DOT file, in CP949 as the program wrote it, drawn by
-    // Graphviz; its caption from pictures.tsv.
-    function latestPicture(run) {
-        let last = '';
-        let number = '';
-        for (const fileName of run.files.keys()) {
-            const match = /-([0-9]+)\.dot$/.exec(fileName);
-            if (match && (last === '' || Number(match[1]) > Number(number))) {
-                last = fileName;
-                number = match[1];
-            }
+    // The output as a terminal shows it: the text printed up to the read of each answer, then the
+    // answer. A run that continues the one shown adds its new part only: a session of thousands
+    // of answers would otherwise build all its elements again at each Enter.
+    function showOutput(run) {
+        let from = 0;
+        let first = 0;  // the first read not shown yet
+        if (continues(run)) {
+            first = shown.reads.length;
+            from = first > 0 ? shown.reads[first - 1].outputOffset : 0;
+            shown.tail.remove();
+        } else {
+            output.textContent = '';
         }
-        if (last === '') return null;
-        let words = '';
-        const list = run.files.get('pictures.tsv');
-        if (list) {
-            for (const line of jaryoLive.decodePicture(list).split('\n')) {
-                const fields = line.split('\t');
-                if (fields[0] === number) words = fields[3] || '';
-            }
+        for (const read of run.reads.slice(first)) {
+            const typed = document.createElement('kbd');
+            typed.textContent = jaryoLive.decode(read.input);
+            output.append(jaryoLive.decode(run.output.subarray(from, read.outputOffset)), typed);
+            from = read.outputOffset;
         }
-        return { dot: jaryoLive.decodePicture(run.files.get(last)), caption: words };
+        const tail = document.createTextNode(jaryoLive.decode(run.output.subarray(from)));
+        output.append(tail);
+        shown = { output: run.output, reads: run.reads, tail };
+        output.scrollTop = output.scrollHeight;
     }
 
     // Graphviz in the browser knows no font: it lays a Hangul syllable out 0.75 em wide, narrower
@@ -101,8 +98,9 @@
         }
     }
 
+    // The last picture the run took (jaryoLive.lastPicture), drawn by Graphviz, with its caption.
     async function showPicture(run) {
-        const latest = latestPicture(run);
+        const latest = run.picture;
         if (latest === null) {
             picture.textContent = '';
             caption.textContent = '';
@@ -120,8 +118,17 @@
         fitTexts(svg);
     }
 
-    function runAgain() {
-        const run = jaryoLive.run(compiled, name, allAnswers());
+    // Shows `run`, what jaryoLive.start() gave for `given` (the answers' bytes); a promise of its picture.
+    function show(run, given) {
+        if (run.cancelled) return Promise.resolve();  // a later run took its place
+        window.clearTimeout(busy);
+        if (run.timedOut) {
+            state.textContent = '프로그램이 ' + jaryoLive.kTimeLimit + '초 안에 끝나지 않아 멈추었습니다. ' +
+                                '마지막 입력을 취소하거나 처음부터 다시 실행해 보세요.';
+            input.disabled = true;
+            section.lastInput = given;
+            return Promise.resolve();
+        }
         showOutput(run);
         if (run.waiting) {
             state.textContent = '입력을 기다립니다.';
@@ -133,13 +140,25 @@
             state.textContent = '프로그램이 끝났습니다 (종료 상태 ' + run.status + ').';
             input.disabled = true;
         }
-        undo.disabled = answers.length === 0;
-        // For tests and scripted demonstrations: how many runs so far, the last run's input and
-        // output bytes, and a promise of its picture.
-        section.dataset.runs = String(Number(section.dataset.runs || '0') + 1);
-        section.lastInput = allAnswers();
+        section.lastInput = given;
         section.lastOutput = run.output;
-        section.drawn = showPicture(run);
+        return showPicture(run);
+    }
+
+    let busy = 0;  // the timer that says a run is still going
+
+    // Runs the program on the answers so far. For tests and scripted demonstrations: how many
+    // runs so far, the last run's input and output bytes, and a promise that the run is shown
+    // with its picture (or was stopped, or a later run took its place).
+    function runAgain() {
+        const given = allAnswers();
+        undo.disabled = answers.length === 0;
+        window.clearTimeout(busy);
+        busy = window.setTimeout(() => {
+            state.textContent = '실행 중입니다…';
+        }, 300);
+        section.dataset.runs = String(Number(section.dataset.runs || '0') + 1);
+        section.drawn = jaryoLive.start(compiled, name, given).then((run) => show(run, given));
         return section.drawn;
     }
 
