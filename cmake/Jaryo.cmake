@@ -76,6 +76,8 @@ endfunction()
 if(JARYO_DRAWINGS)
   add_library(jaryo_drawing INTERFACE)  # what every target of the drawing build links
   target_compile_definitions(jaryo_drawing INTERFACE JARYO_DRAWING)
+  # __FILE__ below the source folder (lists/linked_list.cpp): the file a picture's hook is in.
+  target_compile_options(jaryo_drawing INTERFACE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
   target_link_libraries(jaryo_drawing INTERFACE jaryo_pictures)  # pictures/CMakeLists.txt
 endif()
 

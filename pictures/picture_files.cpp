@@ -34,24 +34,63 @@ int pictures_taken = 0;
 [[maybe_unused]] const int kUnbufferedOutput = std::setvbuf(stdout, nullptr, _IONBF, 0);
 #endif
 
-// Appends the picture's line to pictures.tsv: number, offsets, caption in UTF-8 on one line.
-void note_picture(const Picture* picture) {
+// The hook that runs now (note_hook): its file and line.
+const char* hook_file = "";
+int hook_line = 0;
+
+// The line of pictures.tsv of a picture whose step is held (hold_step): all but its output
+// offset, which is where the program has printed to when its next picture starts or it ends.
+struct HeldLine {
+    bool held;
+    char folder[4096];
+    int number;
+    long in_offset;
+    char rest[1024 + 512];  // caption, file and line, from the tab before the caption
+};
+HeldLine held_line;
+
+// Appends `number`'s line to the pictures.tsv of `folder`.
+void append_picture_line(const char* folder, int number, long out_offset, long in_offset, const char* rest) {
     char path[4096 + 32];
-    std::snprintf(path, sizeof path, "%s/pictures.tsv", picture_folder);
+    std::snprintf(path, sizeof path, "%s/pictures.tsv", folder);
     std::FILE* list = std::fopen(path, "a");
     if (list == nullptr) {
         std::fprintf(stderr, "pictures: cannot write %s\n", path);
         return;
     }
+    std::fprintf(list, "%02d\t%ld\t%ld%s\n", number, out_offset, in_offset, rest);
+    std::fclose(list);
+}
+
+// Writes the held line, if any, with the output offset of now.
+void write_held_line() {
+    if (!held_line.held) return;
+    held_line.held = false;
+    std::fflush(stdout);
+    append_picture_line(held_line.folder, held_line.number, std::ftell(stdout), held_line.in_offset,
+                        held_line.rest);
+}
+
+// Appends the picture's line to pictures.tsv: number, offsets, caption in UTF-8 on one line, and
+// the file and line of the hook that took it; or holds it back (hold_step).
+void note_picture(const Picture* picture) {
     char caption[1024];
     const bool noted = noted_caption[0] != '\0' && (picture->caption[0] == '\0' || picture->caption_default);
     to_utf8(noted ? noted_caption : picture->caption, caption, sizeof caption);
     for (char* c = caption; *c != '\0'; c++) {
         if (*c == '\t' || *c == '\n' || *c == '\r') *c = ' ';
     }
-    std::fprintf(list, "%02d\t%ld\t%ld\t%s\n", picture->number, picture->out_offset, picture->in_offset,
-                 caption);
-    std::fclose(list);
+    char rest[sizeof held_line.rest];
+    std::snprintf(rest, sizeof rest, "\t%s\t%s\t%d", caption, picture->hook_file, picture->hook_line);
+    if (!picture->held) {
+        append_picture_line(picture_folder, picture->number, picture->out_offset, picture->in_offset, rest);
+        return;
+    }
+    held_line.held = true;
+    copy_text(held_line.folder, picture_folder, sizeof held_line.folder);
+    held_line.number = picture->number;
+    held_line.in_offset = picture->in_offset;
+    copy_text(held_line.rest, rest, sizeof held_line.rest);
 }
 
 }  // namespace
@@ -59,6 +98,7 @@ void note_picture(const Picture* picture) {
 Picture* start_picture() {
     const char* folder = std::getenv("JARYO_PICTURES");
     if (folder == nullptr || folder[0] == '\0') return nullptr;
+    write_held_line();  // its step ends where this one starts
     std::fflush(stdout);
     if (std::strcmp(folder, picture_folder) != 0) {  // a new folder starts at picture 01
         copy_text(picture_folder, folder, sizeof picture_folder);
@@ -67,6 +107,8 @@ Picture* start_picture() {
     Picture* picture = static_cast<Picture*>(std::calloc(1, sizeof(Picture)));
     if (picture == nullptr) return nullptr;
     picture->number = ++pictures_taken;
+    picture->hook_file = hook_file;
+    picture->hook_line = hook_line;
     picture->out_offset = std::ftell(stdout);
     picture->in_offset = std::ftell(stdin);
     char path[4096 + 256];
@@ -85,6 +127,16 @@ Picture* start_picture() {
         "  edge [color=\"#37474f\" arrowsize=0.8 penwidth=1.2];\n",
         picture->dot);
     return picture;
+}
+
+void note_hook(const char* file, int line) {
+    hook_file = file;
+    hook_line = line;
+}
+
+void hold_step(Picture* picture) {
+    static const bool at_exit = std::atexit(write_held_line) == 0;  // the last one ends with the program
+    if (at_exit) picture->held = true;
 }
 
 void finish_picture(Picture* picture) {
