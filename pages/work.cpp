@@ -504,15 +504,23 @@ bool write_pictures(const std::string& name, const DrawingRun& run, const std::s
     Folder folder;
     if (!lock_folder(folder_path, true, folder)) return false;
     std::vector<std::string> temporaries, names;
+    std::vector<StepLine> steps;
+    std::string temporary;
     bool ok = true;
     for (const PictureMark& mark : run.marks) {
-        std::string svg, temporary;
+        std::string svg;
         const std::string file = name + "-" + mark.number + ".svg";
         ok = !stopped() && read_file(run.work + "/" + file, svg) &&
-             write_temporary(folder, file, svg, temporary);
+             write_temporary(folder, file, self_contained_svg(svg, mark.caption), temporary);
         if (!ok) break;
         temporaries.push_back(temporary);
         names.push_back(file);
+        steps.push_back({file, mark.caption, mark.source_file, mark.source_line});
+    }
+    ok = ok && write_temporary(folder, "steps.tsv", steps_table(steps), temporary);
+    if (ok) {
+        temporaries.push_back(temporary);
+        names.push_back("steps.tsv");
     }
     if (ok) {
         block_stopping_signals(true);
