@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "pages/page.h"
+
 namespace {
 
 // The messages, one table per language, in the order of enum Message.
@@ -159,30 +161,6 @@ bool svg_is_whole(const std::string& svg) {
 
 namespace {
 
-// `text` with the characters XML gives a meaning escaped.
-std::string xml_escaped(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // The number in the attribute `name`="..." of `tag`, its text from after the quote in `at`; false
 // when the tag has no such attribute.
 bool attribute_number(const std::string& tag, const std::string& name, double& number, std::size_t& at,
@@ -242,7 +220,8 @@ std::string self_contained_svg(const std::string& svg, const std::string& captio
                 "0.00 0.00 " + points_text(box_width + grow) + " " + points_text(box_height + band));
     tag.replace(height_at, height_end - height_at, points_text(height + band) + "pt");
     tag.replace(width_at, width_end - width_at, points_text(new_width) + "pt");
-    const std::string name = xml_escaped(caption);
+    std::string name;
+    append_escaped(name, caption);
     tag += " role=\"img\" aria-label=\"" + name + "\"";
 
     // Graphviz's titles go: the graph's "picture" and those of its nodes and arrows.
