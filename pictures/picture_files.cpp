@@ -38,41 +38,49 @@ int pictures_taken = 0;
 const char* hook_file = "";
 int hook_line = 0;
 
-// The line of pictures.tsv of a picture whose step is held (hold_step): all but its output
-// offset, which is where the program has printed to when its next picture starts or it ends.
+// The line of pictures.tsv of a picture whose step is held (hold_step). It is written at once,
+// with the output offset of the picture, so that a reader of pictures.tsv (the live page, while
+// the program waits for a key) has it, and written again over itself, with the offset the
+// program has printed to, when its next picture starts or the program ends: the offset only
+// grows, so the new line covers the old one.
 struct HeldLine {
     bool held;
-    char folder[4096];
+    char path[4096 + 32];
+    long at;  // where the line starts in pictures.tsv
     int number;
     long in_offset;
     char rest[1024 + 512];  // caption, file and line, from the tab before the caption
 };
 HeldLine held_line;
 
-// Appends `number`'s line to the pictures.tsv of `folder`.
-void append_picture_line(const char* folder, int number, long out_offset, long in_offset, const char* rest) {
-    char path[4096 + 32];
-    std::snprintf(path, sizeof path, "%s/pictures.tsv", folder);
-    std::FILE* list = std::fopen(path, "a");
-    if (list == nullptr) {
+// Writes `number`'s line into the pictures.tsv at `path`: appended, or over the line that starts
+// at `at` when that is not negative. Returns where the line starts, or -1 when it was not written
+// (one line on standard error says so).
+long write_picture_line(const char* path, long at, int number, long out_offset, long in_offset,
+                        const char* rest) {
+    std::FILE* list = std::fopen(path, at < 0 ? "a" : "r+");
+    if (list == nullptr || (at >= 0 && std::fseek(list, at, SEEK_SET) != 0)) {
+        if (list != nullptr) std::fclose(list);
         std::fprintf(stderr, "pictures: cannot write %s\n", path);
-        return;
+        return -1;
     }
+    const long start = std::ftell(list);
     std::fprintf(list, "%02d\t%ld\t%ld%s\n", number, out_offset, in_offset, rest);
     std::fclose(list);
+    return start;
 }
 
-// Writes the held line, if any, with the output offset of now.
+// Writes the held line, if any, again with the output offset of now.
 void write_held_line() {
     if (!held_line.held) return;
     held_line.held = false;
     std::fflush(stdout);
-    append_picture_line(held_line.folder, held_line.number, std::ftell(stdout), held_line.in_offset,
-                        held_line.rest);
+    write_picture_line(held_line.path, held_line.at, held_line.number, std::ftell(stdout),
+                       held_line.in_offset, held_line.rest);
 }
 
 // Appends the picture's line to pictures.tsv: number, offsets, caption in UTF-8 on one line, and
-// the file and line of the hook that took it; or holds it back (hold_step).
+// the file and line of the hook that took it; its step held, it is noted to be written again.
 void note_picture(const Picture* picture) {
     char caption[1024];
     const bool noted = noted_caption[0] != '\0' && (picture->caption[0] == '\0' || picture->caption_default);
@@ -80,14 +88,16 @@ void note_picture(const Picture* picture) {
     for (char* c = caption; *c != '\0'; c++) {
         if (*c == '\t' || *c == '\n' || *c == '\r') *c = ' ';
     }
+    char path[sizeof held_line.path];
+    std::snprintf(path, sizeof path, "%s/pictures.tsv", picture_folder);
     char rest[sizeof held_line.rest];
     std::snprintf(rest, sizeof rest, "\t%s\t%s\t%d", caption, picture->hook_file, picture->hook_line);
-    if (!picture->held) {
-        append_picture_line(picture_folder, picture->number, picture->out_offset, picture->in_offset, rest);
-        return;
-    }
+    const long at =
+        write_picture_line(path, -1, picture->number, picture->out_offset, picture->in_offset, rest);
+    if (!picture->held || at < 0) return;
     held_line.held = true;
-    copy_text(held_line.folder, picture_folder, sizeof held_line.folder);
+    copy_text(held_line.path, path, sizeof held_line.path);
+    held_line.at = at;
     held_line.number = picture->number;
     held_line.in_offset = picture->in_offset;
     copy_text(held_line.rest, rest, sizeof held_line.rest);
