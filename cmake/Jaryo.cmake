@@ -52,30 +52,25 @@ target_link_libraries(jaryo_cp949_literals INTERFACE jaryo_base)
 #
 # The drawing itself stands beside the module or program it draws, in files of its own that
 # only the drawing build compiles: NAME_draw.cpp, compiled into the twin, and NAME_draw.h, the
-# draw functions the hooks call, included before every source of the twin and of whatever
-# links the twin. So the course's code holds nothing of the drawing but its one-line hooks, and
-# a folder's CMakeLists.txt names no drawing file. A header-only module (a template, whose
-# hooks are in its header) is the one exception: its header includes NAME_draw.h itself, in one
-# line under #ifdef JARYO_DRAWING, where its functions first need the draw functions.
+# events the hooks name. Each hooked file, compiled or header-only module or main, includes its
+# drawing header itself, after its own includes:
+#
+#   #ifdef JARYO_DRAWING
+#   #include "lists/linked_list_draw.h"
+#   #endif
+#
+# So the course's code holds nothing of the drawing but that include and its one-line hooks
+# (pictures/hooks_test.cpp checks both), and a folder's CMakeLists.txt names no drawing file.
 if(UNIX OR CMAKE_SYSTEM_NAME STREQUAL "WASI")  # WASI: the browser build, for the lesson pages
   option(JARYO_DRAWINGS "Build the drawing builds bin/draw/NAME for ./run --draw" ON)
 else()
   set(JARYO_DRAWINGS OFF)  # the picture runtime needs a POSIX C library (or WASI's)
 endif()
-# _jaryo_include_drawing_header(TARGET NAME SCOPE): NAME_draw.h of the current folder, when
-# it exists, included first in the sources of TARGET (SCOPE PRIVATE) or also of whatever links
-# it (PUBLIC, INTERFACE). It is named from the include root, so that clang's CP949 copies of the
-# headers are found before the originals.
-function(_jaryo_include_drawing_header target name scope)
-  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}_draw.h")
-    file(RELATIVE_PATH header "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${name}_draw.h")
-    target_compile_options(${target} ${scope} "SHELL:-include ${header}")
-  endif()
-endfunction()
-
 if(JARYO_DRAWINGS)
   add_library(jaryo_drawing INTERFACE)  # what every target of the drawing build links
   target_compile_definitions(jaryo_drawing INTERFACE JARYO_DRAWING)
+  # __FILE__ below the source folder (lists/linked_list.cpp): the file a picture's hook is in.
+  target_compile_options(jaryo_drawing INTERFACE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
   target_link_libraries(jaryo_drawing INTERFACE jaryo_pictures)  # pictures/CMakeLists.txt
 endif()
 
@@ -168,11 +163,6 @@ function(jaryo_add_module name)
       set(scope INTERFACE)
     endif()
     target_link_libraries(jaryo_${name}_draw ${scope} jaryo_cp949_literals jaryo_drawing ${arg_LINKS})
-    # A header-only module (a template) includes its drawing header itself, where its hooks
-    # need it; the drawing header of a compiled one is included for it.
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
-      _jaryo_include_drawing_header(jaryo_${name}_draw ${name} ${scope})
-    endif()
   endif()
 endfunction()
 
@@ -237,7 +227,6 @@ function(jaryo_add_program name)
       list(PREPEND sources ${name}_draw.cpp)
     endif()
     add_executable(draw_${name} ${sources})
-    _jaryo_include_drawing_header(draw_${name} ${name} PRIVATE)
     target_link_libraries(draw_${name} PRIVATE jaryo_cp949_literals jaryo_stream_check_draw jaryo_drawing ${links})
     set_target_properties(draw_${name} PROPERTIES
       OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin/draw$<0:>")

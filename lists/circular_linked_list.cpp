@@ -8,6 +8,10 @@
 #include "common/copy_text.h"
 #include "pictures/picture.h"
 
+#ifdef JARYO_DRAWING
+#include "lists/circular_linked_list_draw.h"
+#endif
+
 namespace jaryo::circular_linked_list {
 
 namespace {
@@ -17,7 +21,7 @@ CircularNode* new_node(const char* x) {
     CircularNode* node = allocate_record<CircularNode>();
     copy_text(node->data, x);
     node->link = node;
-    JARYO_PICTURE(mark_element(node, Mark::added));
+    JARYO_PICTURE(node_made(node));
     return node;
 }
 
@@ -61,8 +65,7 @@ void insert_circular_middle(CircularList* list, CircularNode* pre, const char* x
 void delete_circular_node(CircularList* list, CircularNode* old) {
     if (list->head == nullptr) return;
     if (list->head->link == list->head) {  // one node: it goes, whichever node was named
-        JARYO_PICTURE(mark_removed_node(list->head, list->head->data, nullptr);
-                      list_captions::note_deleted(list->head->data));
+        JARYO_PICTURE(node_deleted(list->head));
         std::free(list->head);
         list->head = nullptr;
         return;
@@ -75,7 +78,7 @@ void delete_circular_node(CircularList* list, CircularNode* old) {
     }
     pre->link = old->link;  // the list skips over `old`
     if (old == list->head) list->head = old->link;
-    JARYO_PICTURE(mark_removed_node(old, old->data, old->link); list_captions::note_deleted(old->data));
+    JARYO_PICTURE(node_deleted(old));
     std::free(old);
 }
 
@@ -84,7 +87,7 @@ CircularNode* search_circular_node(const CircularList* list, const char* x) {
     CircularNode* node = list->head;
     do {
         if (std::strcmp(node->data, x) == 0) {
-            JARYO_PICTURE(mark_element(node, Mark::found));
+            JARYO_PICTURE(node_found(node));
             return node;
         }
         node = node->link;
@@ -103,7 +106,7 @@ void print_circular_list(const CircularList* list) {
         } while (node != list->head);
     }
     std::printf(") \n");
-    JARYO_PICTURE(take_picture(draw_circular_list, list));
+    JARYO_PICTURE(list_shown(list));
 }
 
 }  // namespace jaryo::circular_linked_list

@@ -18,4 +18,21 @@ void draw_circular_list(Picture* picture, const CircularList* list) {
     } while (node != list->head);
 }
 
+void node_made(const CircularNode* node) {
+    mark_element(node, Mark::added);
+}
+
+void node_found(const CircularNode* node) {
+    mark_element(node, Mark::found);
+}
+
+void node_deleted(const CircularNode* old) {
+    mark_removed_node(old, old->data, old->link);
+    list_captions::note_deleted(old->data);
+}
+
+void list_shown(const CircularList* list) {
+    take_picture(draw_circular_list, list);
+}
+
 }  // namespace jaryo::circular_linked_list

@@ -8,6 +8,10 @@
 #include "common/copy_text.h"
 #include "pictures/picture.h"
 
+#ifdef JARYO_DRAWING
+#include "lists/doubly_linked_list_draw.h"
+#endif
+
 namespace jaryo::doubly_linked_list {
 
 DoublyList* create_doubly_list() {
@@ -19,7 +23,7 @@ DoublyList* create_doubly_list() {
 void insert_doubly_node(DoublyList* list, DoublyNode* pre, const char* x) {
     DoublyNode* node = allocate_record<DoublyNode>();
     copy_text(node->data, x);
-    JARYO_PICTURE(mark_element(node, Mark::added));
+    JARYO_PICTURE(node_made(node));
     if (list->head == nullptr) {
         node->llink = nullptr;
         node->rlink = nullptr;
@@ -46,15 +50,14 @@ void delete_doubly_node(DoublyList* list, DoublyNode* old) {
         list->head = old->rlink;  // `old` was first: its successor, or nothing, is first now
     }
     if (old->rlink != nullptr) old->rlink->llink = old->llink;  // the node after points back past `old`
-    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, old->data, old->rlink);
-                  list_captions::note_deleted(old->data));
+    JARYO_PICTURE(node_deleted(old));
     std::free(old);
 }
 
 DoublyNode* search_doubly_node(const DoublyList* list, const char* x) {
     for (DoublyNode* node = list->head; node != nullptr; node = node->rlink) {
         if (std::strcmp(node->data, x) == 0) {
-            JARYO_PICTURE(mark_element(node, Mark::found));
+            JARYO_PICTURE(node_found(node));
             return node;
         }
     }
@@ -68,7 +71,7 @@ void print_doubly_list(const DoublyList* list) {
         if (node->rlink != nullptr) std::printf(", ");
     }
     std::printf(") \n");
-    JARYO_PICTURE(take_picture(draw_doubly_list, list));
+    JARYO_PICTURE(list_shown(list));
 }
 
 }  // namespace jaryo::doubly_linked_list

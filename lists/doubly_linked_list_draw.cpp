@@ -15,4 +15,21 @@ void draw_doubly_list(Picture* picture, const DoublyList* list) {
     }
 }
 
+void node_made(const DoublyNode* node) {
+    mark_element(node, Mark::added);
+}
+
+void node_found(const DoublyNode* node) {
+    mark_element(node, Mark::found);
+}
+
+void node_deleted(const DoublyNode* old) {
+    mark_removed_two_link_node(old, old->llink, old->data, old->rlink);
+    list_captions::note_deleted(old->data);
+}
+
+void list_shown(const DoublyList* list) {
+    take_picture(draw_doubly_list, list);
+}
+
 }  // namespace jaryo::doubly_linked_list

@@ -12,4 +12,12 @@ namespace jaryo::doubly_linked_list {
 // just inserted, found or deleted marked.
 void draw_doubly_list(dot::Picture* picture, const DoublyList* list);
 
+// The events the hooks of doubly_linked_list.cpp name: a node made (marked as inserted), found, or about
+// to be freed (kept in its place in the next picture, its data in that picture's caption), and
+// the list shown, as its print does.
+void node_made(const DoublyNode* node);
+void node_found(const DoublyNode* node);
+void node_deleted(const DoublyNode* old);
+void list_shown(const DoublyList* list);
+
 }  // namespace jaryo::doubly_linked_list

@@ -8,6 +8,10 @@
 #include "common/copy_text.h"
 #include "pictures/picture.h"
 
+#ifdef JARYO_DRAWING
+#include "lists/linked_list_draw.h"
+#endif
+
 namespace jaryo::linked_list {
 
 namespace {
@@ -17,7 +21,7 @@ ListNode* new_node(const char* x) {
     ListNode* node = allocate_record<ListNode>();
     copy_text(node->data, x);
     node->link = nullptr;
-    JARYO_PICTURE(mark_element(node, Mark::added));
+    JARYO_PICTURE(node_made(node));
     return node;
 }
 
@@ -33,8 +37,7 @@ void free_linked_list(LinkedList* list) {
     while (list->head != nullptr) {
         ListNode* first = list->head;
         list->head = first->link;  // the second node becomes first before the first is freed
-        JARYO_PICTURE(mark_removed_node(first, first->data, first->link);
-                      list_captions::note_deleted(first->data));
+        JARYO_PICTURE(node_deleted(first));
         std::free(first);
     }
 }
@@ -70,8 +73,7 @@ void insert_last_node(LinkedList* list, const char* x) {
 void delete_node(LinkedList* list, ListNode* old) {
     if (list->head == nullptr) return;
     if (list->head->link == nullptr) {  // one node: it goes, whichever node was named
-        JARYO_PICTURE(mark_removed_node(list->head, list->head->data, nullptr);
-                      list_captions::note_deleted(list->head->data));
+        JARYO_PICTURE(node_deleted(list->head));
         std::free(list->head);
         list->head = nullptr;
         return;
@@ -79,7 +81,7 @@ void delete_node(LinkedList* list, ListNode* old) {
     if (old == nullptr) return;
     if (list->head == old) {  // the first of several: the second node becomes first
         list->head = old->link;
-        JARYO_PICTURE(mark_removed_node(old, old->data, old->link); list_captions::note_deleted(old->data));
+        JARYO_PICTURE(node_deleted(old));
         std::free(old);
         return;
     }
@@ -87,14 +89,14 @@ void delete_node(LinkedList* list, ListNode* old) {
     while (pre->link != nullptr && pre->link != old) pre = pre->link;
     if (pre->link == nullptr) return;  // `old` is not in this list
     pre->link = old->link;             // the list skips over `old`
-    JARYO_PICTURE(mark_removed_node(old, old->data, old->link); list_captions::note_deleted(old->data));
+    JARYO_PICTURE(node_deleted(old));
     std::free(old);
 }
 
 ListNode* search_node(const LinkedList* list, const char* x) {
     for (ListNode* node = list->head; node != nullptr; node = node->link) {
         if (std::strcmp(node->data, x) == 0) {
-            JARYO_PICTURE(mark_element(node, Mark::found));
+            JARYO_PICTURE(node_found(node));
             return node;
         }
     }
@@ -120,7 +122,7 @@ void print_list(const LinkedList* list) {
         if (node->link != nullptr) std::printf(", ");
     }
     std::printf(") \n");
-    JARYO_PICTURE(take_picture(draw_list, list));
+    JARYO_PICTURE(list_shown(list));
 }
 
 }  // namespace jaryo::linked_list

@@ -15,4 +15,21 @@ void draw_list(Picture* picture, const LinkedList* list) {
     }
 }
 
+void node_made(const ListNode* node) {
+    mark_element(node, Mark::added);
+}
+
+void node_found(const ListNode* node) {
+    mark_element(node, Mark::found);
+}
+
+void node_deleted(const ListNode* old) {
+    mark_removed_node(old, old->data, old->link);
+    list_captions::note_deleted(old->data);
+}
+
+void list_shown(const LinkedList* list) {
+    take_picture(draw_list, list);
+}
+
 }  // namespace jaryo::linked_list

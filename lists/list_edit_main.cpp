@@ -11,6 +11,10 @@
 #include "lists/linked_list.h"
 #include "pictures/picture.h"
 
+#ifdef JARYO_DRAWING
+#include "lists/linked_list_draw.h"
+#endif
+
 using namespace jaryo::linked_list;
 
 int main() {
@@ -29,7 +33,7 @@ int main() {
     } else {
         std::printf("[%s]를 찾았습니다.\n", p->data);
     }
-    JARYO_PICTURE(take_picture(draw_list, L));
+    JARYO_PICTURE(list_shown(L));
     std::getchar();
 
     std::printf("(3) 리스트의 [수] 뒤에 [금] 노드 삽입하기! \n");

@@ -699,6 +699,7 @@ bool parse_pictures(const std::string& text, std::vector<PictureMark>& marks, st
         }
         mark.number = fields[0];
         if (fields.size() > 3) mark.caption = fields[3];
+        if (fields.size() > 5 && parse_offset(fields[5], mark.source_line)) mark.source_file = fields[4];
         marks.push_back(mark);
     }
     return true;

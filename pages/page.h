@@ -33,16 +33,20 @@ bool parse_registry(const std::string& text, std::vector<ProgramInfo>& programs,
 const ProgramInfo* find_program(const std::vector<ProgramInfo>& programs, const std::string& name);
 
 // One picture moment of a drawing run, a line of pictures.tsv: the picture NAME-<number>.svg was
-// taken when the program had printed `trace_offset` bytes and read `input_offset` bytes.
+// taken when the program had printed `trace_offset` bytes and read `input_offset` bytes, by the
+// hook at line `source_line` of `source_file`.
 struct PictureMark {
     std::string number;  // "01", "02", ...
     std::size_t trace_offset;
     std::size_t input_offset;
-    std::string caption;  // UTF-8, may be empty
+    std::string caption;      // UTF-8, may be empty
+    std::string source_file;  // below the source folder, as lists/linked_list.cpp; empty when not known
+    std::size_t source_line;  // 0 when not known
 };
 
-// Reads pictures.tsv. Returns false and names the line in `error` when a line has no number,
-// no two offsets or offsets that are not whole numbers.
+// Reads pictures.tsv: number, output offset, input offset, caption, and the hook's file and line.
+// Returns false and names the line in `error` when a line has no number, no two offsets or
+// offsets that are not whole numbers.
 bool parse_pictures(const std::string& text, std::vector<PictureMark>& marks, std::string& error);
 
 // One moment a program began to read a line of input, a line of reads.tsv: it had printed

@@ -60,7 +60,7 @@ TEST(AppendEscaped, GivesAnHtmlParserBackTheSameCharacters) {
 
 // The offsets of one picture, as pictures.tsv gives them.
 PictureMark mark(const char* number, std::size_t trace_offset, std::size_t input_offset = 0) {
-    return {number, trace_offset, input_offset, ""};
+    return {number, trace_offset, input_offset, "", "", 0};
 }
 
 std::string joined_text(const std::vector<Step>& steps) {
@@ -196,12 +196,18 @@ TEST(SplitSteps, RefusesOffsetsThatGoBackwardsOrPastTheEnd) {
 TEST(ParsePictures, ReadsTheLinesAndRefusesBrokenOnes) {
     std::vector<PictureMark> marks;
     std::string error;
-    ASSERT_TRUE(parse_pictures("01\t120\t3\tL = (월)\n02\t250\t4\t\n103\t300\t5\n", marks, error)) << error;
+    ASSERT_TRUE(parse_pictures(
+        "01\t120\t3\tL = (월)\tlists/list_edit_main.cpp\t32\n02\t250\t4\t\n103\t300\t5\n", marks, error))
+        << error;
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[0].number, "01");
     EXPECT_EQ(marks[0].trace_offset, 120u);
     EXPECT_EQ(marks[0].input_offset, 3u);
     EXPECT_EQ(marks[0].caption, "L = (월)");
+    EXPECT_EQ(marks[0].source_file, "lists/list_edit_main.cpp");
+    EXPECT_EQ(marks[0].source_line, 32u);
+    EXPECT_EQ(marks[1].source_file, "");  // a line without the hook's place
+    EXPECT_EQ(marks[1].source_line, 0u);
     EXPECT_EQ(marks[2].number, "103");
     EXPECT_EQ(marks[2].caption, "");
 
@@ -461,6 +467,49 @@ TEST(SvgIsWhole, NeedsTheStartAndTheEndOfTheSvgElement) {
     EXPECT_FALSE(svg_is_whole(""));
     EXPECT_FALSE(svg_is_whole("<?xml?>\n<svg width=\"1\">\n<g/"));  // cut off
     EXPECT_FALSE(svg_is_whole("</svg><svg"));
+}
+
+// A picture as Graphviz writes it: its graph titled "picture", a node titled with its DOT name.
+const char kGraphvizSvg[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<!-- Title: picture Pages: 1 -->\n"
+    "<svg width=\"300pt\" height=\"50pt\"\n viewBox=\"0.00 0.00 300.00 50.00\" "
+    "xmlns=\"http://www.w3.org/2000/svg\">\n"
+    "<g id=\"graph0\" class=\"graph\" transform=\"translate(4 46)\">\n<title>picture</title>\n"
+    "<g id=\"node1\" class=\"node\">\n<title>n1</title>\n<text>3</text>\n</g>\n</g>\n</svg>\n";
+
+TEST(SelfContainedSvg, SaysItsCaptionFirstAndAsItsOnlyTitleAndGrowsToHoldIt) {
+    const std::string svg = self_contained_svg(kGraphvizSvg, "push 3 & <b>");
+    const std::string name = "push 3 &amp; &lt;b&gt;";
+    // Its accessible name: one <title>, the first thing in the <svg>, and aria-label.
+    std::size_t tag_end = svg.find('>', svg.find("<svg"));
+    EXPECT_EQ(svg.find("<title>"), tag_end + 2) << svg;
+    EXPECT_EQ(svg.find("<title>" + name + "</title>"), tag_end + 2) << svg;
+    EXPECT_EQ(svg.find("<title>", tag_end + 3), std::string::npos) << svg;  // not "picture", not "n1"
+    EXPECT_NE(svg.find(" role=\"img\" aria-label=\"" + name + "\">"), std::string::npos) << svg;
+    // Its first line, above the drawing, which moves down by that line.
+    std::size_t caption = svg.find(">" + name + "</text>");
+    ASSERT_NE(caption, std::string::npos) << svg;
+    EXPECT_LT(caption, svg.find("<text>3</text>"));
+    EXPECT_NE(svg.find("height=\"78.00pt\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("viewBox=\"0.00 0.00 300.00 78.00\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("width=\"300.00pt\""), std::string::npos) << svg;  // the caption fits
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+
+    // A caption wider than the drawing widens the picture, the drawing centred below it.
+    const std::string wide = self_contained_svg(kGraphvizSvg, std::string(40, 'x'));
+    EXPECT_EQ(wide.find("width=\"300.00pt\""), std::string::npos) << wide;
+    EXPECT_NE(wide.find("<g transform=\"translate("), std::string::npos) << wide;
+    EXPECT_EQ(wide.find("<g transform=\"translate(0.00 "), std::string::npos) << wide;
+
+    EXPECT_EQ(self_contained_svg("<svg width=\"1\"", "x"), "<svg width=\"1\"");  // not whole: as it is
+}
+
+TEST(StepsTable, OneLineAStepUnderItsHeading) {
+    EXPECT_EQ(steps_table({{"list_edit-01.svg", "월, 수, 일 삽입", "lists/linked_list.cpp", 126},
+                           {"list_edit-02.svg", "a\tb", "", 0}}),
+              "step\tpicture\tcaption\tsource file\tline\n"
+              "1\tlist_edit-01.svg\t월, 수, 일 삽입\tlists/linked_list.cpp\t126\n"
+              "2\tlist_edit-02.svg\ta b\t\t\n");
 }
 
 TEST(AbsolutePath, JoinsARelativePathToTheCurrentFolder) {

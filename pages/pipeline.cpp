@@ -5,8 +5,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "pages/page.h"
 
 namespace {
 
@@ -172,6 +176,104 @@ bool svg_is_whole(const std::string& svg) {
     std::size_t start = svg.find("<svg");
     std::size_t end = svg.rfind("</svg>");
     return start != std::string::npos && end != std::string::npos && end > start;
+}
+
+namespace {
+
+// The number in the attribute `name`="..." of `tag`, its text from after the quote in `at`; false
+// when the tag has no such attribute.
+bool attribute_number(const std::string& tag, const std::string& name, double& number, std::size_t& at,
+                      std::size_t& end) {
+    at = tag.find(" " + name + "=\"");
+    if (at == std::string::npos) return false;
+    at += name.size() + 3;
+    end = tag.find('"', at);
+    if (end == std::string::npos) return false;
+    number = std::strtod(tag.c_str() + at, nullptr);
+    return true;
+}
+
+// How wide `text` (UTF-8) is drawn at `size` points, about: a Hangul syllable or other wide
+// character one em, the rest 0.6 em.
+double text_width(const std::string& text, double size) {
+    double width = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+        width += c >= 0xE0 ? size : 0.6 * size;
+    }
+    return width;
+}
+
+std::string points_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+}  // namespace
+
+std::string self_contained_svg(const std::string& svg, const std::string& caption) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t tag_end = start == std::string::npos ? start : svg.find('>', start);
+    const std::size_t end = svg.rfind("</svg>");
+    if (tag_end == std::string::npos || end == std::string::npos || end < tag_end) return svg;
+    std::string tag = svg.substr(start, tag_end - start);
+    double width = 0, height = 0, box_width = 0, box_height = 0;
+    std::size_t width_at, width_end, height_at, height_end, box_at, box_end;
+    if (!attribute_number(tag, "width", width, width_at, width_end) ||
+        !attribute_number(tag, "height", height, height_at, height_end) ||
+        !attribute_number(tag, "viewBox", box_width, box_at, box_end)) {
+        return svg;
+    }
+    // viewBox="x y width height": Graphviz's is "0.00 0.00 W H", in points as width and height are.
+    const std::string box = tag.substr(box_at, box_end - box_at);
+    if (std::sscanf(box.c_str(), "%*f %*f %lf %lf", &box_width, &box_height) != 2) return svg;
+
+    const double size = 16, band = 28;  // the caption's size and the height of its line, in points
+    const double caption_width = text_width(caption, size) + 16;
+    const double new_width = caption_width > width ? caption_width : width;
+    const double grow = new_width - width;
+    // Attributes last to first, so that the positions found stay right.
+    tag.replace(box_at, box_end - box_at,
+                "0.00 0.00 " + points_text(box_width + grow) + " " + points_text(box_height + band));
+    tag.replace(height_at, height_end - height_at, points_text(height + band) + "pt");
+    tag.replace(width_at, width_end - width_at, points_text(new_width) + "pt");
+    std::string name;
+    append_escaped(name, caption);
+    tag += " role=\"img\" aria-label=\"" + name + "\"";
+
+    // Graphviz's titles go: the graph's "picture" and those of its nodes and arrows.
+    std::string drawing = svg.substr(tag_end + 1, end - tag_end - 1);
+    for (std::size_t at; (at = drawing.find("<title>")) != std::string::npos;) {
+        std::size_t close = drawing.find("</title>", at);
+        if (close == std::string::npos) break;
+        std::size_t line_end = close + 8;
+        if (line_end < drawing.size() && drawing[line_end] == '\n') ++line_end;
+        drawing.erase(at, line_end - at);
+    }
+    std::string out = svg.substr(0, start) + tag + ">\n<title>" + name + "</title>\n";
+    out += "<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    out += "<text x=\"8\" y=\"" + points_text(band - 9) +
+           "\" font-family=\"NanumGothic,sans-serif\" font-size=\"" + points_text(size) +
+           "\" font-weight=\"bold\" fill=\"#212121\">" + name + "</text>\n";
+    out += "<g transform=\"translate(" + points_text(grow / 2) + " " + points_text(band) + ")\">" + drawing +
+           "</g>\n";
+    out += svg.substr(end);
+    return out;
+}
+
+std::string steps_table(const std::vector<StepLine>& steps) {
+    std::string table = "step\tpicture\tcaption\tsource file\tline\n";
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        std::string caption = steps[k].caption;
+        for (char& c : caption)
+            if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+        table += std::to_string(k + 1) + "\t" + steps[k].picture + "\t" + caption + "\t" +
+                 steps[k].source_file + "\t" +
+                 (steps[k].source_line > 0 ? std::to_string(steps[k].source_line) : "") + "\n";
+    }
+    return table;
 }
 
 std::string absolute_path(const std::string& path, const std::string& current_folder) {

@@ -72,6 +72,25 @@ bool is_numbered_picture(const std::string& file, const std::string& name);
 // True when `svg` is a whole SVG document as Graphviz writes it: an <svg element and its end.
 bool svg_is_whole(const std::string& svg);
 
+// A picture file that says what it shows by itself, for a slide or a document: the SVG document
+// `svg` as Graphviz wrote it, with `caption` (UTF-8) written as its first line above the
+// drawing and as its accessible name (its one <title>, first in the <svg>, and aria-label), in
+// place of Graphviz's titles (the graph's "picture", the names of its nodes and arrows). `svg`
+// as it is when it is not whole.
+std::string self_contained_svg(const std::string& svg, const std::string& caption);
+
+// One step of a drawing run as steps.tsv lists it beside the pictures.
+struct StepLine {
+    std::string picture;      // NAME-NN.svg
+    std::string caption;      // UTF-8
+    std::string source_file;  // the file of the hook that took the picture, as lists/linked_list.cpp
+    std::size_t source_line;  // its line; 0 when not known
+};
+
+// steps.tsv: a heading line, then one line a step, "1<TAB>NAME-01.svg<TAB>caption<TAB>file<TAB>line"
+// (the caption's tabs and line breaks as blanks; an unknown line left empty).
+std::string steps_table(const std::vector<StepLine>& steps);
+
 // `path` as an absolute path, taken from `current_folder` (itself absolute) when relative;
 // "." and ".." are resolved as written, without looking at the disk.
 std::string absolute_path(const std::string& path, const std::string& current_folder);

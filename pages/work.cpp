@@ -580,14 +580,24 @@ bool write_pictures(const std::string& name, const DrawingRun& run, const std::s
     Folder folder;
     if (!lock_folder(folder_path, true, folder)) return false;
     std::vector<std::string> temporaries, names;
-    for (const PictureMark& mark : run.marks) names.push_back(name + "-" + mark.number + ".svg");
+    std::vector<StepLine> steps;
+    for (const PictureMark& mark : run.marks) {
+        names.push_back(name + "-" + mark.number + ".svg");
+        steps.push_back({names.back(), mark.caption, mark.source_file, mark.source_line});
+    }
+    names.push_back("steps.tsv");
     // Nothing is written unless every picture can take its place and every old one can go.
     const std::vector<std::string> old = numbered_pictures(folder, name);
     bool ok = all_replaceable(folder, names) && all_replaceable(folder, old);
     for (std::size_t k = 0; ok && k < run.marks.size(); ++k) {
         std::string svg, temporary;
         ok = !stopped() && read_file(run.work + "/" + names[k], svg) &&
-             write_temporary(folder, names[k], svg, temporary);
+             write_temporary(folder, names[k], self_contained_svg(svg, run.marks[k].caption), temporary);
+        temporaries.push_back(temporary);
+    }
+    if (ok) {
+        std::string temporary;
+        ok = !stopped() && write_temporary(folder, "steps.tsv", steps_table(steps), temporary);
         temporaries.push_back(temporary);
     }
     if (ok) {

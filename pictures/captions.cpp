@@ -41,6 +41,15 @@ void note_caption(const char* format, ...) {
     va_end(given);
 }
 
+void note_peek(const void* element, const char* end, const char* item) {
+    mark_element(element, Mark::found);
+    // CP949 "peek → %s: 꺼내지 않고 %s의 원소만 봅니다"
+    note_caption(
+        "peek \xa1\xe6 %s: \xb2\xa8\xb3\xbb\xc1\xf6 \xbe\xca\xb0\xed %s\xc0\xc7 \xbf\xf8\xbc\xd2\xb8\xb8 "
+        "\xba\xbe\xb4\xcf\xb4\xd9",
+        item, end);
+}
+
 // A number read aloud ends in its last digit's syllable (일, 이, 삼, ...), or for 0 in 영 or a
 // place (십, 백, 천, 만), all of which end in a consonant.
 const char* subject_particle(int n) {

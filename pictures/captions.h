@@ -30,6 +30,11 @@ void note_caption(const char* format, ...)
 #endif
     ;
 
+// Marks `element` as the one a peek read, and notes the one caption of every peek: `item` the
+// element's text, `end` the end the peek reads at ("top", "front", "rear"), as
+// "peek → 3: 꺼내지 않고 top의 원소만 봅니다".
+void note_peek(const void* element, const char* end, const char* item);
+
 // The particles (CP949) a caption puts after the number `n` read aloud: 이 or 가 ("60이 올라감", "75가
 // 올라감"), and 으로 or 로 ("13으로 줄어듦", "7로 줄어듦").
 const char* subject_particle(int n);

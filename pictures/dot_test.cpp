@@ -70,6 +70,31 @@ TEST(PictureFiles, AreNumberedAndListedWithTheirPlaceInTheTrace) {
     }
 }
 
+// A picture whose step is held is listed at once (a live page reads it while the program waits)
+// and listed again, over that line, with the offset of its step's end: where the next picture
+// starts.
+TEST(PictureFiles, AHeldStepRunsOnToTheNextPictureAndIsListedAtOnce) {
+    std::vector<PictureText> pictures;
+    std::string listed_at_once;
+    capture_output(
+        [&] {
+            pictures = pictures_taken_by([&] {
+                std::printf("(1) 첫째 ");
+                take_picture_with_next_line([](Picture* p) { set_caption(p, "peek"); });
+                listed_at_once =
+                    jaryo::test::file_bytes(std::string(std::getenv("JARYO_PICTURES")) + "/pictures.tsv");
+                std::printf("\n peek : A \n");
+                take_picture([](Picture*) {});
+            });
+        },
+        "");
+    // "(1) 첫째 " is 9 bytes of CP949, "\n peek : A \n" 12 more.
+    EXPECT_EQ(listed_at_once.rfind("01\t9\t0\tpeek\t", 0), 0u) << listed_at_once;
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(same_bytes("01\t21\t0\tpeek", pictures[0].listed));
+    EXPECT_TRUE(same_bytes("02\t21\t0\t", pictures[1].listed));
+}
+
 TEST(PictureFiles, NoneWithoutAFolder) {
     bool drawn = false;
     unsetenv("JARYO_PICTURES");

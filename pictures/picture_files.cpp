@@ -64,11 +64,16 @@ int pictures_taken = 0;
 
 // Ends the drawing build when the file at `path` cannot be written (errno says why, cleared
 // when the file was opened): one line on standard error, the trace printed so far kept as it
-// is, and a failure status, so that no picture is lost in silence.
+// is, and a failure status, so that no picture is lost in silence. While the program exits
+// (the held line is written then) exit may not be called again: the output is flushed and the
+// program ends at once.
+bool exiting = false;
 [[noreturn]] void cannot_write(const char* path) {
     const int error = errno != 0 ? errno : EIO;
     std::fprintf(stderr, "pictures: cannot write %s: %s\n", path, std::strerror(error));
-    std::exit(EXIT_FAILURE);
+    if (!exiting) std::exit(EXIT_FAILURE);
+    std::fflush(stdout);
+    std::_Exit(EXIT_FAILURE);
 }
 
 // Closes `file`, written to `path`, or ends the drawing build when any of its writes failed.
@@ -77,22 +82,77 @@ void close_written(std::FILE* file, const char* path) {
     if (std::fclose(file) != 0 || failed) cannot_write(path);
 }
 
-// Appends the picture's line to pictures.tsv: number, offsets, caption in UTF-8 on one line.
-void note_picture(const Picture* picture) {
+// The hook that runs now (note_hook): its file and line.
+const char* hook_file = "";
+int hook_line = 0;
+
+// The line of pictures.tsv of a picture whose step is held (hold_step). It is written at once,
+// with the output offset of the picture, so that a reader of pictures.tsv (the live page, while
+// the program waits for a key) has it, and written again over itself, with the offset the
+// program has printed to, when its next picture starts or the program ends: the offset only
+// grows, so the new line covers the old one.
+struct HeldLine {
+    bool held;
     char path[4096 + 32];
-    std::snprintf(path, sizeof path, "%s/pictures.tsv", picture_folder);
-    std::FILE* list = std::fopen(path, "a");
+    long at;  // where the line starts in pictures.tsv
+    int number;
+    long in_offset;
+    char rest[1024 + 512];  // caption, file and line, from the tab before the caption
+};
+HeldLine held_line;
+
+// Writes `number`'s line into the pictures.tsv at `path`: appended, or over the line that starts
+// at `at` when that is not negative. Returns where the line starts; a line that cannot be written
+// ends the drawing build (cannot_write).
+long write_picture_line(const char* path, long at, int number, long out_offset, long in_offset,
+                        const char* rest) {
+    std::FILE* list = std::fopen(path, at < 0 ? "a" : "r+");
     if (list == nullptr) cannot_write(path);
     errno = 0;
+    if (at >= 0 && std::fseek(list, at, SEEK_SET) != 0) cannot_write(path);
+    const long start = std::ftell(list);
+    std::fprintf(list, "%02d\t%ld\t%ld%s\n", number, out_offset, in_offset, rest);
+    close_written(list, path);
+    return start;
+}
+
+// Writes the held line, if any, again with the output offset of now.
+void write_held_line() {
+    if (!held_line.held) return;
+    held_line.held = false;
+    std::fflush(stdout);
+    write_picture_line(held_line.path, held_line.at, held_line.number, std::ftell(stdout),
+                       held_line.in_offset, held_line.rest);
+}
+
+// The same, as the program exits.
+void write_held_line_at_exit() {
+    exiting = true;
+    write_held_line();
+}
+
+// Appends the picture's line to pictures.tsv: number, offsets, caption in UTF-8 on one line, and
+// the file and line of the hook that took it; its step held, it is noted to be written again.
+void note_picture(const Picture* picture) {
     char caption[1024];
     const bool noted = noted_caption[0] != '\0' && (picture->caption[0] == '\0' || picture->caption_default);
     to_utf8(noted ? noted_caption : picture->caption, caption, sizeof caption);
     for (char* c = caption; *c != '\0'; c++) {
         if (*c == '\t' || *c == '\n' || *c == '\r') *c = ' ';
     }
-    std::fprintf(list, "%02d\t%ld\t%ld\t%s\n", picture->number, picture->out_offset, picture->in_offset,
-                 caption);
-    close_written(list, path);
+    char path[sizeof held_line.path];
+    std::snprintf(path, sizeof path, "%s/pictures.tsv", picture_folder);
+    char rest[sizeof held_line.rest];
+    std::snprintf(rest, sizeof rest, "\t%s\t%s\t%d", caption, picture->hook_file, picture->hook_line);
+    const long at =
+        write_picture_line(path, -1, picture->number, picture->out_offset, picture->in_offset, rest);
+    if (!picture->held) return;
+    held_line.held = true;
+    copy_text(held_line.path, path, sizeof held_line.path);
+    held_line.at = at;
+    held_line.number = picture->number;
+    held_line.in_offset = picture->in_offset;
+    copy_text(held_line.rest, rest, sizeof held_line.rest);
 }
 
 }  // namespace
@@ -100,6 +160,7 @@ void note_picture(const Picture* picture) {
 Picture* start_picture() {
     const char* folder = std::getenv("JARYO_PICTURES");
     if (folder == nullptr || folder[0] == '\0') return nullptr;
+    write_held_line();  // its step ends where this one starts
     std::fflush(stdout);
     if (std::strcmp(folder, picture_folder) != 0) {  // a new folder starts at picture 01
         copy_text(picture_folder, folder, sizeof picture_folder);
@@ -108,6 +169,8 @@ Picture* start_picture() {
     Picture* picture = static_cast<Picture*>(std::calloc(1, sizeof(Picture)));
     if (picture == nullptr) return nullptr;
     picture->number = ++pictures_taken;
+    picture->hook_file = hook_file;
+    picture->hook_line = hook_line;
     picture->out_offset = std::ftell(stdout);
     picture->in_offset = std::ftell(stdin);
     std::snprintf(picture->path, sizeof picture->path, "%s/%s-%02d.dot", picture_folder, program_name(),
@@ -123,6 +186,17 @@ Picture* start_picture() {
         "  edge [color=\"#37474f\" arrowsize=0.8 penwidth=1.2];\n",
         picture->dot);
     return picture;
+}
+
+void note_hook(const char* file, int line) {
+    hook_file = file;
+    hook_line = line;
+}
+
+void hold_step(Picture* picture) {
+    static const bool at_exit =
+        std::atexit(write_held_line_at_exit) == 0;  // the last one ends with the program
+    if (at_exit) picture->held = true;
 }
 
 void finish_picture(Picture* picture) {

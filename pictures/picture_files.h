@@ -26,4 +26,25 @@ void take_picture(Draw draw, Given... given) {
     finish_picture(picture);
 }
 
+// Notes where the hook that runs now stands, for the pictures it takes: JARYO_PICTURE
+// (pictures/picture.h) gives its __FILE__, below the source folder (lists/linked_list.cpp), and
+// __LINE__.
+void note_hook(const char* file, int line);
+
+// Lets the step of `picture` run on to what the program prints after it, up to its next
+// picture or its end, instead of ending where the picture was taken: for a picture taken in an
+// operation whose result its caller prints on a line of its own ("peek Front item : F").
+void hold_step(Picture* picture);
+
+// Takes one picture drawn by draw(picture, given...) whose step holds what the program prints
+// next (hold_step).
+template <typename Draw, typename... Given>
+void take_picture_with_next_line(Draw draw, Given... given) {
+    Picture* picture = start_picture();
+    if (picture == nullptr) return;
+    hold_step(picture);
+    draw(picture, given...);
+    finish_picture(picture);
+}
+
 }  // namespace jaryo::dot

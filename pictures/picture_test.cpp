@@ -9,6 +9,7 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -290,7 +291,16 @@ std::vector<PictureText> read_folder(const std::string& folder) {
             if (file.size() > number.size() + 5 &&
                 file.substr(file.size() - number.size() - 5) == "-" + number + ".dot") {
                 std::string dot = file_bytes(folder + "/" + file);
-                pictures.push_back({to_cp949(read_picture(dot)), to_cp949(line), dot});
+                // The hook's file and line are the last two fields, after the caption.
+                const std::size_t line_at = line.rfind('\t');
+                const std::size_t file_at =
+                    line_at == 0 || line_at == std::string::npos ? line_at : line.rfind('\t', line_at - 1);
+                std::string up_to_caption = line, source;
+                if (file_at != std::string::npos && std::count(line.begin(), line.end(), '\t') >= 5) {
+                    up_to_caption = line.substr(0, file_at);
+                    source = line.substr(file_at + 1, line_at - file_at - 1) + ":" + line.substr(line_at + 1);
+                }
+                pictures.push_back({to_cp949(read_picture(dot)), to_cp949(up_to_caption), source, dot});
             }
         }
     }

@@ -39,7 +39,8 @@ namespace jaryo::test {
 // What one picture says, in the lines above, and its line in pictures.tsv.
 struct PictureText {
     std::string lines;   // each line ends in "\n"
-    std::string listed;  // its pictures.tsv line, without the line break
+    std::string listed;  // its pictures.tsv line up to its caption: number, offsets, caption
+    std::string source;  // the file and line of the hook that took it, "lists/linked_list.cpp:126"
     std::string dot;     // the DOT file itself (UTF-8)
 };
 

@@ -111,6 +111,19 @@ class RunDraw : public ::testing::Test {
 
 const char kRun[] = "'" JARYO_RUN_SCRIPT "'";
 
+// The line number of the first line of the source `path` (below the source folder, where ./run
+// is) that holds `text`, or "" when none does.
+std::string line_of(const std::string& path, const std::string& text) {
+    const std::string run = JARYO_RUN_SCRIPT;
+    std::istringstream source(file_bytes(run.substr(0, run.rfind('/') + 1) + path));
+    int number = 0;
+    for (std::string line; std::getline(source, line);) {
+        ++number;
+        if (line.find(text) != std::string::npos) return std::to_string(number);
+    }
+    return "";
+}
+
 // Keys for bst_menu: `count` insertions of letters from `first` on, then the quitting choice.
 // Each insertion takes a picture.
 std::string bst_keys(int count, char first = 'A') {
@@ -133,13 +146,31 @@ TEST_F(RunDraw, PrintsTheTraceInUtf8AndWritesOneSvgPerPicture) {
     const std::string last_line = "L = (\xea\xb8\x88, \xec\x88\x98, \xec\x9b\x94) \n";
     ASSERT_GE(ran.out.size(), last_line.size()) << ran.err;
     EXPECT_EQ(ran.out.substr(ran.out.size() - last_line.size()), last_line);
-    std::string listed;
-    for (const char* number : {"01", "02", "03", "04", "05"}) {
-        std::string svg = pictures + "/list_edit-" + number + ".svg";
-        listed += "wrote " + svg + "\n";
-        EXPECT_EQ(file_bytes(svg).rfind("<?xml", 0), 0u) << svg;
+    // Each picture says what it shows, and steps.tsv lists them with the hook that took each
+    // (UTF-8, spelled out: 월, 수, 일 삽입 / 수 탐색: 찾음 / 금 삽입 / 일 삭제 / 연결 리스트 L).
+    const char* const kCaptions[] = {
+        "\xec\x9b\x94, \xec\x88\x98, \xec\x9d\xbc \xec\x82\xbd\xec\x9e\x85",
+        "\xec\x88\x98 \xed\x83\x90\xec\x83\x89: \xec\xb0\xbe\xec\x9d\x8c",
+        "\xea\xb8\x88 \xec\x82\xbd\xec\x9e\x85",
+        "\xec\x9d\xbc \xec\x82\xad\xec\xa0\x9c",
+        "\xec\x97\xb0\xea\xb2\xb0 \xeb\xa6\xac\xec\x8a\xa4\xed\x8a\xb8 L",
+    };
+    const std::string print =
+        "lists/linked_list.cpp\t" + line_of("lists/linked_list.cpp", "JARYO_PICTURE(list_shown(list));");
+    const std::string search =
+        "lists/list_edit_main.cpp\t" + line_of("lists/list_edit_main.cpp", "JARYO_PICTURE(list_shown(L));");
+    const std::string kHooks[] = {print, search, print, print, print};
+    std::string listed, steps = "step\tpicture\tcaption\tsource file\tline\n";
+    for (int k = 0; k < 5; ++k) {
+        const std::string file = "list_edit-0" + std::to_string(k + 1) + ".svg";
+        std::string svg = file_bytes(pictures + "/" + file);
+        listed += "wrote " + pictures + "/" + file + "\n";
+        steps += std::to_string(k + 1) + "\t" + file + "\t" + kCaptions[k] + "\t" + kHooks[k] + "\n";
+        EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << file;
+        EXPECT_NE(svg.find("<title>" + std::string(kCaptions[k]) + "</title>"), std::string::npos) << file;
     }
-    EXPECT_EQ(ran.err, listed);
+    EXPECT_EQ(ran.err, listed + "wrote " + pictures + "/steps.tsv\n");
+    EXPECT_EQ(file_bytes(pictures + "/steps.tsv"), steps);
 
     // A second run replaces the pictures of the first, and leaves other files alone.
     std::ofstream(pictures + "/list_edit-09.svg") << "old";
@@ -204,8 +235,9 @@ TEST_F(RunDraw, EachInputAndFolderHasItsStatusMessageAndFiles) {
         {run + " --page list_build link.html", 0, "Wrote " + folder_ + "/link.html.\n",
          "link.html|target.txt", ""},
         // A folder whose name starts with -.
-        {run + " --draw list_build -- -pics", 0, "wrote -pics/list_build-05.svg\n",
-         "list_build-01.svg|list_build-02.svg|list_build-03.svg|list_build-04.svg|list_build-05.svg",
+        {run + " --draw list_build -- -pics", 0, "wrote -pics/list_build-05.svg\nwrote -pics/steps.tsv\n",
+         "list_build-01.svg|list_build-02.svg|list_build-03.svg|list_build-04.svg|list_build-05.svg|steps."
+         "tsv",
          "-pics"},
         // The default places are in the current folder, and the page's is said absolute.
         {run + " --draw list_build", 0, "wrote list_build-pictures/list_build-01.svg\n",
@@ -263,9 +295,9 @@ TEST_F(RunDraw, TwoRunsIntoOneFolderEachLeaveAWholeSetOfPictures) {
             run + " --draw bst_menu D < small.txt > /dev/null 2> b.err; echo $? > b.status; wait");
         EXPECT_EQ(file_bytes(folder_ + "/a.status") + file_bytes(folder_ + "/b.status"), "0\n0\n")
             << both.err;
-        // The folder holds the 40 pictures of one run, each whole.
+        // The folder holds the 40 pictures of one run, each whole, and its steps.tsv.
         std::string listing = names_in("D");
-        EXPECT_EQ(std::count(listing.begin(), listing.end(), '|'), 39) << listing;
+        EXPECT_EQ(std::count(listing.begin(), listing.end(), '|'), 40) << listing;
         int capitals = 0, small = 0;
         for (int k = 1; k <= 40; ++k) {
             char name[64];

@@ -115,6 +115,9 @@ struct Picture {
     int number;
     long out_offset;
     long in_offset;
+    const char* hook_file;  // the hook that took it (note_hook)
+    int hook_line;
+    bool held;             // its line of pictures.tsv waits for its step's end (hold_step)
     char caption[256];     // CP949
     bool caption_default;  // given by default_caption: a noted caption comes first
     bool top_down;

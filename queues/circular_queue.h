@@ -34,7 +34,7 @@ inline CircularQueue* create_queue() {
     CircularQueue* Q = allocate_record<CircularQueue>();
     Q->front = 0;
     Q->rear = 0;
-    JARYO_PICTURE(note_new_queue(Q));
+    JARYO_PICTURE(queue_created(Q));
     return Q;
 }
 
@@ -58,8 +58,7 @@ inline void enqueue(CircularQueue* Q, char item) {
     if (is_queue_full(Q)) return;
     Q->rear = next_slot(Q->rear);
     Q->queue[Q->rear] = item;
-    JARYO_PICTURE(note_slot_written(Q, Q->rear); mark_element(&Q->queue[Q->rear], Mark::added);
-                  note_caption("삽입 %c: rear에 넣습니다", item));
+    JARYO_PICTURE(enqueued(Q, Q->rear));
 }
 
 // Removes the first element and returns it. An empty queue ends the process with status 1
@@ -67,8 +66,7 @@ inline void enqueue(CircularQueue* Q, char item) {
 inline char dequeue(CircularQueue* Q) {
     if (is_queue_empty(Q)) std::exit(1);
     Q->front = next_slot(Q->front);  // front moves onto the first element, which now counts as gone
-    JARYO_PICTURE(mark_element(&Q->queue[Q->front], Mark::removed);
-                  note_caption("삭제 → %c: front에서 꺼냅니다", Q->queue[Q->front]));
+    JARYO_PICTURE(dequeued(Q, Q->front));
     return Q->queue[Q->front];
 }
 
@@ -76,9 +74,7 @@ inline char dequeue(CircularQueue* Q) {
 // with status 1 once is_queue_empty has printed its message.
 inline char peek_queue(CircularQueue* Q) {
     if (is_queue_empty(Q)) std::exit(1);
-    JARYO_PICTURE(mark_element(&Q->queue[next_slot(Q->front)], Mark::found);
-                  note_caption("peek → %c: 꺼내지 않고 front의 원소만 봅니다", Q->queue[next_slot(Q->front)]);
-                  take_picture(draw_queue, Q));
+    JARYO_PICTURE(peeked(Q, next_slot(Q->front)));
     return Q->queue[next_slot(Q->front)];
 }
 
@@ -91,7 +87,7 @@ inline void print_queue(CircularQueue* Q) {
     std::printf(" Circular Queue : [");
     for (int i = first; i != last; i = next_slot(i)) std::printf("%3c", Q->queue[i]);
     std::printf(" ] ");
-    JARYO_PICTURE(take_picture(draw_queue, Q));
+    JARYO_PICTURE(queue_shown(Q));
 }
 
 }  // namespace jaryo::circular_queue

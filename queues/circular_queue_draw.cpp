@@ -52,13 +52,29 @@ bool holds_element(const CircularQueue* Q, int i) {
 
 }  // namespace
 
-void note_new_queue(const CircularQueue* Q) {
+void queue_created(const CircularQueue* Q) {
     // A queue may be made where one that is gone had its table entry.
     for (bool& written : slots_of(Q)->written) written = false;
 }
 
-void note_slot_written(const CircularQueue* Q, int slot) {
+void enqueued(CircularQueue* Q, int slot) {
     slots_of(Q)->written[slot] = true;
+    mark_element(&Q->queue[slot], Mark::added);
+    note_caption("삽입 %c: rear에 넣습니다", Q->queue[slot]);
+}
+
+void dequeued(CircularQueue* Q, int slot) {
+    mark_element(&Q->queue[slot], Mark::removed);
+    note_caption("삭제 → %c: front에서 꺼냅니다", Q->queue[slot]);
+}
+
+void peeked(CircularQueue* Q, int slot) {
+    note_peek(&Q->queue[slot], "front", element_text(Q->queue[slot]).text);
+    take_picture(draw_queue, Q);
+}
+
+void queue_shown(CircularQueue* Q) {
+    take_picture(draw_queue, Q);
 }
 
 void draw_queue(Picture* picture, CircularQueue* Q) {

@@ -8,12 +8,16 @@ namespace jaryo::circular_queue {
 
 struct CircularQueue;
 
-// Notes that Q is a new queue: none of its slots has been written yet. (Its slots hold what
-// its allocation left there; the pictures show such a slot empty and never read it.)
-void note_new_queue(const CircularQueue* Q);
-
-// Notes that enqueue has just written the slot `slot` of Q.
-void note_slot_written(const CircularQueue* Q, int slot);
+// The events the hooks of circular_queue.h name. A new queue: none of its slots has been
+// written yet (its slots hold what its allocation left there; the pictures show such a slot
+// empty and never read it). An element just put into the slot `slot`; the element of `slot`
+// just taken out (front has moved onto it); the one a peek reads there (a picture of its own);
+// and the queue shown, as its print does.
+void queue_created(const CircularQueue* Q);
+void enqueued(CircularQueue* Q, int slot);
+void dequeued(CircularQueue* Q, int slot);
+void peeked(CircularQueue* Q, int slot);
+void queue_shown(CircularQueue* Q);
 
 // Draws the queue as the ring of its QUEUE_SIZE slots, each followed by the next and the last
 // by the first, with front and rear pointing at their slots: the slots that hold no element

@@ -7,6 +7,10 @@
 #include "common/allocate.h"
 #include "pictures/picture.h"
 
+#ifdef JARYO_DRAWING
+#include "queues/deque_draw.h"
+#endif
+
 namespace jaryo::deque {
 
 namespace {
@@ -17,7 +21,6 @@ DequeNode* new_node(char item) {
     node->data = item;
     node->llink = nullptr;
     node->rlink = nullptr;
-    JARYO_PICTURE(mark_element(node, Mark::added));
     return node;
 }
 
@@ -38,7 +41,7 @@ int is_deque_empty(Deque* DQ) {
 
 void insert_front(Deque* DQ, char item) {
     DequeNode* node = new_node(item);
-    JARYO_PICTURE(note_caption("front 삽입 %c", item));
+    JARYO_PICTURE(inserted_front(node));
     if (DQ->front == nullptr) {
         DQ->front = node;  // the only node is both front and rear
         DQ->rear = node;
@@ -51,7 +54,7 @@ void insert_front(Deque* DQ, char item) {
 
 void insert_rear(Deque* DQ, char item) {
     DequeNode* node = new_node(item);
-    JARYO_PICTURE(note_caption("rear 삽입 %c", item));
+    JARYO_PICTURE(inserted_rear(node));
     if (DQ->rear == nullptr) {
         DQ->front = node;  // the only node is both front and rear
         DQ->rear = node;
@@ -73,8 +76,7 @@ char delete_front(Deque* DQ) {
         DQ->front = old->rlink;      // the second node becomes the front
         DQ->front->llink = nullptr;  // and no longer looks back to the old one
     }
-    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, element_text(item).text, old->rlink);
-                  note_caption("front 삭제 → %c", item));
+    JARYO_PICTURE(deleted_front(old));
     std::free(old);
     return item;
 }
@@ -90,23 +92,20 @@ char delete_rear(Deque* DQ) {
         DQ->rear = old->llink;      // the node before it becomes the rear
         DQ->rear->rlink = nullptr;  // and no longer looks on to the old one
     }
-    JARYO_PICTURE(mark_removed_two_link_node(old, old->llink, element_text(item).text, old->rlink);
-                  note_caption("rear 삭제 → %c", item));
+    JARYO_PICTURE(deleted_rear(old));
     std::free(old);
     return item;
 }
 
 char peek_front(Deque* DQ) {
     if (is_deque_empty(DQ)) return '\0';
-    JARYO_PICTURE(mark_element(DQ->front, Mark::found);
-                  note_caption("peek front → %c: 꺼내지 않고 front의 원소만 봅니다", DQ->front->data));
+    JARYO_PICTURE(peeked_front(DQ));
     return DQ->front->data;
 }
 
 char peek_rear(Deque* DQ) {
     if (is_deque_empty(DQ)) return '\0';
-    JARYO_PICTURE(mark_element(DQ->rear, Mark::found);
-                  note_caption("peek rear → %c: 꺼내지 않고 rear의 원소만 봅니다", DQ->rear->data));
+    JARYO_PICTURE(peeked_rear(DQ));
     return DQ->rear->data;
 }
 
@@ -114,7 +113,7 @@ void print_deque(Deque* DQ) {
     std::printf("DeQue : [");
     for (DequeNode* p = DQ->front; p != nullptr; p = p->rlink) std::printf("%3c", p->data);
     std::printf(" ] ");
-    JARYO_PICTURE(take_picture(draw_deque, DQ));
+    JARYO_PICTURE(deque_shown(DQ));
 }
 
 }  // namespace jaryo::deque

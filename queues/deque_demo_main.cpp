@@ -10,7 +10,6 @@
 //    rear  삽입 C>> DeQue : [  B  A  C ]
 #include <cstdio>
 
-#include "pictures/picture.h"
 #include "queues/deque.h"
 
 using namespace jaryo::deque;
@@ -49,10 +48,8 @@ int main() {
 
     item = peek_front(DQ);
     std::printf("\n peek Front item : %c \n", item);
-    JARYO_PICTURE(take_picture(draw_deque, DQ));
     item = peek_rear(DQ);
     std::printf(" peek Rear item : %c \n", item);
-    JARYO_PICTURE(take_picture(draw_deque, DQ));
 
     std::getchar();
     return 0;

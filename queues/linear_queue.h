@@ -42,7 +42,7 @@ inline int is_queue_empty(ArrayQueue* Q) {
 inline int is_queue_full(ArrayQueue* Q) {
     if (Q->rear != QUEUE_SIZE - 1) return 0;
     std::printf(" Queue is full! ");
-    JARYO_PICTURE(note_caption("가득 참: rear가 마지막 칸 %d에 있어 더 넣을 수 없습니다", Q->rear));
+    JARYO_PICTURE(found_full(Q));
     return 1;
 }
 
@@ -50,16 +50,14 @@ inline int is_queue_full(ArrayQueue* Q) {
 inline void enqueue(ArrayQueue* Q, char item) {
     if (is_queue_full(Q)) return;
     Q->queue[++Q->rear] = item;  // rear moves on first, then the item goes into the new slot
-    JARYO_PICTURE(mark_element(&Q->queue[Q->rear], Mark::added);
-                  note_caption("삽입 %c: rear에 넣습니다", item));
+    JARYO_PICTURE(enqueued(Q, Q->rear));
 }
 
 // Removes the first element and returns it. An empty queue removes nothing and returns the
 // null character (is_queue_empty says so).
 inline char dequeue(ArrayQueue* Q) {
     if (is_queue_empty(Q)) return '\0';
-    JARYO_PICTURE(mark_element(&Q->queue[Q->front + 1], Mark::removed);
-                  note_caption("삭제 → %c: front에서 꺼냅니다", Q->queue[Q->front + 1]));
+    JARYO_PICTURE(dequeued(Q, Q->front + 1));
     return Q->queue[++Q->front];  // front moves onto the first element, which now counts as gone
 }
 
@@ -67,9 +65,7 @@ inline char dequeue(ArrayQueue* Q) {
 // with status 1 once is_queue_empty has printed its message.
 inline char peek_queue(ArrayQueue* Q) {
     if (is_queue_empty(Q)) std::exit(1);
-    JARYO_PICTURE(mark_element(&Q->queue[Q->front + 1], Mark::found);
-                  note_caption("peek → %c: 꺼내지 않고 front의 원소만 봅니다", Q->queue[Q->front + 1]);
-                  take_picture(draw_queue, Q));
+    JARYO_PICTURE(peeked(Q, Q->front + 1));
     return Q->queue[Q->front + 1];
 }
 
@@ -79,7 +75,7 @@ inline void print_queue(ArrayQueue* Q) {
     std::printf(" Queue : [");
     for (int i = Q->front + 1; i <= Q->rear; i++) std::printf("%3c", Q->queue[i]);
     std::printf(" ]");
-    JARYO_PICTURE(take_picture(draw_queue, Q));
+    JARYO_PICTURE(queue_shown(Q));
 }
 
 }  // namespace jaryo::linear_queue

@@ -23,4 +23,27 @@ void draw_queue(Picture* picture, ArrayQueue* Q) {
     draw_index(picture, "rear", Q->rear, Q->rear >= 0 ? &Q->queue[Q->rear] : nullptr);
 }
 
+void found_full(ArrayQueue* Q) {
+    note_caption("가득 참: rear가 마지막 칸 %d에 있어 더 넣을 수 없습니다", Q->rear);
+}
+
+void enqueued(ArrayQueue* Q, int slot) {
+    mark_element(&Q->queue[slot], Mark::added);
+    note_caption("삽입 %c: rear에 넣습니다", Q->queue[slot]);
+}
+
+void dequeued(ArrayQueue* Q, int slot) {
+    mark_element(&Q->queue[slot], Mark::removed);
+    note_caption("삭제 → %c: front에서 꺼냅니다", Q->queue[slot]);
+}
+
+void peeked(ArrayQueue* Q, int slot) {
+    note_peek(&Q->queue[slot], "front", element_text(Q->queue[slot]).text);
+    take_picture(draw_queue, Q);
+}
+
+void queue_shown(ArrayQueue* Q) {
+    take_picture(draw_queue, Q);
+}
+
 }  // namespace jaryo::linear_queue

@@ -14,4 +14,13 @@ struct ArrayQueue;
 // one just filled, read by peek or emptied is marked.
 void draw_queue(dot::Picture* picture, ArrayQueue* Q);
 
+// The events the hooks of linear_queue.h name: Q found full (rear at its last slot), an
+// element just put into the slot `slot`, the element of `slot` about to be taken out, the one a
+// peek reads there (a picture of its own), and the queue shown, as its print does.
+void found_full(ArrayQueue* Q);
+void enqueued(ArrayQueue* Q, int slot);
+void dequeued(ArrayQueue* Q, int slot);
+void peeked(ArrayQueue* Q, int slot);
+void queue_shown(ArrayQueue* Q);
+
 }  // namespace jaryo::linear_queue

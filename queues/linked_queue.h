@@ -79,8 +79,7 @@ void enqueue(LinkedQueue<T>* Q, std::type_identity_t<T> item) {
         Q->rear->link = node;  // the old rear points on to the new node
         Q->rear = node;
     }
-    JARYO_PICTURE(mark_element(node, Mark::added);
-                  note_caption("삽입 %s: rear에 넣습니다", dot::element_text(item).text));
+    JARYO_PICTURE(enqueued(node));
 }
 
 // Removes the front element, frees its node and returns the element. On an empty queue it
@@ -93,8 +92,7 @@ T dequeue(LinkedQueue<T>* Q) {
     T item = old->data;
     Q->front = old->link;                        // the second node moves up to the front
     if (Q->front == nullptr) Q->rear = nullptr;  // the last node has left
-    JARYO_PICTURE(mark_removed_node(old, dot::element_text(item).text, old->link);
-                  note_caption("삭제 → %s: front에서 꺼냅니다", dot::element_text(item).text));
+    JARYO_PICTURE(dequeued(old));
     std::free(old);
     return item;
 }
@@ -104,9 +102,7 @@ T dequeue(LinkedQueue<T>* Q) {
 template <typename T>
 T peek_queue(LinkedQueue<T>* Q) {
     if (is_queue_empty(Q)) return T{};
-    JARYO_PICTURE(mark_element(Q->front, Mark::found); note_caption(
-                      "peek → %s: 꺼내지 않고 front의 원소만 봅니다", dot::element_text(Q->front->data).text);
-                  take_picture(draw_linked_queue<T>, Q));
+    JARYO_PICTURE(peeked(Q));
     return Q->front->data;
 }
 
@@ -117,7 +113,7 @@ void print_queue(LinkedQueue<T>* Q) {
     std::printf(" Linked Queue : [");
     for (QueueNode<T>* p = Q->front; p != nullptr; p = p->link) std::printf("%3c", p->data);
     std::printf(" ] ");
-    JARYO_PICTURE(take_picture(draw_linked_queue<T>, Q));
+    JARYO_PICTURE(queue_shown(Q));
 }
 
 }  // namespace jaryo::linked_queue

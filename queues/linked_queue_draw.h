@@ -35,6 +35,32 @@ void draw_linked_queue(dot::Picture* picture, const LinkedQueue<T>* Q) {
     draw_queue_nodes(picture, Q);
 }
 
+// The events the hooks of linked_queue.h name: a node just put in at the rear, the front node
+// about to be freed (kept in its place in the next picture), the front a peek reads (a picture
+// of its own), and the queue shown, as its print does.
+template <typename T>
+void enqueued(const QueueNode<T>* node) {
+    dot::mark_element(node, dot::Mark::added);
+    dot::note_caption("삽입 %s: rear에 넣습니다", dot::element_text(node->data).text);
+}
+
+template <typename T>
+void dequeued(const QueueNode<T>* old) {
+    dot::mark_removed_node(old, dot::element_text(old->data).text, old->link);
+    dot::note_caption("삭제 → %s: front에서 꺼냅니다", dot::element_text(old->data).text);
+}
+
+template <typename T>
+void peeked(const LinkedQueue<T>* Q) {
+    dot::note_peek(Q->front, "front", dot::element_text(Q->front->data).text);
+    dot::take_picture(draw_linked_queue<T>, Q);
+}
+
+template <typename T>
+void queue_shown(const LinkedQueue<T>* Q) {
+    dot::take_picture(draw_linked_queue<T>, Q);
+}
+
 }  // namespace jaryo::linked_queue
 
 // The types drawn, for a file that includes this header first (linked_queue.h skips it then).

@@ -192,8 +192,9 @@ TEST(DequePictures, PeeksAtEachEndInAPictureOfItsOwn) {
     EXPECT_EQ(front.lines.find("D found"), std::string::npos) << front.lines;
     EXPECT_NE(rear.lines.find("D found\n"), std::string::npos) << rear.lines;
     EXPECT_EQ(rear.lines.find("F found"), std::string::npos) << rear.lines;
-    EXPECT_NE(front.listed.find("peek front → F"), std::string::npos) << front.listed;
-    EXPECT_NE(rear.listed.find("peek rear → D"), std::string::npos) << rear.listed;
+    EXPECT_EQ(front.listed.substr(front.listed.rfind('\t') + 1),
+              "peek → F: 꺼내지 않고 front의 원소만 봅니다");
+    EXPECT_EQ(rear.listed.substr(rear.listed.rfind('\t') + 1), "peek → D: 꺼내지 않고 rear의 원소만 봅니다");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ inline void push(int item) {
         return;
     }
     stack[++top] = item;  // top moves up first, then the item goes into the new place
-    JARYO_PICTURE(mark_element(&stack[top], Mark::added); note_caption("push %d", item));
+    JARYO_PICTURE(pushed(top));
 }
 
 // Removes the top element and returns it. An empty stack prints "\n\n Stack is Empty!!\n"
@@ -44,7 +44,7 @@ inline int pop() {
         std::printf("\n\n Stack is Empty!!\n");
         return 0;
     }
-    JARYO_PICTURE(mark_element(&stack[top], Mark::removed); note_caption("pop → %d", stack[top]));
+    JARYO_PICTURE(popped(top));
     return stack[top--];  // the element is read before top moves down
 }
 
@@ -55,8 +55,7 @@ inline int peek() {
         std::printf("\n\n Stack is Empty !\n");
         std::exit(1);
     }
-    JARYO_PICTURE(mark_element(&stack[top], Mark::found);
-                  note_caption("peek → %d: 꺼내지 않고 top의 원소만 봅니다", stack[top]));
+    JARYO_PICTURE(peeked(top));
     return stack[top];
 }
 
@@ -66,7 +65,7 @@ inline void print_stack() {
     std::printf("\n STACK [ ");
     for (int i = 0; i <= top; i++) std::printf("%d ", stack[i]);
     std::printf("] ");
-    JARYO_PICTURE(take_picture(draw_stack));
+    JARYO_PICTURE(stack_shown());
 }
 
 }  // namespace jaryo::array_stack

@@ -19,4 +19,22 @@ void draw_stack(Picture* picture) {
     draw_index(picture, "top", top, top >= 0 ? &stack[top] : nullptr);
 }
 
+void pushed(int at) {
+    mark_element(&stack[at], Mark::added);
+    note_caption("push %d", stack[at]);
+}
+
+void popped(int at) {
+    mark_element(&stack[at], Mark::removed);
+    note_caption("pop → %d", stack[at]);
+}
+
+void peeked(int at) {
+    note_peek(&stack[at], "top", element_text(stack[at]).text);
+}
+
+void stack_shown() {
+    take_picture(draw_stack);
+}
+
 }  // namespace jaryo::array_stack

@@ -12,4 +12,12 @@ namespace jaryo::array_stack {
 // the picture shows the lowest five, or more when top is higher.
 void draw_stack(dot::Picture* picture);
 
+// The events the hooks of array_stack.h name: an element just pushed into stack[at], the
+// element at stack[at] about to be popped, the one a peek reads there, and the stack shown,
+// as its print does.
+void pushed(int at);
+void popped(int at);
+void peeked(int at);
+void stack_shown();
+
 }  // namespace jaryo::array_stack

@@ -6,6 +6,10 @@
 #include "pictures/picture.h"
 #include "stacks/linked_stack.h"
 
+#ifdef JARYO_DRAWING
+#include "stacks/brackets_draw.h"
+#endif
+
 namespace jaryo::brackets {
 
 using namespace jaryo::linked_stack;
@@ -33,14 +37,14 @@ int check_brackets(const char* expression) {
             case '[':
             case '{':
                 Stack::push(symbol);
-                JARYO_PICTURE(take_picture(draw_reading, expression, i));
+                JARYO_PICTURE(bracket_read(expression, i));
                 break;
             case ')':
             case ']':
             case '}':
                 if (Stack::top == nullptr) return 0;  // nothing is open for it to close
                 if (Stack::pop() != partner_of(symbol)) return 0;
-                JARYO_PICTURE(take_picture(draw_reading, expression, i));
+                JARYO_PICTURE(bracket_read(expression, i));
                 break;
             default:
                 break;  // letters, digits, operators, blanks and Korean text do not count

@@ -13,4 +13,8 @@ void draw_reading(Picture* picture, const char* expression, int read) {
     draw_with_expression<char>(picture, expression, read);  // the stack of brackets.cpp
 }
 
+void bracket_read(const char* expression, int read) {
+    take_picture(draw_reading, expression, read);
+}
+
 }  // namespace jaryo::brackets

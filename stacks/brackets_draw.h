@@ -10,4 +10,8 @@ namespace jaryo::brackets {
 // being read, and below it the stack of the opening brackets still open, from its top.
 void draw_reading(dot::Picture* picture, const char* expression, int read);
 
+// The event the hooks of brackets.cpp name: the bracket at expression[read] has been pushed or
+// matched by a pop.
+void bracket_read(const char* expression, int read);
+
 }  // namespace jaryo::brackets

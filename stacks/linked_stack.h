@@ -47,7 +47,7 @@ struct LinkedStack {
         node->data = item;
         node->link = top;  // the old top lies under the new node
         top = node;
-        JARYO_PICTURE(mark_element(node, Mark::added); note_caption("push %s", dot::element_text(item).text));
+        JARYO_PICTURE(pushed(node));
     }
 
     // Removes the top element, frees its node and returns the element. On an empty stack it
@@ -60,8 +60,7 @@ struct LinkedStack {
         }
         T item = old->data;
         top = old->link;  // the node below becomes the top before the old one is freed
-        JARYO_PICTURE(mark_removed_node(old, dot::element_text(item).text, old->link);
-                      note_caption("pop → %s", dot::element_text(item).text));
+        JARYO_PICTURE(popped(old));
         std::free(old);
         return item;
     }
@@ -73,8 +72,7 @@ struct LinkedStack {
             print_empty_message();
             return T{};
         }
-        JARYO_PICTURE(mark_element(top, Mark::found); note_caption(
-                          "peek → %s: 꺼내지 않고 top의 원소만 봅니다", dot::element_text(top->data).text));
+        JARYO_PICTURE(peeked(top));
         return top->data;
     }
 
@@ -84,7 +82,7 @@ struct LinkedStack {
         std::printf("\n STACK [ ");
         for (StackNode<T>* p = top; p != nullptr; p = p->link) std::printf("%d ", p->data);
         std::printf("] ");
-        JARYO_PICTURE(take_picture(draw_linked_stack<T>));
+        JARYO_PICTURE(stack_shown(top));
     }
 
     // The one failure message of pop and peek.

@@ -36,6 +36,31 @@ void draw_linked_stack(dot::Picture* picture) {
     draw_stack<T>(picture);
 }
 
+// The events the hooks of linked_stack.h name: a node just pushed, the node about to be
+// freed by a pop (kept in its place in the next picture), the top node a peek reads, and the
+// stack shown from `top`, as its print does.
+template <typename T>
+void pushed(const StackNode<T>* node) {
+    dot::mark_element(node, dot::Mark::added);
+    dot::note_caption("push %s", dot::element_text(node->data).text);
+}
+
+template <typename T>
+void popped(const StackNode<T>* old) {
+    dot::mark_removed_node(old, dot::element_text(old->data).text, old->link);
+    dot::note_caption("pop → %s", dot::element_text(old->data).text);
+}
+
+template <typename T>
+void peeked(const StackNode<T>* top) {
+    dot::note_peek(top, "top", dot::element_text(top->data).text);
+}
+
+template <typename T>
+void stack_shown(const StackNode<T>*) {
+    dot::take_picture(draw_linked_stack<T>);
+}
+
 // Draws an expression being read with this stack (brackets, postfix): the expression as a
 // row of characters, those before `read` read and the one at `read` being read, and the
 // stack below it.

@@ -9,6 +9,10 @@
 #include "pictures/picture.h"
 #include "stacks/linked_stack.h"
 
+#ifdef JARYO_DRAWING
+#include "stacks/postfix_draw.h"
+#endif
+
 namespace jaryo::postfix {
 
 using namespace jaryo::linked_stack;
@@ -56,10 +60,11 @@ int evaluate_postfix(const char* expression) {
             int right = Stack::pop();  // pushed last, so it comes off first
             int left = Stack::pop();
             Stack::push(apply(symbol, left, right));
+            JARYO_PICTURE(calculated(left, symbol, right));
         } else {
             Stack::push(symbol - '0');  // one digit; no check that it is one
         }
-        JARYO_PICTURE(take_picture(draw_reading, expression, i));
+        JARYO_PICTURE(symbol_read(expression, i));
     }
     return Stack::pop();
 }

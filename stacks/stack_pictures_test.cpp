@@ -106,15 +106,22 @@ TEST(BracketPictures, ShowTheExpressionReadSoFarAndTheOpenBrackets) {
                    pictures[1].lines));
 }
 
-TEST(PostfixPictures, ShowTheValuesOnTheStackAfterEachSymbol) {
-    std::vector<PictureText> pictures = pictures_taken_by([] { EXPECT_EQ(evaluate_postfix("12+"), 3); });
-    ASSERT_EQ(pictures.size(), 3u);
+// An operator's caption writes out what it computed, its left operand (popped second) first.
+TEST(PostfixPictures, ShowTheValuesOnTheStackAfterEachSymbolAndWriteTheOperationOut) {
+    std::vector<PictureText> pictures = pictures_taken_by([] { EXPECT_EQ(evaluate_postfix("35*2-"), 13); });
+    ASSERT_EQ(pictures.size(), 5u);
     EXPECT_TRUE(
-        same_bytes("[0] 1 settled\n[1] 2 settled\n[2] + compared\n"
-                   "top -> 3\n3 added\n3.link NULL\n"
-                   "2 removed\n2.link ..> 1\n1 removed\n1.link NULL\n"
+        same_bytes("[0] 3 settled\n[1] 5 settled\n[2] * compared\n[3] 2\n[4] -\n"
+                   "top -> 15\n15 added\n15.link NULL\n"
+                   "5 removed\n5.link ..> 3\n3 removed\n3.link NULL\n"
                    "legend 삽입, 삭제, 지금 읽은 문자, 읽은 문자\n",
                    pictures[2].lines));
+    const char* const kCaptions[] = {"push 3", "push 5", "3 * 5 = 15: 두 수를 꺼내 계산한 값을 넣습니다",
+                                     "push 2", "15 - 2 = 13: 두 수를 꺼내 계산한 값을 넣습니다"};
+    for (int i = 0; i < 5; i++) {
+        const std::string& listed = pictures[i].listed;
+        EXPECT_EQ(listed.substr(listed.rfind('\t') + 1), kCaptions[i]);
+    }
 }
 
 // Each operation's picture says it in its caption, and the peek's marks the top it looked at
