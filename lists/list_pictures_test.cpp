@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "lists/circular_linked_list.h"
+#include "lists/circular_linked_list_draw.h"
 #include "lists/doubly_linked_list.h"
+#include "lists/doubly_linked_list_draw.h"
 #include "lists/linked_list.h"
+#include "lists/linked_list_draw.h"
 #include "lists/list_fixtures.h"
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"

@@ -7,6 +7,7 @@
 #include "pictures/picture_test.h"
 #include "queues/circular_queue.h"
 #include "queues/deque.h"
+#include "queues/deque_draw.h"
 #include "queues/linear_queue.h"
 #include "queues/linked_queue.h"
 #include "testing/program_test.h"

@@ -9,11 +9,17 @@
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
 #include "trees/avl_tree.h"
+#include "trees/avl_tree_draw.h"
 #include "trees/binary_tree.h"
+#include "trees/binary_tree_draw.h"
 #include "trees/char_search_tree.h"
+#include "trees/char_search_tree_draw.h"
 #include "trees/folder_tree.h"
+#include "trees/folder_tree_draw.h"
 #include "trees/heap.h"
+#include "trees/heap_draw.h"
 #include "trees/search_tree.h"
+#include "trees/search_tree_draw.h"
 #include "trees/threaded_binary_tree.h"
 
 namespace {
