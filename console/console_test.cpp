@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "console/converter.h"
+#include "testing/program_test.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -113,16 +114,17 @@ struct Piped {
 
 // Runs the bridge with `arguments` in sh from the source folder with this build's programs,
 // `input` as its standard input (a file, so a full pipe cannot stall the test), standard
-// output and error captured apart. A bridge that hangs is ended after two minutes.
+// output and error captured apart. A bridge that hangs is ended after two minutes (at a time
+// factor of 1, see time_limit_ms).
 Piped run_bridge(const std::string& arguments, const std::string& input = "") {
     const jaryo::test::TempFolder folder("jaryo-console");
     const std::string in_path = folder / "in";
     const std::string err_path = folder / "err";
     std::ofstream(in_path, std::ios::binary) << input;
     const std::string full = "cd '" JARYO_SOURCE_DIR "' && export JARYO_BIN='" JARYO_BIN_DIR
-                             "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH
-                             "' LC_ALL=C.UTF-8 && { timeout 120 \"$JARYO_CONSOLE\" " +
-                             arguments + "; } < " + in_path + " 2> " + err_path;
+                             "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH "' LC_ALL=C.UTF-8 && { timeout " +
+                             std::to_string(jaryo::test::time_limit_ms(120000) / 1000) +
+                             " \"$JARYO_CONSOLE\" " + arguments + "; } < " + in_path + " 2> " + err_path;
     Piped captured{"", "", -1};
     FILE* pipe = popen(full.c_str(), "r");
     char chunk[4096];
@@ -232,9 +234,9 @@ Terminal start(std::vector<std::string> args) {
     return terminal;
 }
 
-// Reads what the terminal shows until `text` has appeared, or `ms` milliseconds have passed
-// (a guard against a hang, not a measure).
-bool shows(Terminal& terminal, const std::string& text, int ms = 10000) {
+// Reads what the terminal shows until `text` has appeared, or `ms` milliseconds have passed (by
+// default a guard against a hang, not a measure).
+bool shows(Terminal& terminal, const std::string& text, int ms = jaryo::test::time_limit_ms(30000)) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     std::size_t searched = 0;
     while (terminal.seen.find(text, searched) == std::string::npos) {
@@ -257,7 +259,8 @@ bool shows(Terminal& terminal, const std::string& text, int ms = 10000) {
 // Types `keys` as fast as the terminal takes them, reading what it shows meanwhile, as a
 // terminal window does with a paste.
 void type(Terminal& terminal, const std::string& keys) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(jaryo::test::time_limit_ms(60000));
     std::size_t done = 0;
     while (done < keys.size()) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline)
@@ -277,9 +280,11 @@ void type(Terminal& terminal, const std::string& keys) {
 }
 
 // Waits for the run to end; returns its status as waitpid gives it, or -1 when it had to be
-// killed after `seconds`.
-int status_of(Terminal& terminal, int seconds = 10) {
-    for (int tries = 0; tries < seconds * 100; ++tries) {
+// killed after time_limit_ms(seconds * 1000).
+int status_of(Terminal& terminal, int seconds = 30) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(jaryo::test::time_limit_ms(seconds * 1000));
+    while (std::chrono::steady_clock::now() < deadline) {
         shows(terminal, "\x01never\x01", 10);  // keeps draining what the terminal shows
         int status = 0;
         if (waitpid(terminal.child, &status, WNOHANG) == terminal.child) return status;
@@ -316,6 +321,8 @@ TEST(Console, ShowsKoreanInUtf8AndWaitsAtEveryPause) {
     for (int step = 0; step < 5; ++step) {
         ASSERT_TRUE(shows(terminal, steps[step])) << terminal.seen;
         if (step + 1 < 5) {
+            // A bridge that goes on unasked shows the next step within a moment; on a busy
+            // machine it may be missed (never a false failure).
             EXPECT_FALSE(shows(terminal, steps[step + 1], 300)) << "did not wait";
         }
         type(terminal, "\r");
@@ -418,7 +425,7 @@ void run_session(const Session& session) {
     Terminal terminal =
         start({"/bin/bash", "--norc", "--noprofile", "-c", "OUT='" + out + "'\n" + session.script});
     for (const auto& [awaited, keys] : session.steps) {
-        ASSERT_TRUE(shows(terminal, awaited, 120000))
+        ASSERT_TRUE(shows(terminal, awaited, jaryo::test::time_limit_ms(120000)))
             << terminal.seen.substr(terminal.seen.size() > 300 ? terminal.seen.size() - 300 : 0);
         type(terminal, keys);
     }
@@ -530,7 +537,8 @@ TEST(Console, HoldsItsGroundWhereItOnceFailed) {
 TEST(Console, AMegabyteTypedGoesThrough) {
     Terminal terminal = start({JARYO_CONSOLE_PATH, "/usr/bin/wc", "-c"});
     type(terminal, megabyte_of_lines("\r") + "\x04");
-    EXPECT_TRUE(shows(terminal, "1045504\r\n", 60000)) << terminal.seen.substr(terminal.seen.size() - 200);
+    EXPECT_TRUE(shows(terminal, "1045504\r\n", jaryo::test::time_limit_ms(60000)))
+        << terminal.seen.substr(terminal.seen.size() - 200);
     EXPECT_EQ(exit_code_of(terminal), 0);
 }
 
@@ -541,13 +549,15 @@ TEST(Console, APasteGoesThroughAndNoneOfItReachesTheShellAfterwards) {
     std::string choices;
     for (int i = 0; i < 20000; ++i) choices += "1\r";  // each prints the tree and the menu again
     type(terminal, choices + "4Z\r");
-    ASSERT_TRUE(shows(terminal, "문자를 찾지 못했습니다.", 60000)) << "the menu has not read the paste";
+    ASSERT_TRUE(shows(terminal, "문자를 찾지 못했습니다.", jaryo::test::time_limit_ms(60000)))
+        << "the menu has not read the paste";
     std::string rest = "5\r";
     for (int i = 0; i < 300; ++i) rest += "echo LEAKED\r";
     // In one write, into a terminal with nothing waiting: all of it is there before the menu
     // reads its 5.
     ASSERT_EQ(write(terminal.master, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
-    EXPECT_TRUE(shows(terminal, "]LEFT", 60000)) << terminal.seen.substr(terminal.seen.size() - 200);
+    EXPECT_TRUE(shows(terminal, "]LEFT", jaryo::test::time_limit_ms(60000)))
+        << terminal.seen.substr(terminal.seen.size() - 200);
     EXPECT_NE(terminal.seen.find("LEFT[]LEFT"), std::string::npos)
         << terminal.seen.substr(terminal.seen.size() - 200);
     EXPECT_EQ(exit_code_of(terminal), 0);

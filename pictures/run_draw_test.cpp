@@ -147,7 +147,7 @@ TEST_F(RunDraw, WithoutGraphvizSaysWhatToInstallAndEndsWithStatusTwo) {
 }
 
 TEST_F(RunDraw, EachInputAndFolderHasItsStatusMessageAndFiles) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     const std::string run = kRun;
     std::ofstream(folder_ + "/target.txt") << "mine";
     symlink("target.txt", (folder_ + "/link.html").c_str());
@@ -220,17 +220,19 @@ TEST_F(RunDraw, EachInputAndFolderHasItsStatusMessageAndFiles) {
 }
 
 TEST_F(RunDraw, TwoRunsIntoOneFolderEachLeaveAWholeSetOfPictures) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     // Two sessions alike but for their letters, capitals or small, which their pictures show.
     std::ofstream(folder_ + "/capitals.txt") << bst_keys(40, 'A');
     std::ofstream(folder_ + "/small.txt") << bst_keys(40, 'a');
     const std::string run = kRun;
     // While another holds the folder, a run waits for it, and says so.
     mkdir((folder_ + "/W").c_str(), 0755);
-    // The other holds it from before this run starts (held is made inside the lock) until well after.
-    Ran waited =
-        run_here("(flock W sh -c 'touch held; sleep 3' &); while [ ! -e held ]; do sleep 0.05; done; " + run +
-                 " --draw list_build W > /dev/null");
+    // The other holds it from before this run starts (held is made inside the lock) until this
+    // run has said that it waits (or, should it never say so, for a minute).
+    Ran waited = run_here(
+        "(flock W sh -c 'touch held; i=0; until grep -q Waiting err || [ $i -ge 1200 ]; do sleep 0.05; "
+        "i=$((i+1)); done' &); while [ ! -e held ]; do sleep 0.05; done; " +
+        run + " --draw list_build W > /dev/null");
     EXPECT_EQ(waited.status, 0);
     EXPECT_EQ(waited.err.rfind(
                   "Waiting for another ./run that is writing into W ...\nwrote W/list_build-01.svg\n", 0),
@@ -260,7 +262,7 @@ TEST_F(RunDraw, TwoRunsIntoOneFolderEachLeaveAWholeSetOfPictures) {
 }
 
 TEST_F(RunDraw, CtrlCTermOrHupWhilePicturesRenderStopsAtOnceAndLeavesNothing) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     std::ofstream(folder_ + "/keys.txt") << bst_keys(3000);
     mkdir((folder_ + "/tmp").c_str(), 0755);
     struct Case {
@@ -305,7 +307,7 @@ TEST_F(RunDraw, CtrlCTermOrHupWhilePicturesRenderStopsAtOnceAndLeavesNothing) {
         const long waited = ended.tv_sec - sent.tv_sec;
         ASSERT_TRUE(WIFSIGNALED(status)) << file_bytes(folder_ + "/err");
         EXPECT_EQ(WTERMSIG(status), c.signal_number);
-        EXPECT_LT(waited, 5);  // a guard: rendering all would take a minute
+        EXPECT_LT(waited, jaryo::test::time_limit_ms(5000) / 1000);  // a guard: rendering all takes a minute
         EXPECT_EQ(file_bytes(folder_ + "/err"), c.err);
         EXPECT_EQ(names_in("tmp"), "");
         EXPECT_EQ(names_in("D"), "-");
@@ -314,7 +316,7 @@ TEST_F(RunDraw, CtrlCTermOrHupWhilePicturesRenderStopsAtOnceAndLeavesNothing) {
 }
 
 TEST_F(RunDraw, AFullDiskIsAFailureWithTheProgramsOwnMessageInUtf8) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     // A disk of 12 KiB, 8 of them taken: the drawing run's trace does not fit.
     const std::string disk = folder_ + "/tmp";
     mkdir(disk.c_str(), 0755);

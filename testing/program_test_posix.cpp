@@ -47,13 +47,6 @@ void set_sanitizer_options() {
     setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=86", 0);
 }
 
-// JARYO_PROGRAM_WRAPPER, when set, is a command (words separated by blanks) that every
-// program is started through, for example valgrind; the programs then get more time.
-const char* program_wrapper() {
-    const char* wrapper = std::getenv("JARYO_PROGRAM_WRAPPER");
-    return (wrapper != nullptr && *wrapper != '\0') ? wrapper : nullptr;
-}
-
 // The program to start for `path`: itself, or, with JARYO_PROGRAM_DIR set (the programs of
 // another build, such as the browser build's modules, which run through the wrapper), the
 // program of the same name in that folder with JARYO_PROGRAM_SUFFIX after its name.
@@ -102,7 +95,6 @@ Outcome collect(pid_t pid, int in_fd, std::string_view input, int out_fd, int er
         in_fd = -1;
     }
     if (in_fd >= 0) fcntl(in_fd, F_SETFL, fcntl(in_fd, F_GETFL) | O_NONBLOCK);
-    if (program_wrapper() != nullptr) timeout_ms *= 30;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (out_fd >= 0 || err_fd >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -185,7 +177,7 @@ Outcome start_program(const char* path, std::string_view input, int timeout_ms, 
     close(in.read_end);
     close(out.write_end);
     close(err.write_end);
-    return collect(pid, in.write_end, input, out.read_end, err.read_end, timeout_ms);
+    return collect(pid, in.write_end, input, out.read_end, err.read_end, time_limit_ms(timeout_ms));
 }
 
 }  // namespace
@@ -248,7 +240,7 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input) {
     close(in_fd);
     close(out.write_end);
     close(err.write_end);
-    return collect(pid, -1, {}, out.read_end, err.read_end, 5000);
+    return collect(pid, -1, {}, out.read_end, err.read_end, time_limit_ms(30000));
 }
 
 std::string utf8_of_cp949(std::string_view cp949) {
