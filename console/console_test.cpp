@@ -419,9 +419,8 @@ std::string file_text(const std::string& path) {
 
 void run_session(const Session& session) {
     SCOPED_TRACE(session.what);
-    char folder[] = "/tmp/console_test_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string out = std::string(folder) + "/out";
+    const jaryo::test::TempFolder folder("console_test");
+    const std::string out = folder / "out";
     Terminal terminal =
         start({"/bin/bash", "--norc", "--noprofile", "-c", "OUT='" + out + "'\n" + session.script});
     for (const auto& [awaited, keys] : session.steps) {
@@ -435,8 +434,6 @@ void run_session(const Session& session) {
         const std::string written = file_text(out);
         EXPECT_TRUE(written == session.written) << where_they_differ(written, session.written);
     }
-    unlink(out.c_str());
-    rmdir(folder);
 }
 
 // string_length's answer to a line of `length` bytes that reads `line`.
