@@ -2,11 +2,11 @@
 // files the runtime wrote, whose shapes and arrows it writes one a line.
 #include "pictures/picture_test.h"
 
+#include "encoding/cp949.h"
 #include "testing/program_test.h"
 #include "testing/temp_folder.h"
 
 #include <dirent.h>
-#include <iconv.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,24 +23,11 @@ namespace {
 
 using namespace jaryo::dot;
 
-// `utf8` in CP949, for comparing with the tests' literals.
+// `utf8` in CP949, for comparing with the tests' literals; a character CP949 lacks is a '?'.
 std::string to_cp949(const std::string& utf8) {
-    iconv_t convert = iconv_open("CP949", "UTF-8");
-    std::string out(utf8.size() * 2 + 16, '\0');
-    char* from = const_cast<char*>(utf8.data());
-    std::size_t left_in = utf8.size();
-    char* to = out.data();
-    std::size_t left_out = out.size();
-    while (left_in > 0) {
-        if (iconv(convert, &from, &left_in, &to, &left_out) != static_cast<std::size_t>(-1)) break;
-        *to++ = '?';  // no CP949 for it: shown as '?'
-        left_out--;
-        from++;
-        left_in--;
-    }
-    iconv_close(convert);
-    out.resize(out.size() - left_out);
-    return out;
+    std::string cp949;
+    jaryo::cp949::from_utf8(utf8, jaryo::cp949::Missing::question_mark, cp949);
+    return cp949;
 }
 
 // The value of attribute `name` in `tag` (the text of an opening tag or a DOT statement).

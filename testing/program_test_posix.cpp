@@ -4,7 +4,6 @@
 #include "testing/program_test_platform.h"
 
 #include <fcntl.h>
-#include <iconv.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -249,21 +248,7 @@ std::string utf8_of_cp949(std::string_view cp949) {
 
 bool cp949_of_utf8(std::string_view utf8, std::string& cp949) {
     cp949.clear();
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    char* in_ptr = const_cast<char*>(utf8.data());
-    std::size_t in_left = utf8.size();
-    bool ok = true;
-    while (ok && in_left > 0) {
-        char out[4096];
-        char* out_ptr = out;
-        std::size_t out_left = sizeof out;
-        const std::size_t done = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-        ok = done != static_cast<std::size_t>(-1) || errno == E2BIG;
-        cp949.append(out, static_cast<std::size_t>(out_ptr - out));
-    }
-    iconv_close(cd);
-    return ok;
+    return jaryo::cp949::from_utf8(utf8, jaryo::cp949::Missing::refused, cp949) == utf8.size();
 }
 
 }  // namespace jaryo::test
