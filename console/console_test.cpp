@@ -22,6 +22,7 @@
 
 #include "console/converter.h"
 #include "testing/program_test.h"
+#include "testing/shell.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -109,8 +110,19 @@ TEST(Converter, ReplacesWhatItCannotConvert) {
 struct Piped {
     std::string out;
     std::string err;
-    int status;  // as waitpid gives it
+    int status;  // its exit status, -1 when it did not exit normally
 };
+
+std::string file_text(const std::string& path) {
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return text;
+    char chunk[65536];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+    std::fclose(file);
+    return text;
+}
 
 // Runs the bridge with `arguments` in sh from the source folder with this build's programs,
 // `input` as its standard input (a file, so a full pipe cannot stall the test), standard
@@ -125,17 +137,8 @@ Piped run_bridge(const std::string& arguments, const std::string& input = "") {
                              "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH "' LC_ALL=C.UTF-8 && { timeout " +
                              std::to_string(jaryo::test::time_limit_ms(120000) / 1000) +
                              " \"$JARYO_CONSOLE\" " + arguments + "; } < " + in_path + " 2> " + err_path;
-    Piped captured{"", "", -1};
-    FILE* pipe = popen(full.c_str(), "r");
-    char chunk[4096];
-    std::size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) captured.out.append(chunk, n);
-    captured.status = pclose(pipe);
-    if (FILE* err = std::fopen(err_path.c_str(), "r")) {
-        while ((n = fread(chunk, 1, sizeof chunk, err)) > 0) captured.err.append(chunk, n);
-        std::fclose(err);
-    }
-    return captured;
+    const jaryo::test::ShellRun run = jaryo::test::run_shell(full);
+    return {run.out, file_text(err_path), run.status};
 }
 
 int exit_code(int status) {
@@ -153,7 +156,7 @@ std::string megabyte_of_lines(const char* line_end) {
 TEST(ConsolePipes, AnyAmountOfInputGoesThroughWhileTheOutputIsRead) {
     const std::string megabyte = megabyte_of_lines("\n");
     Piped copied = run_bridge("--to UTF-8 /bin/cat", megabyte);
-    EXPECT_EQ(exit_code(copied.status), 0);
+    EXPECT_EQ(copied.status, 0);
     EXPECT_TRUE(copied.out == megabyte) << copied.out.size() << " bytes came back";
 
     // A menu prints a screen for every line it reads: the bridge must take that output while
@@ -161,12 +164,12 @@ TEST(ConsolePipes, AnyAmountOfInputGoesThroughWhileTheOutputIsRead) {
     std::string choices;
     for (int i = 0; i < 35000; ++i) choices += "1\n";
     Piped menu = run_bridge("--to UTF-8 \"$JARYO_BIN/bst_menu\" > /dev/null", choices);
-    EXPECT_EQ(exit_code(menu.status), 0) << menu.err;
+    EXPECT_EQ(menu.status, 0) << menu.err;
 }
 
 TEST(ConsolePipes, PassesOnNoCharacterThatCp949Lacks) {
     Piped copied = run_bridge("--to UTF-8 /bin/cat", "aé😀b\n한 é\nab\xED\x95");
-    EXPECT_EQ(exit_code(copied.status), 0);
+    EXPECT_EQ(copied.status, 0);
     EXPECT_EQ(copied.out, "a??b\n한 ?\nab");
     EXPECT_EQ(copied.err,
               "jaryo_console: the input holds characters that CP949 lacks; the program reads ? for each\n");
@@ -174,13 +177,13 @@ TEST(ConsolePipes, PassesOnNoCharacterThatCp949Lacks) {
 
 TEST(ConsolePipes, ShowsBytesThatAreNoCp949AsReplacementCharacters) {
     Piped shown = run_bridge(R"(--to UTF-8 /bin/sh -c "printf '\307\n\307'; printf '\321\n\277'")");
-    EXPECT_EQ(exit_code(shown.status), 0);
+    EXPECT_EQ(shown.status, 0);
     EXPECT_EQ(shown.out, "\uFFFD\n한\n\uFFFD");
 }
 
 TEST(ConsolePipes, ConvertsTheProgramsErrorsApartFromItsOutput) {
     Piped run = run_bridge(R"(--to UTF-8 /bin/sh -c "printf 'out\n'; printf '\307\321\n' >&2")");
-    EXPECT_EQ(exit_code(run.status), 0);
+    EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "out\n");
     EXPECT_EQ(run.err, "한\n");
 }
@@ -194,7 +197,7 @@ TEST(ConsolePipes, LostOutputIsAFailure) {
          {Case{"> /dev/full", "No space left on device"}, Case{">&-", "Bad file descriptor"}}) {
         SCOPED_TRACE(c.output);
         Piped lost = run_bridge(std::string("--to UTF-8 \"$JARYO_BIN/list_edit\" ") + c.output);
-        EXPECT_EQ(exit_code(lost.status), 1);
+        EXPECT_EQ(lost.status, 1);
         EXPECT_EQ(lost.err, std::string("jaryo_console: cannot write the output: ") + c.error + "\n");
     }
 }
@@ -406,17 +409,6 @@ std::string where_they_differ(const std::string& got, const std::string& expecte
            ", the first difference at byte " + std::to_string(at) + ": \"" + got.substr(at, 60) + "\"";
 }
 
-std::string file_text(const std::string& path) {
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return text;
-    char chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-    std::fclose(file);
-    return text;
-}
-
 void run_session(const Session& session) {
     SCOPED_TRACE(session.what);
     const jaryo::test::TempFolder folder("console_test");
@@ -584,17 +576,11 @@ struct Captured {
 };
 
 Captured run_script(const std::string& arguments) {
-    std::string command = "cd '" JARYO_SOURCE_DIR "' && JARYO_BIN='" JARYO_BIN_DIR
-                          "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH "' ./run " +
-                          arguments + " 2>&1 < /dev/null";
-    Captured captured{"", -1};
-    FILE* pipe = popen(command.c_str(), "r");
-    char chunk[4096];
-    std::size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) captured.out.append(chunk, n);
-    int status = pclose(pipe);
-    captured.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return captured;
+    const jaryo::test::ShellRun run =
+        jaryo::test::run_shell("cd '" JARYO_SOURCE_DIR "' && JARYO_BIN='" JARYO_BIN_DIR
+                               "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH "' ./run " +
+                               arguments + " 2>&1 < /dev/null");
+    return {run.out, run.status};
 }
 
 TEST(RunScript, ListsEveryProgramAndRefusesUnknownNames) {

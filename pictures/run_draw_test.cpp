@@ -21,12 +21,15 @@
 
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
+#include "testing/shell.h"
 #include "testing/temp_folder.h"
 #include "testing/tools.h"
 
 namespace {
 
 using jaryo::test::file_bytes;
+using jaryo::test::run_shell;
+using jaryo::test::ShellRun;
 
 // What a shell command left: its standard output and error and its status.
 struct Ran {
@@ -44,23 +47,19 @@ class RunDraw : public ::testing::Test {
 
     // Runs `command` through sh with JARYO_BIN set, so that ./run uses this build's programs.
     Ran run(const std::string& command) {
-        std::string line = "JARYO_BIN='" + bin_ + "' " + command + " > '" + temp_ / "out" + "' 2> '" +
-                           temp_ / "err" + "' < /dev/null";
-        int status = std::system(line.c_str());
-        return {file_bytes(temp_ / "out"), file_bytes(temp_ / "err"),
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        const ShellRun ran =
+            run_shell("JARYO_BIN='" + bin_ + "' " + command + " 2> '" + temp_ / "err" + "' < /dev/null");
+        return {ran.out, file_bytes(temp_ / "err"), ran.status};
     }
 
     // Runs `command` through sh in the test's folder, with this build's programs and tools, in
     // `locale`; its standard input is /dev/null unless it redirects its own.
     Ran run_here(const std::string& command, const std::string& locale = "C.UTF-8") {
         std::ofstream(folder_ + "/command.sh") << command << "\n";
-        std::string line = "cd '" + folder_ + "' && JARYO_BIN='" + bin_ + "' TMPDIR='" + folder_ +
-                           "/tmp' LC_ALL=" + locale + " sh command.sh > out 2> err < /dev/null";
         mkdir((folder_ + "/tmp").c_str(), 0755);
-        int status = std::system(line.c_str());
-        return {file_bytes(folder_ + "/out"), file_bytes(folder_ + "/err"),
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        const ShellRun ran = run_shell("cd '" + folder_ + "' && JARYO_BIN='" + bin_ + "' TMPDIR='" + folder_ +
+                                       "/tmp' LC_ALL=" + locale + " sh command.sh 2> err < /dev/null");
+        return {ran.out, file_bytes(folder_ + "/err"), ran.status};
     }
 
     // The names in the folder `path` below the test's folder, sorted, | separated; "-" when
