@@ -196,13 +196,10 @@ function(_jaryo_use_cp949_copies)
     set_tests_properties(cp949_copy_reports_original_lines PROPERTIES LABELS cmake TIMEOUT 300)
     # The converter itself, run on small sources. The test is compiled as it is, not from a
     # copy (it links no CP949 literals): its literals are the UTF-8 sources it converts.
-    add_executable(cp949_convert_test "${_jaryo_cmake_dir}/cp949_convert_test.cpp")
-    target_link_libraries(cp949_convert_test PRIVATE jaryo_testing)
+    jaryo_add_test(cp949_convert_test "${_jaryo_cmake_dir}/cp949_convert_test.cpp" LABEL cmake UTF8)
     target_compile_definitions(cp949_convert_test PRIVATE
       "JARYO_CONVERT_TOOL=\"$<TARGET_FILE:jaryo_cp949_convert>\"")
     add_dependencies(cp949_convert_test jaryo_cp949_convert)
-    gtest_discover_tests(cp949_convert_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES LABELS cmake TIMEOUT 120)
   endif()
 
   # Every header of every folder (the layout is one flat folder a subsystem).
