@@ -1,15 +1,13 @@
 // The decisions of the draw and page modes (see pipeline.h).
 #include "pages/pipeline.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "encoding/cp949.h"
 #include "pages/page.h"
 
 namespace {
@@ -119,30 +117,10 @@ bool keys_to_cp949(const std::string& typed, bool terminal_is_cp949, std::string
         return true;
     }
     cp949.clear();
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        bad_line = 1;
-        return false;
-    }
-    std::vector<char> in(typed.begin(), typed.end());
-    char* from = in.data();
-    std::size_t from_left = in.size();
-    bool ok = true;
-    while (from_left > 0) {
-        char chunk[4096];
-        char* to = chunk;
-        std::size_t to_left = sizeof chunk;
-        std::size_t result = iconv(cd, &from, &from_left, &to, &to_left);
-        cp949.append(chunk, static_cast<std::size_t>(to - chunk));
-        // E2BIG only asks for more room; anything else is a byte or a character it refuses.
-        if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            ok = false;
-            break;
-        }
-    }
-    iconv_close(cd);
-    if (!ok) bad_line = line_of(typed, static_cast<std::size_t>(from - in.data()));
-    return ok;
+    const std::size_t taken = jaryo::cp949::from_utf8(typed, jaryo::cp949::Missing::refused, cp949);
+    if (taken == typed.size()) return true;
+    bad_line = line_of(typed, taken);
+    return false;
 }
 
 std::string text_in_cp949(const std::string& utf8) {

@@ -382,7 +382,7 @@ TEST(FolderPicture, NumbersTheFoldersInTheOrderTheWalkAddedThemUp) {
 
     // A folder the trace names is drawn by its name and its own size, and the caption names the
     // folder measured as the trace does.
-    name_folder(ten, "D:\\");
+    folders_made(nullptr, nullptr, ten);  // ten stands as drive D
     total_size = 0;
     postorder_size(ten);
     PictureText named = picture_of([ten](Picture* p) { draw_folder_tree(p, ten); });
