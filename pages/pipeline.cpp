@@ -81,35 +81,14 @@ std::size_t line_of(const std::string& text, std::size_t offset) {
     return line;
 }
 
-bool is_set(const char* value) {
-    return value != nullptr && *value != '\0';
-}
-
 }  // namespace
-
-Language language_of(const char* lc_all, const char* lc_messages, const char* lang) {
-    const char* chosen = is_set(lc_all) ? lc_all : is_set(lc_messages) ? lc_messages : lang;
-    return is_set(chosen) && std::strncmp(chosen, "ko", 2) == 0 ? Language::korean : Language::english;
-}
 
 std::string message_text(Language language, Message message, const std::vector<std::string>& arguments,
                          bool in_cp949) {
     const char* const* table = language == Language::korean ? kKorean : kEnglish;
     std::string text = table[static_cast<std::size_t>(message)];
     if (in_cp949) text = text_in_cp949(text);  // before the arguments, which are the user's bytes
-    std::string filled;
-    for (const char* at = text.c_str(); *at != '\0'; ++at) {
-        std::size_t number = at[0] == '{' && at[1] >= '1' && at[1] <= '9' && at[2] == '}'
-                                 ? static_cast<std::size_t>(at[1] - '0')
-                                 : 0;
-        if (number == 0 || number > arguments.size()) {
-            filled.push_back(*at);
-            continue;
-        }
-        filled.append(arguments[number - 1]);
-        at += 2;
-    }
-    return filled;
+    return fill_message(text.c_str(), arguments);
 }
 
 bool keys_to_cp949(const std::string& typed, bool terminal_is_cp949, std::string& cp949,

@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-enum class Language { english, korean };
-
-// Korean when the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty begins with
-// "ko"; English otherwise. Any of them may be null.
-Language language_of(const char* lc_all, const char* lc_messages, const char* lang);
+#include "runner/language.h"
 
 // Every message of the draw and page modes, with what its {1}, {2} stand for.
 enum class Message {

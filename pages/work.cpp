@@ -739,7 +739,7 @@ void start_tool() {
             if (held >= 0 && held != fd) close(held);
         }
     }
-    language = language_of(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    language = user_language();
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     terminal_is_cp949 = codeset_is_cp949(nl_langinfo(CODESET));

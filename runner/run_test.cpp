@@ -313,7 +313,9 @@ TEST(RunCommandLine, TheLanguageIsTheLocalesMessages) {
         {"LC_ALL=ko_KR.UTF-8 LC_MESSAGES=C LANG=C ", korean},
         {"LC_ALL=C.UTF-8 LC_MESSAGES=ko_KR.UTF-8 LANG=ko_KR.UTF-8 ", english},
         {"LC_ALL= LC_MESSAGES=ko_KR.UTF-8 LANG=C.UTF-8 ", korean},
-        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.eucKR ", korean},
+        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.eucKR ", to_cp949(korean)},  // in the locale's encoding
+        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.CP949 ", to_cp949(korean)},
+        {"LC_ALL= LC_MESSAGES=ko_KR.UTF-8 LANG=C.UTF-8 LC_CTYPE=ko_KR.euc-kr ", to_cp949(korean)},
         {"LC_ALL= LC_MESSAGES= LANG=ko ", korean},
         {"LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 ", english},
         {"LC_ALL= LC_MESSAGES= LANG= ", english},
@@ -432,6 +434,13 @@ TEST(RunCommandLine, TheListMarksTheKeyboardProgramsAndFitsEightyColumnsInBothLa
         EXPECT_NE(list.out.find("\n  bst_menu             * "), std::string::npos) << list.out;
         EXPECT_NE(list.out.find("\n  list_edit              "), std::string::npos) << list.out;
     }
+    // A CP949 or EUC-KR locale reads the same list in CP949.
+    const std::string korean = run_script({}, "", kKorean).out;
+    for (const char* locale : {"LC_ALL= LC_MESSAGES= LANG=ko_KR.CP949 ", "LC_ALL=ko_KR.EUC-KR "}) {
+        const Ran list = run_script({}, "", locale);
+        EXPECT_EQ(list.status, 0) << locale;
+        EXPECT_EQ(list.out, to_cp949(korean)) << locale;
+    }
 }
 
 // A Korean summary (the list's fifth column) is shown under a Korean locale, wrapped by the
@@ -439,11 +448,14 @@ TEST(RunCommandLine, TheListMarksTheKeyboardProgramsAndFitsEightyColumnsInBothLa
 TEST(RunCommandLine, KoreanSummariesAreShownAndWrappedByTheirColumns) {
     const TempFolder scratch("jaryo-run-test");
     fs::create_directory(scratch.path() / "bin");
+    fs::create_directory(scratch.path() / "tools");  // the launcher of this build, beside that list
+    fs::create_symlink(fs::path(JARYO_BIN_DIR) / ".." / "tools" / "jaryo_run",
+                       scratch.path() / "tools" / "jaryo_run");
     const std::string korean =
         "가나다라마 바사아자차 카타파하가 나다라마바 사아자차카 타파하가나 다라마바사 아자차카타";
     write_file(scratch.path() / "programs.tsv", "one\tlists\twaits\tan English summary\t" + korean +
-                                                    "\n"
-                                                    "two\tlists\tkeyboard\tno Korean one\t\n");
+                                                    "\t-\t-\t-\n"
+                                                    "two\tlists\tkeyboard\tno Korean one\t-\t-\t-\t-\n");
     const std::string bin = "JARYO_BIN=" + quoted((scratch.path() / "bin").string()) + " ";
     const Ran english = shell(JARYO_SOURCE_DIR, kEnglish + bin + "./run");
     EXPECT_NE(english.out.find("\n  one   an English summary\n  two * no Korean one\n"), std::string::npos)
