@@ -40,6 +40,12 @@ const char* const kEnglish[] = {
     "./run: the program list has no program called {1}.",
     "./run: {1} is not a regular file; it is left as it is.",
     "./run: the drawing run of {1} did not write its picture {2} whole.",
+    "./run: the page has no live mode: it needs {1}.",
+    ("clang for WebAssembly (apt-get install clang lld wasi-libc libc++-14-dev-wasm32 "
+     "libc++abi-14-dev-wasm32 "
+     "libclang-rt-14-dev-wasm32)"),
+    "Graphviz for the browser (npm ci --prefix pages/live)",
+    "{1} and {2}",
 };
 
 const char* const kKorean[] = {
@@ -68,6 +74,11 @@ const char* const kKorean[] = {
     "./run: 프로그램 목록에 {1} 프로그램이 없습니다.",
     "./run: {1}은(는) 일반 파일이 아니어서 그대로 두었습니다.",
     "./run: {1} 프로그램의 그림 실행이 {2}번 그림을 온전히 쓰지 못했습니다.",
+    "./run: 이 페이지에는 라이브 모드가 없습니다. 필요한 것: {1}.",
+    ("WebAssembly용 clang(apt-get install clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 "
+     "libclang-rt-14-dev-wasm32)"),
+    "브라우저용 Graphviz(npm ci --prefix pages/live)",
+    "{1}, {2}",
 };
 
 static_assert(sizeof kEnglish / sizeof kEnglish[0] == static_cast<std::size_t>(Message::count));

@@ -36,6 +36,10 @@ enum class Message {
     unknown_program,      // name
     not_a_file,           // path
     picture_missing,      // name, number
+    no_live_mode,         // what it lacks: live_needs_clang, live_needs_graphviz or both
+    live_needs_clang,     //
+    live_needs_graphviz,  //
+    live_needs_both,      // the one, the other
     count
 };
 

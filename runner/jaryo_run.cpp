@@ -585,16 +585,20 @@ int pictures_mode(const Places& places, const std::string& mode, bool all,
         return 2;
     }
     std::vector<std::string> targets;
-    for (const ProgramInfo& program : programs) {
-        if (!all && program.name != operands[0]) continue;
-        targets.push_back("draw_" + program.name);
-        if (program.keyboard) targets.push_back(program.name);
+    for (const ProgramInfo& program : programs)
+        if (all || program.name == operands[0]) targets.push_back("draw_" + program.name);
+    const ProgramInfo* live = nullptr;  // a keyboard program run live, typed at the terminal
+    if (!all) {
+        const ProgramInfo* program = known_program(programs, operands[0]);
+        if (program->keyboard && isatty(STDIN_FILENO)) live = program;
+        if (program->keyboard) targets.push_back(program->name);
     }
-    if (!all) known_program(programs, operands[0]);
     targets.push_back("jaryo_page");
     targets.push_back("jaryo_console");
     build_targets(places, targets);
     built(places, places.page_tool);
+    built(places, places.console);
+    if (live != nullptr) built(places, places.bin + "/" + live->name);
     std::vector<std::string> command = {places.page_tool, all ? "--all" : "--" + mode,
                                         places.bin,       places.registry,
                                         places.root,      places.console};

@@ -14,15 +14,18 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "testing/temp_folder.h"
+#include "testing/tools.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using jaryo::test::on_path;
 using jaryo::test::TempFolder;
 
 // --- Running ./run ------------------------------------------------------------------------------
@@ -600,6 +603,25 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
                                "/build/run was removed while it was building; ./run again builds it anew.\n");
 }
 
+// What the live mode needs, installed after the first run, is noticed by the next: the build
+// configures anew and the pages have their live mode from then on.
+TEST(RunFirstRuns, LiveModeInstalledLaterIsNoticedByTheNextRun) {
+    const TempFolder scratch("jaryo-run-test");
+    const fs::path copy = fresh_copy(scratch);
+    fs::remove_all(copy / "pages" / "live" / "node_modules");  // as before npm ci
+    const fs::path missing = copy / "build" / "run" / "live_mode_missing.txt";
+    Ran run = shell(copy, "./run");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(read_file(missing).find("graphviz\n"), std::string::npos);
+    // What npm ci --prefix pages/live leaves, as far as the configure step looks.
+    const fs::path graphviz = copy / "pages" / "live" / "node_modules" / "@viz-js" / "viz" / "dist";
+    fs::create_directories(graphviz);
+    write_file(graphviz / "viz-global.js", "// Graphviz for the browser\n");
+    run = shell(copy, "./run");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(missing).find("graphviz"), std::string::npos) << read_file(missing);
+}
+
 // Without Ninja the build is make's; once Ninja is there, the build folder is made anew for it.
 TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
     const TempFolder scratch("jaryo-run-test");
@@ -753,8 +775,9 @@ TEST(RunOnATerminal, OneLineSaysHowToGoOnBeforeTheProgramStarts) {
 }
 
 TEST(RunOnATerminal, DrawAndPageOfAKeyboardProgramRunItLiveAndDrawThatSession) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
-    if (access(JARYO_BIN_DIR "/draw/word_dictionary", X_OK) != 0) GTEST_SKIP() << "needs the drawing builds";
+    JARYO_SKIP_WITHOUT(on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    JARYO_SKIP_WITHOUT(access(JARYO_BIN_DIR "/draw/word_dictionary", X_OK) == 0,
+                       "the drawing builds (JARYO_DRAWINGS=ON)");
     const TempFolder scratch("jaryo-run-test");
     struct Case {
         std::string mode;
@@ -775,6 +798,73 @@ TEST(RunOnATerminal, DrawAndPageOfAKeyboardProgramRunItLiveAndDrawThatSession) {
         EXPECT_NE(made.find("apple"), std::string::npos) << c.made;
         EXPECT_NE(made.find("사과"), std::string::npos) << c.made;
     }
+}
+
+// A page written without live mode says, after its "Wrote", what the live mode lacks and how to
+// add it, as the build's configure step found it; a page with everything says nothing more.
+TEST(RunPage, APageWithoutLiveModeSaysWhatItLacks) {
+    JARYO_SKIP_WITHOUT(on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    JARYO_SKIP_WITHOUT(access(JARYO_BIN_DIR "/draw/list_edit", X_OK) == 0,
+                       "the drawing builds (JARYO_DRAWINGS=ON)");
+    // A build folder of this build's programs and tools whose configure step found `missing`.
+    const TempFolder build("jaryo-run-build");
+    fs::create_directory(build / "bin");  // whose .. is that folder: its entries are links
+    for (const fs::directory_entry& entry : fs::directory_iterator(JARYO_BIN_DIR))
+        fs::create_symlink(entry.path(), build.path() / "bin" / entry.path().filename());
+    fs::create_symlink(fs::path(JARYO_BIN_DIR) / ".." / "tools", build / "tools");
+    fs::copy_file(fs::path(JARYO_BIN_DIR) / ".." / "programs.tsv", build / "programs.tsv");
+    const std::string clang =
+        "clang for WebAssembly (apt-get install clang lld wasi-libc libc++-14-dev-wasm32 "
+        "libc++abi-14-dev-wasm32 "
+        "libclang-rt-14-dev-wasm32)";
+    const std::string graphviz = "Graphviz for the browser (npm ci --prefix pages/live)";
+    const std::string clang_ko =
+        "WebAssembly용 clang(apt-get install clang lld wasi-libc libc++-14-dev-wasm32 "
+        "libc++abi-14-dev-wasm32 "
+        "libclang-rt-14-dev-wasm32)";
+    const std::string graphviz_ko = "브라우저용 Graphviz(npm ci --prefix pages/live)";
+    const struct {
+        std::string missing;
+        std::string note;     // after "Wrote ...", in English
+        std::string note_ko;  // and in Korean
+    } cases[] = {
+        {"graphviz\n", "./run: the page has no live mode: it needs " + graphviz + ".\n",
+         "./run: 이 페이지에는 라이브 모드가 없습니다. 필요한 것: " + graphviz_ko + ".\n"},
+        {"clang\ngraphviz\n",
+         "./run: the page has no live mode: it needs " + clang + " and " + graphviz + ".\n",
+         "./run: 이 페이지에는 라이브 모드가 없습니다. 필요한 것: " + clang_ko + ", " + graphviz_ko + ".\n"},
+        {"clang\n", "./run: the page has no live mode: it needs " + clang + ".\n",
+         "./run: 이 페이지에는 라이브 모드가 없습니다. 필요한 것: " + clang_ko + ".\n"},
+    };
+    const TempFolder here("jaryo-run-test");
+    for (const auto& c : cases) {
+        write_file(build / "live_mode_missing.txt", c.missing);
+        for (const auto& [locale, wrote, note] :
+             {std::tuple{kEnglish, "Wrote " + (here / "p.html") + ".\n", c.note},
+              std::tuple{kKorean, "페이지를 썼습니다: " + (here / "p.html") + "\n", c.note_ko}}) {
+            const Ran run =
+                shell(here.path(), locale + "JARYO_BIN=" + quoted(build / "bin") + " " +
+                                       quoted(JARYO_SOURCE_DIR "/run") + " --page list_edit p.html");
+            EXPECT_EQ(run.status, 0) << c.missing;
+            EXPECT_EQ(run.err, wrote + note) << c.missing;
+        }
+    }
+    // A keyboard program's live session starts the program itself: without it, nothing is written.
+    fs::remove(build.path() / "bin" / "bst_menu");
+    const Screen missing = on_terminal(here.path(),
+                                       "JARYO_BIN=" + quoted(build / "bin") + " " +
+                                           quoted(JARYO_SOURCE_DIR "/run") + " --page bst_menu b.html",
+                                       "", "");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.shown,
+              "./run: " + (build / "bin") +
+                  "/bst_menu is not there (was build/run removed?); ./run again builds it.\r\n");
+    EXPECT_FALSE(fs::exists(here.path() / "b.html"));
+    // The site says it once, after its own line.
+    const Ran site = shell(here.path(), "JARYO_BIN=" + quoted(build / "bin") + " " +
+                                            quoted(JARYO_SOURCE_DIR "/run") + " --page --all site");
+    EXPECT_EQ(site.status, 0) << site.err;
+    EXPECT_EQ(site.err.substr(site.err.find('\n') + 1), cases[2].note);
 }
 
 TEST(RunOnATerminal, AFirstRunShowsWhichTargetItBuildsAndAtWhichStep) {
