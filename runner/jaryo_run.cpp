@@ -20,8 +20,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/converter.h"
 #include "pages/page.h"
 #include "runner/language.h"
 
@@ -159,29 +158,14 @@ static_assert(sizeof kKorean / sizeof kKorean[0] == static_cast<std::size_t>(Mes
 Language language = Language::english;
 bool output_in_cp949 = false;  // the user's terminal reads CP949 (a CP949 or EUC-KR locale)
 
-// `utf8` in the user's encoding: as it is, or in CP949 where the locale is CP949 or EUC-KR. A
-// byte that is not UTF-8 (a name the user typed in CP949) passes as it is.
+// `utf8`, the launcher's own text, in the user's encoding: as it is, or in CP949 where the
+// locale is CP949 or EUC-KR (all of it is there; anything else would show as ?).
 std::string for_user(const std::string& utf8) {
-    if (!output_in_cp949) return utf8;
-    iconv_t convert = iconv_open("CP949", "UTF-8");
-    if (convert == reinterpret_cast<iconv_t>(-1)) return utf8;
-    std::string in = utf8, out;
-    char* from = in.data();
-    std::size_t from_left = in.size();
-    while (from_left > 0) {
-        char chunk[1024];
-        char* to = chunk;
-        std::size_t to_left = sizeof chunk;
-        const std::size_t result = iconv(convert, &from, &from_left, &to, &to_left);
-        out.append(chunk, static_cast<std::size_t>(to - chunk));
-        if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            out.push_back(*from);  // not UTF-8, or not in CP949: the byte as it came
-            ++from;
-            --from_left;
-        }
-    }
-    iconv_close(convert);
-    return out;
+    Converter to_cp949{};
+    if (!output_in_cp949 || !open_converter(to_cp949, "UTF-8", "CP949", {"?", "?", ""})) return utf8;
+    std::string converted = convert(to_cp949, utf8.data(), utf8.size()) + finish(to_cp949);
+    close_converter(to_cp949);
+    return converted;
 }
 
 // The text of `message` in the user's language, filled with `arguments` (given in the user's
