@@ -22,6 +22,7 @@ const char* first_set(const char* a, const char* b, const char* c) {
     return is_set(a) ? a : is_set(b) ? b : c;
 }
 
+#ifndef _WIN32
 // A character set's name in upper case, without "-" and "_": "euc-kr" gives "EUCKR".
 std::string normalized(const char* codeset) {
     std::string name;
@@ -40,6 +41,7 @@ const char* codeset_in_name(const char* name) {
 bool is_cp949(const std::string& codeset) {
     return codeset == "CP949" || codeset == "EUCKR" || codeset == "UHC";
 }
+#endif
 
 }  // namespace
 
