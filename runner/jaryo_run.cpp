@@ -333,12 +333,23 @@ const ProgramInfo* known_program(const std::vector<ProgramInfo>& programs, const
 
 // --- Building what a mode needs -------------------------------------------------------------------
 
+// The file the build makes for `target`: bin/NAME, bin/draw/NAME for draw_NAME, or a tool.
+std::string file_of(const Places& places, const std::string& target) {
+    if (target.rfind("draw_", 0) == 0) return places.bin + "/draw/" + target.substr(5);
+    if (target.rfind("jaryo_", 0) == 0) return places.build + "/tools/" + target;
+    return places.bin + "/" + target;
+}
+
+// True when the last build made every one of `targets`, nothing changed since, and their files
+// are still there (a build folder's bin/ may have been removed by hand).
 bool stamp_holds(const Places& places, const std::vector<std::string>& targets) {
     std::string built;
     if (places.stamp.empty() || !read_file(places.stamp, built)) return false;
     built = "\n" + built;
-    for (const std::string& target : targets)
+    for (const std::string& target : targets) {
         if (built.find("\n" + target + "\n") == std::string::npos) return false;
+        if (access(file_of(places, target).c_str(), X_OK) != 0) return false;
+    }
     return true;
 }
 

@@ -718,7 +718,8 @@ Screen on_terminal(const fs::path& folder, const std::string& command, const std
     }
     Screen screen;
     bool typed = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // A guard against a hang, not a timing: a first run may build for minutes on a busy machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd fd{master, POLLIN, 0};
         if (poll(&fd, 1, 100) > 0) {
@@ -865,6 +866,25 @@ TEST(RunPage, APageWithoutLiveModeSaysWhatItLacks) {
                                             quoted(JARYO_SOURCE_DIR "/run") + " --page --all site");
     EXPECT_EQ(site.status, 0) << site.err;
     EXPECT_EQ(site.err.substr(site.err.find('\n') + 1), cases[2].note);
+}
+
+// On a fresh copy the drawing mode of a keyboard program builds the program too, for the live
+// session it starts; with the program's build removed, or the whole bin/, it builds it again.
+TEST(RunOnATerminal, DrawOfAKeyboardProgramOnAFreshCopyBuildsWhatItRuns) {
+    JARYO_SKIP_WITHOUT(on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    const TempFolder scratch("jaryo-run-test");
+    const fs::path copy = fresh_copy(scratch);
+    fs::remove_all(copy / "pages" / "live" / "node_modules");  // no browser build: not needed here
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Screen screen =
+            on_terminal(copy, "./run --draw factorial_trace D", "정수를 입력하세요 : ", "4\r\x04");
+        EXPECT_EQ(screen.status, 0) << screen.shown;
+        EXPECT_NE(screen.shown.find("fact(4) 함수 호출!"), std::string::npos) << screen.shown;
+        EXPECT_TRUE(fs::exists(copy / "D" / "factorial_trace-01.svg")) << screen.shown;
+        if (round == 0) fs::remove(copy / "build" / "run" / "bin" / "factorial_trace");
+        if (round == 1) fs::remove_all(copy / "build" / "run" / "bin");
+    }
 }
 
 TEST(RunOnATerminal, AFirstRunShowsWhichTargetItBuildsAndAtWhichStep) {
