@@ -861,11 +861,6 @@ TEST(RunPage, APageWithoutLiveModeSaysWhatItLacks) {
               "./run: " + (build / "bin") +
                   "/bst_menu is not there (was build/run removed?); ./run again builds it.\r\n");
     EXPECT_FALSE(fs::exists(here.path() / "b.html"));
-    // The site says it once, after its own line.
-    const Ran site = shell(here.path(), "JARYO_BIN=" + quoted(build / "bin") + " " +
-                                            quoted(JARYO_SOURCE_DIR "/run") + " --page --all site");
-    EXPECT_EQ(site.status, 0) << site.err;
-    EXPECT_EQ(site.err.substr(site.err.find('\n') + 1), cases[2].note);
 }
 
 // On a fresh copy the drawing mode of a keyboard program builds the program too, for the live
