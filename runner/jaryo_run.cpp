@@ -473,7 +473,10 @@ int program_mode(const Places& places, const std::string& name, const std::strin
         built(places, places.console);
         start({places.console, "--to", "UTF-8", path});
     }
-    if (encoding == "cp949" || output_in_cp949) start({path});
+    // The user's encoding is the programs' own: no bridge. (EUC-KR lacks some of CP949's
+    // syllables: the bridge shows those as it can.)
+    const std::string codeset = user_codeset();
+    if (encoding == "cp949" || codeset == "CP949" || codeset == "UHC") start({path});
     built(places, places.console);
     start({places.console, path});
 }

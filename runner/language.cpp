@@ -38,9 +38,6 @@ const char* codeset_in_name(const char* name) {
     return dot == nullptr ? "" : dot + 1;
 }
 
-bool is_cp949(const std::string& codeset) {
-    return codeset == "CP949" || codeset == "EUCKR" || codeset == "UHC";
-}
 #endif
 
 }  // namespace
@@ -63,14 +60,19 @@ Language user_language() {
 #endif
 }
 
-bool user_encoding_is_cp949() {
+std::string user_codeset() {
 #ifdef _WIN32
-    return GetConsoleOutputCP() == 949;
+    return "CP" + std::to_string(GetConsoleOutputCP());
 #else
-    if (std::setlocale(LC_CTYPE, "") != nullptr) return is_cp949(normalized(nl_langinfo(CODESET)));
-    return is_cp949(normalized(
-        codeset_in_name(first_set(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")))));
+    if (std::setlocale(LC_CTYPE, "") != nullptr) return normalized(nl_langinfo(CODESET));
+    return normalized(
+        codeset_in_name(first_set(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"))));
 #endif
+}
+
+bool user_encoding_is_cp949() {
+    const std::string codeset = user_codeset();
+    return codeset == "CP949" || codeset == "EUCKR" || codeset == "UHC";
 }
 
 std::string fill_message(const char* text, const std::vector<std::string>& arguments) {

@@ -17,8 +17,13 @@ Language language_of(const char* lc_all, const char* lc_messages, const char* la
 // language of the user's interface.
 Language user_language();
 
-// True when the user's terminal speaks CP949 (the locale's character set is CP949, or EUC-KR,
-// which CP949 contains), even where that locale is not installed: its name says so.
+// The user's character set, in upper case without "-" and "_" ("UTF8", "CP949", "EUCKR"): the
+// locale's, or, where that locale is not installed, what its name says. On Windows "CP" and the
+// console's code page.
+std::string user_codeset();
+
+// True when the user's terminal reads CP949 text: its character set is CP949, or EUC-KR, which
+// CP949 contains.
 bool user_encoding_is_cp949();
 
 // `text` with each {N} replaced by arguments[N - 1]; a {N} without an argument stays as it is.

@@ -366,6 +366,10 @@ TEST(RunEncoding, UTF8BothWaysByDefaultAndTheProgramsOwnBytesWithCp949) {
                 EXPECT_EQ(run.out, c.out) << c.arguments;
         }
     }
+    // A CP949 locale (installed or not) reads the programs' own bytes, without the bridge.
+    const Ran own_locale = shell(JARYO_SOURCE_DIR, "LC_ALL=ko_KR.CP949 " + kThisBuild + "./run list_edit");
+    EXPECT_EQ(own_locale.status, 0) << own_locale.err;
+    EXPECT_EQ(own_locale.out, own);
 }
 
 // The columns a line takes on a terminal: a Hangul syllable (three bytes in UTF-8) takes two.
