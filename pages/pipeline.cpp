@@ -141,13 +141,6 @@ std::string text_in_cp949(const std::string& utf8) {
     return keys_to_cp949(utf8, false, cp949, bad_line) ? cp949 : utf8;
 }
 
-bool codeset_is_cp949(const char* codeset) {
-    if (codeset == nullptr) return false;
-    for (const char* name : {"CP949", "cp949", "EUC-KR", "euc-kr"})
-        if (std::strcmp(codeset, name) == 0) return true;
-    return false;
-}
-
 std::string answers_for_waits() {
     return std::string(64, '\n');
 }

@@ -48,10 +48,6 @@ enum class Message {
 std::string message_text(Language language, Message message, const std::vector<std::string>& arguments = {},
                          bool in_cp949 = false);
 
-// True when the terminal's encoding, nl_langinfo(CODESET), is CP949 or EUC-KR, the part of
-// CP949 that came first: the programs' own bytes are its text, both ways.
-bool codeset_is_cp949(const char* codeset);
-
 // `utf8` in CP949 (as it is when CP949 lacks one of its characters).
 std::string text_in_cp949(const std::string& utf8);
 

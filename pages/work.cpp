@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <sys/file.h>
 #include <sys/select.h>
 #include <sys/stat.h>
@@ -741,9 +740,8 @@ void start_tool() {
         }
     }
     language = user_language();
-    std::setlocale(LC_CTYPE, "");
+    terminal_is_cp949 = user_encoding_is_cp949();  // sets LC_CTYPE from the environment
     std::setlocale(LC_MESSAGES, "");
-    terminal_is_cp949 = codeset_is_cp949(nl_langinfo(CODESET));
     mode_t mask = umask(0);
     umask(mask);
     file_mode = 0666 & ~mask;
