@@ -202,6 +202,47 @@ TEST(ConsolePipes, LostOutputIsAFailure) {
     }
 }
 
+// The bridge's own lines are in the user's language: Korean under a Korean locale, and written
+// in CP949 even where they pass through the program's errors (a program that cannot start).
+TEST(ConsoleMessages, AreInTheUsersLanguage) {
+    const struct {
+        const char* arguments;
+        const char* input;
+        int status;
+        const char* english;
+        const char* korean;
+    } cases[] = {
+        {"", "", 2, "usage: jaryo_console [--to ENCODING] [--record FILE] PROGRAM [ARGUMENT...]\n",
+         "사용법: jaryo_console [--to ENCODING] [--record FILE] PROGRAM [ARGUMENT...]\n"},
+        {"--to UTF-8 /no/such/program", "", 127,
+         "jaryo_console: cannot start /no/such/program: No such file or directory\n",
+         "jaryo_console: /no/such/program을(를) 시작하지 못했습니다: No such file or directory\n"},
+        {"--to UTF-8 /bin/cat", "\xC3\xA9\n", 0,
+         "jaryo_console: the input holds characters that CP949 lacks; the program reads ? for each\n",
+         "jaryo_console: 입력에 CP949에 없는 문자가 있어, 프로그램은 그런 문자마다 ?를 읽습니다\n"},
+        {"--to UTF-8 bin/list_edit > /dev/full", "", 1,
+         "jaryo_console: cannot write the output: No space left on device\n",
+         "jaryo_console: 출력을 쓰지 못했습니다: No space left on device\n"},
+    };
+    const jaryo::test::TempFolder folder("jaryo-console");
+    const std::string in = folder / "in", err = folder / "err";
+    for (const auto& c : cases) {
+        for (const auto& [locale, expected] :
+             {std::pair{"LC_ALL=C.UTF-8", c.english},
+              std::pair{"LC_ALL= LC_MESSAGES=ko_KR.UTF-8 LANG=C.UTF-8", c.korean}}) {
+            SCOPED_TRACE(std::string(locale) + " " + c.arguments);
+            std::ofstream(in, std::ios::binary) << c.input;
+            const std::string line = std::string("cd '" JARYO_BIN_DIR "/..' && ") + locale +
+                                     " timeout 120 '" JARYO_CONSOLE_PATH "' > /dev/null " + c.arguments +
+                                     " < " + in + " 2> " + err;
+            const int status = std::system(line.c_str());
+            EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+            std::ifstream got(err, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(got), {}), expected);
+        }
+    }
+}
+
 // --- Runs on a pseudo-terminal -------------------------------------------------------------
 
 // The user's side: a terminal whose other end the test holds.

@@ -86,16 +86,17 @@ class RunDraw : public ::testing::Test {
         return joined;
     }
 
-    // A build of the test's own, the folder `fake` in its folder, with this build's page tool and
-    // drawing builds but for list_edit's, which is the shell script `script` (run in its work
-    // folder) when that is not empty.
+    // A build of the test's own, the folder `fake` in its folder, with this build's launcher, page
+    // tool and drawing builds but for list_edit's, which is the shell script `script` (run in its
+    // work folder) when that is not empty.
     void fake_build(const std::string& fake, const std::string& script) {
         const std::string path = folder_ + "/" + fake;
         for (const char* made : {"", "/bin", "/bin/draw", "/tools"}) mkdir((path + made).c_str(), 0755);
         std::system(("cp '" + bin_ + "/../programs.tsv' '" + path + "/programs.tsv' && ln -s '" + bin_ +
                      "'/draw/* '" + path + "/bin/draw/'")
                         .c_str());
-        symlink((bin_ + "/../tools/jaryo_page").c_str(), (path + "/tools/jaryo_page").c_str());
+        for (const char* tool : {"/tools/jaryo_page", "/tools/jaryo_run"})
+            symlink((bin_ + "/.." + tool).c_str(), (path + tool).c_str());
         if (script.empty()) return;
         unlink((path + "/bin/draw/list_edit").c_str());
         std::ofstream(path + "/bin/draw/list_edit")
