@@ -36,6 +36,7 @@ const char* const kEnglish[] = {
     "./run: the program list has no program called {1}.",
     "./run: {1} is not a regular file; it is left as it is.",
     "./run: the drawing run of {1} did not write its picture {2} whole.",
+    "./run: the drawing run of {1} was stopped by a signal: {2}.",
 };
 
 const char* const kKorean[] = {
@@ -64,6 +65,7 @@ const char* const kKorean[] = {
     "./run: 프로그램 목록에 {1} 프로그램이 없습니다.",
     "./run: {1}은(는) 일반 파일이 아니어서 그대로 두었습니다.",
     "./run: {1} 프로그램의 그림 실행이 {2}번 그림을 온전히 쓰지 못했습니다.",
+    "./run: {1} 프로그램의 그림 실행이 시그널을 받고 멈추었습니다: {2}.",
 };
 
 static_assert(sizeof kEnglish / sizeof kEnglish[0] == static_cast<std::size_t>(Message::count));

@@ -40,6 +40,7 @@ enum class Message {
     unknown_program,      // name
     not_a_file,           // path
     picture_missing,      // name, number
+    run_signalled,        // name, what the signal means
     count
 };
 

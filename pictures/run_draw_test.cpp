@@ -519,6 +519,10 @@ TEST_F(RunDraw, AFileSizeLimitIsAFailedWriteThatLeavesNoTemporaryFile) {
          "./run: cannot write L/p.html: File too large.\n./run: no page written for list_edit.\n"},
         {"ulimit -f 3; exec {run} --draw list_edit L > /dev/null",
          "./run: no pictures written for list_edit.\n"},
+        // The drawing build, which the limit stops by its signal before its first picture is whole.
+        {"ulimit -f 3; exec {run} --page avl_vs_bst L/p.html",
+         "./run: the drawing run of avl_vs_bst was stopped by a signal: File size limit exceeded.\n"
+         "./run: no page written for avl_vs_bst.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
