@@ -443,7 +443,9 @@ TEST_F(RunDraw, AnEmptyFolderOrFileNameIsAUsageError) {
         SCOPED_TRACE(mode);
         Ran ran = run_here(std::string(kRun) + " " + mode);
         EXPECT_EQ(ran.status, 2);
-        EXPECT_EQ(ran.err.rfind("usage: jaryo_page ", 0), 0u) << ran.err;
+        const std::string option = mode[2] == 'd' ? "draw" : "page";
+        EXPECT_EQ(ran.err.rfind("./run: a name after --" + option + " is empty\nusage: ./run ", 0), 0u)
+            << ran.err;
         EXPECT_EQ(names_in(""), "");
         EXPECT_EQ(names_in("tmp"), "");
     }
