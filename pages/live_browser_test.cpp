@@ -523,6 +523,24 @@ TEST(LiveKeyboardTyping, AProgramStoppedByATrapShowsWhatItPrinted) {
     EXPECT_EQ(page.state(), "입력을 기다립니다.");
 }
 
+// An answer typed while the run of an undo has not come back takes the undone answer's place on
+// the page, also where the program printed the same for both (a key put into the tree).
+TEST(LiveKeyboardTyping, AnAnswerTypedBeforeAnUndoIsShownIsTheOneShown) {
+    JARYO_SKIP_WITHOUT_THE_BROWSER();
+    ASSERT_EQ(live_site().error, "");
+    LivePage page("bst_menu");
+    for (const char* answer : {"2", "X"}) page.answer(answer);
+    page.eval(
+        "(function(){document.getElementById('live-undo').click();"
+        "var i=document.getElementById('live-input');i.value='Y';"
+        "document.getElementById('live-form').requestSubmit();return "
+        "document.getElementById('live').drawn;})()");
+    EXPECT_EQ(page.input(), "2\nY\n");
+    EXPECT_EQ(page.eval("Array.from(document.querySelectorAll('#live-output kbd'),function(k){return "
+                        "k.textContent;}).join('|')"),
+              "2\n|Y\n");
+}
+
 // A module that never ends: ( memory, _start: loop br 0 ).
 const char kEndlessModule[] =
     "new WebAssembly.Module(new Uint8Array([0,97,115,109,1,0,0,0,1,4,1,96,0,0,3,2,1,0,5,3,1,0,1,7,19,2,6,109,"

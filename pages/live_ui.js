@@ -47,12 +47,14 @@
     }
 
     // Whether `run` begins with what live-output shows: the same output up to the end of it, and
-    // the same reads (so the answers after its end are the only new ones).
+    // the same reads of the same answers (so the answers after its end are the only new ones).
     function continues(run) {
         if (shown === null || run.output.length < shown.output.length || run.reads.length < shown.reads.length)
             return false;
-        for (let at = 0; at < shown.output.length; at++) if (run.output[at] !== shown.output[at]) return false;
-        return shown.reads.every((read, i) => read.outputOffset === run.reads[i].outputOffset);
+        const same = (one, other) => one.length === other.length && one.every((byte, at) => byte === other[at]);
+        return same(shown.output, run.output.subarray(0, shown.output.length)) &&
+               shown.reads.every((read, i) => read.outputOffset === run.reads[i].outputOffset &&
+                                              same(read.input, run.reads[i].input));
     }
 
     // The output as a terminal shows it: the text printed up to the read of each answer, then the

@@ -44,6 +44,7 @@ const char* const kEnglish[] = {
      "libclang-rt-14-dev-wasm32)"),
     "Graphviz for the browser (npm ci --prefix pages/live)",
     "{1} and {2}",
+    "./run: the drawing run of {1} was stopped by a signal: {2}.",
 };
 
 const char* const kKorean[] = {
@@ -77,6 +78,7 @@ const char* const kKorean[] = {
      "libclang-rt-14-dev-wasm32)"),
     "브라우저용 Graphviz(npm ci --prefix pages/live)",
     "{1}, {2}",
+    "./run: {1} 프로그램의 그림 실행이 시그널을 받고 멈추었습니다: {2}.",
 };
 
 static_assert(sizeof kEnglish / sizeof kEnglish[0] == static_cast<std::size_t>(Message::count));

@@ -40,6 +40,7 @@ enum class Message {
     live_needs_clang,     //
     live_needs_graphviz,  //
     live_needs_both,      // the one, the other
+    run_signalled,        // name, what the signal means
     count
 };
 

@@ -340,7 +340,11 @@ bool run_drawing(const Tools& tools, const std::string& name, DrawingRun& run) {
     bool runtime_failed =
         errors.rfind("pictures: ", 0) == 0 || errors.find("\npictures: ") != std::string::npos;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-    if (WIFSIGNALED(status) || (run.status != 0 && !errors.empty()) || runtime_failed) {
+    if (WIFSIGNALED(status)) {  // with no word of its own: a file-size limit, a crash
+        say(Message::run_signalled, {name, strsignal(WTERMSIG(status))});
+        return false;
+    }
+    if ((run.status != 0 && !errors.empty()) || runtime_failed) {
         say(Message::run_failed, {name});
         return false;
     }

@@ -478,7 +478,9 @@ TEST_F(RunDraw, AnEmptyFolderOrFileNameIsAUsageError) {
         SCOPED_TRACE(mode);
         Ran ran = run_here(std::string(kRun) + " " + mode);
         EXPECT_EQ(ran.status, 2);
-        EXPECT_EQ(ran.err.rfind("usage: jaryo_page ", 0), 0u) << ran.err;
+        const std::string option = mode[2] == 'd' ? "draw" : "page";
+        EXPECT_EQ(ran.err.rfind("./run: a name after --" + option + " is empty\nusage: ./run ", 0), 0u)
+            << ran.err;
         EXPECT_EQ(names_in(""), "");
         EXPECT_EQ(names_in("tmp"), "");
     }
@@ -554,6 +556,10 @@ TEST_F(RunDraw, AFileSizeLimitIsAFailedWriteThatLeavesNoTemporaryFile) {
          "./run: cannot write L/p.html: File too large.\n./run: no page written for list_edit.\n"},
         {"ulimit -f 3; exec {run} --draw list_edit L > /dev/null",
          "./run: no pictures written for list_edit.\n"},
+        // The drawing build, which the limit stops by its signal before its first picture is whole.
+        {"ulimit -f 3; exec {run} --page avl_vs_bst L/p.html",
+         "./run: the drawing run of avl_vs_bst was stopped by a signal: File size limit exceeded.\n"
+         "./run: no page written for avl_vs_bst.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

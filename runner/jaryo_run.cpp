@@ -46,6 +46,7 @@ enum class Message {
     needs_folder,    //
     all_alone,       //
     one_too_many,    // argument
+    empty_name,      // mode
     output_lost,     // reason
     no_list,         // file
     empty_list,      // file
@@ -89,6 +90,7 @@ const char* const kEnglish[] = {
     "./run: --page --all needs a folder",
     "./run: --all goes with --page only",
     "./run: '{1}' is one argument too many",
+    "./run: a name after --{1} is empty",
     "./run: cannot write its output: {1}",
     "./run: there is no program list {1} (configure that build first).",
     "./run: the program list {1} is empty.",
@@ -132,6 +134,7 @@ const char* const kKorean[] = {
     "./run: --page --all 뒤에 폴더가 필요합니다",
     "./run: --all은 --page와만 함께 씁니다",
     "./run: 인자가 하나 많습니다: '{1}'",
+    "./run: --{1} 뒤의 이름이 비어 있습니다",
     "./run: 출력을 쓸 수 없습니다: {1}",
     "./run: 프로그램 목록 {1}가 없습니다(그 빌드를 먼저 구성하십시오).",
     "./run: 프로그램 목록 {1}가 비어 있습니다.",
@@ -676,5 +679,8 @@ int main(int argc, char** argv) {
     } else {
         operands_between(line, 1, 2);
     }
+    // A name the pictures mode would read or write to is never empty.
+    for (const std::string& operand : line.operands)
+        if (operand.empty()) usage_error(Message::empty_name, {line.mode});
     return pictures_mode(places, line.mode, line.all, line.operands);
 }
