@@ -11,7 +11,8 @@
 //
 // The page's runs go to a Worker (jaryoLive.start), made from a Blob of this very code, which
 // works from file:// as well: an answer that makes the program run long, or forever, leaves the
-// page answering clicks, and a run past kTimeLimit seconds is stopped.
+// page answering clicks, and a run past timeLimit seconds (5, unless a page or a test sets
+// another) is stopped.
 //
 // Text crosses in CP949 both ways, as in a Korean Windows console: the output is decoded with the
 // browser's own decoder (the WHATWG encoding "euc-kr" is CP949), and what the student types is
@@ -350,7 +351,6 @@ function jaryoLiveRuntime() {
     }
 
     // --- Runs in a Worker ---------------------------------------------------------------------
-    const kTimeLimit = 5;  // seconds a run may take before it is stopped
     let worker = null;     // the Worker, made at the first run, and again after a stop
     let current = null;    // the run it has now: { id, done, timer }
     let runs = 0;
@@ -362,7 +362,7 @@ function jaryoLiveRuntime() {
 
     // Runs `module` called `name` on `input` in the Worker. A promise of what run() returns,
     // less the files but with `picture`, their lastPicture(); or of { timedOut: true } for a
-    // run stopped past kTimeLimit seconds, or { cancelled: true } when a later start() took
+    // run stopped past timeLimit seconds, or { cancelled: true } when a later start() took
     // its place (a run is never waited for by the next: a new answer stops a long run).
     function start(module, name, input) {
         if (current !== null) {
@@ -402,7 +402,7 @@ function jaryoLiveRuntime() {
                 current = null;
                 stopWorker();
                 done({ timedOut: true });
-            }, kTimeLimit * 1000);
+            }, runtime.timeLimit * 1000);
             current = { id, done, timer };
             worker.postMessage({ id, module, name, input });
         });
@@ -419,7 +419,9 @@ function jaryoLiveRuntime() {
         };
     }
 
-    return { encode, decode, decodePicture, run, concat, lastPicture, start, kTimeLimit };
+    // timeLimit: the seconds a run may take before it is stopped.
+    const runtime = { encode, decode, decodePicture, run, concat, lastPicture, start, timeLimit: 5 };
+    return runtime;
 }
 
 const jaryoLive = jaryoLiveRuntime();

@@ -120,6 +120,9 @@ struct LivePage {
             return;
         }
         EXPECT_TRUE(load_page(browser, "file://" + page_of(name), error)) << error;
+        // The page stops a run after a few seconds; a busy machine may need longer for a long
+        // session, so the tests give every run a minute (scaled), but for the one that is stopped.
+        eval("jaryoLive.timeLimit = " + std::to_string(jaryo::test::time_limit_ms(60000) / 1000) + ", 'ok'");
         eval(
             "document.getElementById('live-start').click(), new Promise(function(done){"
             "(function wait(){ if (document.getElementById('live').lastOutput) done(); else setTimeout(wait, "
@@ -555,7 +558,7 @@ TEST(LiveKeyboardTyping, ARunThatNeverEndsIsStoppedAndThePageKeepsAnswering) {
     LivePage page("list_edit");
     const std::string waiting = page.state(), output = page.output();
     page.eval(
-        std::string("(function(){var module=") + kEndlessModule +
+        std::string("(function(){jaryoLive.timeLimit=5;var module=") + kEndlessModule +
         ",start=jaryoLive.start;jaryoLive.start=function(m,n,i){return start(i.length>0?module:m,n,i);};"
         "var i=document.getElementById('live-input');i.value='';"
         "document.getElementById('live-form').requestSubmit();return 'ok';})()");

@@ -125,7 +125,7 @@
         if (run.cancelled) return Promise.resolve();  // a later run took its place
         window.clearTimeout(busy);
         if (run.timedOut) {
-            state.textContent = '프로그램이 ' + jaryoLive.kTimeLimit + '초 안에 끝나지 않아 멈추었습니다. ' +
+            state.textContent = '프로그램이 ' + jaryoLive.timeLimit + '초 안에 끝나지 않아 멈추었습니다. ' +
                                 '마지막 입력을 취소하거나 처음부터 다시 실행해 보세요.';
             input.disabled = true;
             section.lastInput = given;
