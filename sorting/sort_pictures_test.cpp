@@ -190,8 +190,8 @@ TEST(SortPictures, QuickSortColoursWhatLAndRHavePassed) {
         });
 }
 
-// Each merge: the two runs in two colours, then the buffer filled from them (each element in the
-// colour of its run), then the merged run back in the array.
+// Each merge: the two runs in two colours above the buffer's empty cells, then the buffer filled
+// from them (each element in the colour of its run), then the merged run back in the array.
 TEST(SortPictures, MergeSortShowsTheTwoRunsTheBufferAndTheMergedRun) {
     int a[4] = {4, 3, 2, 1};
     jaryo::sort_trace::size = 4;
@@ -201,7 +201,7 @@ TEST(SortPictures, MergeSortShowsTheTwoRunsTheBufferAndTheMergedRun) {
                         {0,
                          "begin 0 -> a[0]\nmiddle 0 -> a[0]\nend 1 -> a[1]\na[0] 4 first_part\na[1] 3 "
                          "second_part\na[2] 2 unused\n"
-                         "a[3] 1 unused\nsorted[0] 0\nsorted[1] 0\nsorted[2] 0 unused\nsorted[3] 0 unused\n"
+                         "a[3] 1 unused\nsorted[0]\nsorted[1]\nsorted[2] 0 unused\nsorted[3] 0 unused\n"
                          "legend 이번 병합 밖, 왼쪽 부분, 오른쪽 부분\n",
                          "병합할 두 부분: a[0]~a[0] {4} + a[1]~a[1] {3}"},
                         {1,
@@ -213,6 +213,14 @@ TEST(SortPictures, MergeSortShowsTheTwoRunsTheBufferAndTheMergedRun) {
                          "두 부분의 앞 원소끼리 비교해 작은 것부터 sorted[0]~sorted[1]에 씀: {3, 4}"},
                         {2, "a[0] 3 compared\na[1] 4 compared\na[2] 2\na[3] 1\nlegend 병합한 부분\n",
                          "병합 결과: a[0]~a[1] {3, 4}"},
+                        // The buffer's cells for the last merge still hold what the two merges
+                        // before it wrote there: nothing of this merge yet, so they are drawn empty.
+                        {6,
+                         "begin 0 -> a[0]\nmiddle 1 -> a[1]\nend 3 -> a[3]\na[0] 3 first_part\na[1] 4 "
+                         "first_part\na[2] 1 second_part\n"
+                         "a[3] 2 second_part\nsorted[0]\nsorted[1]\nsorted[2]\nsorted[3]\n"
+                         "legend 왼쪽 부분, 오른쪽 부분\n",
+                         "병합할 두 부분: a[0]~a[1] {3, 4} + a[2]~a[3] {1, 2}"},
                         // The right run used up first, the rest of the left run follows.
                         {7,
                          "begin 0 -> a[0]\nmiddle 1 -> a[1]\nend 3 -> a[3]\na[0] 3 first_part\na[1] 4 "
