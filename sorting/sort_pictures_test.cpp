@@ -85,32 +85,33 @@ TEST(SortPictures, BubbleSortTellsAnExchangeFromAComparisonAloneAndNamesTheValue
         });
 }
 
-// Each step first holds its key apart, the larger values moved right and the place they opened
-// empty, then shows the key put in; the sorted part is no final place until the end.
-TEST(SortPictures, InsertionSortHoldsTheKeyApartWhileItShiftsTheLargerValues) {
+// Each step first holds a[i]'s value apart in `value`, named as the code names it, the larger
+// values moved right and the place whose value was taken out faded, then shows the value put
+// in; the sorted part is no final place until the end.
+TEST(SortPictures, InsertionSortHoldsTheValueApartWhileItShiftsTheLargerValues) {
     int a[4] = {20, 10, 15, 30};
     expect_pictures(
         pictures_of([&] { jaryo::simple_sorts::sort_insertion(a, 4); }), 7,
         {
             {1,
-             "a[0] 20 unused\na[1] 20 compared\na[2] 15\na[3] 30\nkey 10 waiting\n"
-             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 빈 자리\n",
-             "1단계: key 10 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
+             "a[0] 20 unused\na[1] 20 compared\na[2] 15\na[3] 30\nvalue 10 waiting\n"
+             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 값을 꺼낸 자리\n",
+             "1단계: value 10 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
             {2, "a[0] 10 compared\na[1] 20 settled\na[2] 15\na[3] 30\nlegend 끼워 넣은 원소, 정렬된 부분\n",
              "1단계: 10 → a[0], 정렬된 부분 a[0]~a[1]"},
             {3,
-             "a[0] 10 settled\na[1] 20 unused\na[2] 20 compared\na[3] 30\nkey 15 waiting\n"
-             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 정렬된 부분, 빈 자리\n",
-             "2단계: key 15 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
+             "a[0] 10 settled\na[1] 20 unused\na[2] 20 compared\na[3] 30\nvalue 15 waiting\n"
+             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 정렬된 부분, 값을 꺼낸 자리\n",
+             "2단계: value 15 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
             {4,
              "a[0] 10 settled\na[1] 15 compared\na[2] 20 settled\na[3] 30\nlegend 끼워 넣은 원소, 정렬된 "
              "부분\n",
              "2단계: 15 → a[1], 정렬된 부분 a[0]~a[2]"},
-            // A key no smaller than the value before it moves nothing and goes back where it was.
+            // A value no smaller than the one before it moves nothing and goes back where it was.
             {5,
-             "a[0] 10 settled\na[1] 15 settled\na[2] 20 settled\na[3] 30 unused\nkey 30 waiting\n"
-             "legend 끼워 넣을 원소, 정렬된 부분, 빈 자리\n",
-             "3단계: key 30 꺼내 둠, 앞의 원소가 더 크지 않아 옮길 원소 없음"},
+             "a[0] 10 settled\na[1] 15 settled\na[2] 20 settled\na[3] 30 unused\nvalue 30 waiting\n"
+             "legend 끼워 넣을 원소, 정렬된 부분, 값을 꺼낸 자리\n",
+             "3단계: value 30 꺼내 둠, 앞의 원소가 더 크지 않아 옮길 원소 없음"},
             {6,
              "a[0] 10 settled\na[1] 15 settled\na[2] 20 settled\na[3] 30 compared\nlegend 끼워 넣은 원소, "
              "제자리\n",
