@@ -10,6 +10,7 @@
 #include "sorting/sort_quick.h"
 #include "sorting/sort_radix.h"
 #include "sorting/sort_trace.h"
+#include "sorting/sort_tree.h"
 #include "testing/program_test.h"
 
 namespace {
@@ -262,6 +263,15 @@ TEST(SortPictures, RadixSortShowsTheBucketsInOrderAndWhatLeftEach) {
     EXPECT_TRUE(
         same_bytes("a[0] 3 settled\na[1] 11 settled\na[2] 21 settled\nlegend 제자리\n", pictures[5].lines));
     EXPECT_TRUE(same_bytes("10의 자리로 나누고 다시 모은 결과, 정렬 완료", caption_of(pictures[5])));
+}
+
+// Tree sort's one picture, the tree walked in order, is its last: it says the sort is done.
+TEST(SortPictures, TreeSortsPictureEndsTheSort) {
+    const int a[3] = {20, 10, 30};
+    std::vector<PictureText> pictures = pictures_of([&] { jaryo::sort_tree::sort_tree(a, 3); });
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(same_bytes("트리 정렬: 이진 탐색 트리를 중위 순회하며 키를 오름차순으로 출력함, 정렬 완료",
+                           caption_of(pictures[0])));
 }
 
 }  // namespace
