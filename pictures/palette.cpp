@@ -59,6 +59,7 @@ const Look kLooks[kMarkCount] = {
       "비교한 두 항",
       "이미 제자리인 최솟값",
       "한 칸 오른쪽으로 민 원소",
+      "위로 옮겨 온 키",
       nullptr}},
     {"#e1bee7",
      "#6a1b9a",
