@@ -59,6 +59,7 @@ const Look kLooks[kMarkCount] = {
       "비교한 두 항",
       "이미 제자리인 최솟값",
       "한 칸 오른쪽으로 민 원소",
+      "위로 옮겨 온 키",
       nullptr}},
     {"#e1bee7",
      "#6a1b9a",
@@ -76,7 +77,7 @@ const Look kLooks[kMarkCount] = {
      "#9e9e9e",
      "unused",
      {"빈 자리", "검색 범위 밖", "아직 채우지 않은 원소", "분할 범위 밖", "이번 병합 밖", "다른 부분 리스트",
-      nullptr}},
+      "값을 꺼낸 자리", nullptr}},
     {"#b2dfdb", "#00796b", "#004d40", "first_part", {"왼쪽 부분", "피벗보다 작음", nullptr}},
     {"#f8bbd0", "#c2185b", "#880e4f", "second_part", {"오른쪽 부분", "피벗 이상", nullptr}},
 };

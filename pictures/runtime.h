@@ -13,7 +13,7 @@ namespace jaryo::dot {
 // --- Palette (palette.cpp) --------------------------------------------------------------------
 // The one palette of every picture (pictures/PALETTE.md): a light fill and a darker line of
 // the same colour, one meaning per colour, and the words a legend may name it by.
-constexpr int kMostWords = 24;
+constexpr int kMostWords = 32;
 constexpr int kMarkCount = static_cast<int>(Mark::second_part) + 1;
 constexpr int kLabelRoom = 64;
 

@@ -217,30 +217,50 @@ TEST(WordTreePicture, ShowsTheWordsWithTheirMeaningsAndTheMarks) {
 
 // A word with two children is deleted as the trace goes on to print it: mango's node takes
 // over orange's entry, the smallest word on its right, and orange's old node is the one freed.
+// The node orange moved into is named so, apart from a word inserted before the print.
 TEST(WordTreePicture, ADeletedWordWithTwoChildrenGoesAndItsSuccessorMovesUp) {
-    const std::string session =
-        "2\nmango\n망고\n2\napple\n사과\n2\ntree\n나무\n2\nbook\n책\n2\npear\n배\n"
-        "2\nzoo\n동물원\n2\norange\n오렌지\n1\n3\nmango\n1\n5\n\n";
-    std::vector<PictureText> pictures;
-    capture_output([&] { pictures = jaryo::test::pictures_of_program(PROGRAM(word_dictionary), session); });
-    ASSERT_EQ(pictures.size(), 2u);
-    EXPECT_TRUE(
-        same_bytes("root -> orange\n"
-                   "orange added\norange.left -> apple\norange.right -> tree\norange.note 오렌지 (mango "
-                   "자리로 옮겨 옴)\n"
-                   "apple\napple.left NULL\napple.right -> book\napple.note 사과\n"
-                   "book\nbook.left NULL\nbook.right NULL\nbook.note 책\n"
-                   "tree\ntree.left -> pear\ntree.right -> zoo\ntree.note 나무\n"
-                   "pear\npear.left NULL\npear.right NULL\npear.note 배\n"
-                   "zoo\nzoo.left NULL\nzoo.right NULL\nzoo.note 동물원\n"
-                   "orange: mango의 자리로 옮김 removed\n"
-                   "orange: mango의 자리로 옮김.llink NULL\norange: mango의 자리로 옮김.rlink NULL\n"
-                   "legend 옮겨 온 키, 삭제\n",
-                   pictures[1].lines));
-    EXPECT_NE(pictures[1].listed.find("\tmango 삭제: 자식이 둘이라 오른쪽 서브트리의 가장 작은 단어 orange → "
-                                      "mango의 자리, orange의 원래 노드 해제"),
-              std::string::npos)
-        << pictures[1].listed;
+    const struct {
+        const char* after_deleting;  // the session between the deletion and the print
+        const char* moved;           // orange's line
+        const char* book_right;      // book's right link and what hangs there: kiwi, once entered
+        const char* legend;
+    } cases[] = {
+        {"", "orange added", "book.right NULL\nbook.note 책\n", "legend 옮겨 온 키, 삭제\n"},
+        {"2\nkiwi\n키위\n", "orange compared",
+         "book.right -> kiwi\nbook.note 책\nkiwi added\nkiwi.left NULL\nkiwi.right NULL\nkiwi.note 키위\n",
+         "legend 삽입, 삭제, 위로 옮겨 온 키\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moved);
+        const std::string session =
+            std::string(
+                "2\nmango\n망고\n2\napple\n사과\n2\ntree\n나무\n2\nbook\n책\n2\npear\n배\n"
+                "2\nzoo\n동물원\n2\norange\n오렌지\n1\n3\nmango\n") +
+            c.after_deleting + "1\n5\n\n";
+        std::vector<PictureText> pictures;
+        capture_output(
+            [&] { pictures = jaryo::test::pictures_of_program(PROGRAM(word_dictionary), session); });
+        ASSERT_EQ(pictures.size(), 2u);
+        EXPECT_TRUE(same_bytes(
+            std::string("root -> orange\n") + c.moved +
+                "\norange.left -> apple\norange.right -> tree\norange.note 오렌지 (mango "
+                "자리로 옮겨 옴)\n"
+                "apple\napple.left NULL\napple.right -> book\napple.note 사과\n"
+                "book\nbook.left NULL\n" +
+                c.book_right +
+                "tree\ntree.left -> pear\ntree.right -> zoo\ntree.note 나무\n"
+                "pear\npear.left NULL\npear.right NULL\npear.note 배\n"
+                "zoo\nzoo.left NULL\nzoo.right NULL\nzoo.note 동물원\n"
+                "orange: mango의 자리로 옮김 removed\n"
+                "orange: mango의 자리로 옮김.llink NULL\norange: mango의 자리로 옮김.rlink NULL\n" +
+                c.legend,
+            pictures[1].lines));
+        EXPECT_NE(
+            pictures[1].listed.find("\tmango 삭제: 자식이 둘이라 오른쪽 서브트리의 가장 작은 단어 orange → "
+                                    "mango의 자리, orange의 원래 노드 해제"),
+            std::string::npos)
+            << pictures[1].listed;
+    }
 }
 
 }  // namespace

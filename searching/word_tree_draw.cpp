@@ -30,20 +30,29 @@ void draw_node_of(Picture* picture, const WordNode* node) {
     draw_tree_node(picture, node, node->left, node->entry.word, under, node->right);
 }
 
-// How many nodes below `node` are marked added (the words inserted since the last picture and
-// the node that took over a deleted word's place).
-int added_below(const WordNode* node) {
+// How many nodes below `node` are marked `mark` (added: the words inserted since the last
+// picture and the node that took over a deleted word's place).
+int marked_below(const WordNode* node, Mark mark) {
     if (node == nullptr) return 0;
-    return (mark_of(node) == Mark::added) + added_below(node->left) + added_below(node->right);
+    return (mark_of(node) == mark) + marked_below(node->left, mark) + marked_below(node->right, mark);
 }
 
 }  // namespace
 
 void draw_word_tree(Picture* picture, const WordNode* root) {
+    // The node that took over a deleted word's place is named apart from the words inserted since:
+    // alone in its mark it is the key moved in; beside insertions it is marked as moved, unless
+    // a search's path holds that mark (a search that passed it marked it as passed).
+    const bool moved_in = replaced_node != nullptr && mark_of(replaced_node) == Mark::added;
+    const int added = marked_below(root, Mark::added);
+    const bool moved_alone = moved_in && added == 1;
+    const bool moved_apart =
+        moved_in && added > 1 && marked_below(root, Mark::compared) + marked_below(root, Mark::found) == 0;
+    if (moved_apart) mark_element(replaced_node, Mark::compared);
     draw_search_tree_from_root(picture, "단어 사전의 이진 탐색 트리", root, draw_node_of);
     default_caption(picture, "단어 사전의 이진 탐색 트리");  // the words inserted or searched for come first
-    // The node that took over a deleted word's place is named so when no insertion shares its mark.
-    if (replaced_node != nullptr && added_below(root) == 1) name_mark(picture, Mark::added, "옮겨 온 키");
+    if (moved_alone) name_mark(picture, Mark::added, "옮겨 온 키");
+    if (moved_apart) name_mark(picture, Mark::compared, "위로 옮겨 온 키");
     replaced_node = nullptr;
 }
 

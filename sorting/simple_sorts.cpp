@@ -54,7 +54,7 @@ void sort_insertion(int* a, int n) {
             a[j] = a[j - 1];  // the larger value moves one place right, opening a[j - 1]
             j--;
         }
-        JARYO_PICTURE(key_held_apart(a, n, i, j, value));
+        JARYO_PICTURE(value_held_apart(a, n, i, j, value));
         a[j] = value;
         JARYO_PICTURE(note_insertion(a, n, i, j));
         std::printf("\n %d단계 : ", i);

@@ -25,30 +25,30 @@ void draw_minimum(Picture* picture, const int* a, int n, int i, int minimum) {
     draw_array_cells(picture, a, n);
 }
 
-// The key insertion sort holds apart while it moves the larger values right.
-int held_key;
+// The value insertion sort holds apart while it moves the larger values right.
+int held_value;
 
-void draw_key_held(Picture* picture, const int* a, int n, int i, int j, int key) {
+void draw_value_held(Picture* picture, const int* a, int n, int i, int j, int value) {
     mark_in_place(a, 0, j - 1);
     for (int k = j + 1; k <= i; k++) mark_element(&a[k], Mark::compared);
     mark_element(&a[j], Mark::unused);
-    held_key = key;
+    held_value = value;
     name_mark(picture, Mark::settled, "정렬된 부분");
     name_mark(picture, Mark::compared, "한 칸 오른쪽으로 민 원소");
-    name_mark(picture, Mark::unused, "빈 자리");
+    name_mark(picture, Mark::unused, "값을 꺼낸 자리");
     name_mark(picture, Mark::waiting, "끼워 넣을 원소");
     if (j == i) {
-        write_caption(picture, "%d단계: key %d 꺼내 둠, 앞의 원소가 더 크지 않아 옮길 원소 없음", i, key);
+        write_caption(picture, "%d단계: value %d 꺼내 둠, 앞의 원소가 더 크지 않아 옮길 원소 없음", i, value);
     } else {
         char moved[128] = "";
         append_values(moved, sizeof moved, a, j + 1, i, 1);
-        write_caption(picture, "%d단계: key %d 꺼내 둠, 더 큰 원소 %s 한 칸씩 오른쪽으로", i, key, moved);
+        write_caption(picture, "%d단계: value %d 꺼내 둠, 더 큰 원소 %s 한 칸씩 오른쪽으로", i, value, moved);
     }
     draw_array_cells(picture, a, n);
     keep_rows_in_order(picture);
-    begin_cells(picture, "key", 0, Cells::row);
+    begin_cells(picture, "value", 0, Cells::row);
     hide_cell_indexes(picture);
-    draw_cell(picture, &held_key, element_text(key).text, Mark::waiting);
+    draw_cell(picture, &held_value, element_text(value).text, Mark::waiting);
     end_cells(picture);
 }
 
@@ -89,8 +89,8 @@ void note_bubble_comparison(const int* a, int n, int last, int j) {
     if (last == 1) note_sort_done();  // the last comparison of the last pass
 }
 
-void key_held_apart(const int* a, int n, int i, int j, int key) {
-    take_picture(draw_key_held, a, n, i, j, key);
+void value_held_apart(const int* a, int n, int i, int j, int value) {
+    take_picture(draw_value_held, a, n, i, j, value);
 }
 
 void note_insertion(const int* a, int n, int i, int j) {

@@ -19,10 +19,10 @@ void note_selection(const int* a, int n, int i, int minimum);
 // larger); a[last + 1] to a[n - 1] are in place.
 void note_bubble_comparison(const int* a, int n, int last, int j);
 
-// Insertion sort's step `i`, before it puts `key` (a[i]'s value) into a[j]: the larger values
+// Insertion sort's step `i`, before it puts `value` (a[i]'s value) into a[j]: the larger values
 // of the sorted part have moved one place right, to a[j + 1] to a[i]. Takes a picture of the
-// array with the key held apart beside it.
-void key_held_apart(const int* a, int n, int i, int j, int key);
+// array with the value held apart below it.
+void value_held_apart(const int* a, int n, int i, int j, int value);
 
 // Insertion sort's step `i`: a[i]'s value has just been put into a[j]; a[0] to a[i] are sorted.
 void note_insertion(const int* a, int n, int i, int j);

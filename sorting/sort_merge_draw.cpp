@@ -21,12 +21,21 @@ void mark_runs(Picture* picture, const int* a, int begin, int middle, int end) {
     name_mark(picture, Mark::second_part, "오른쪽 부분");
 }
 
-// The buffer below the array, sorted[begin] to sorted[end] in use, the rest faded.
-void draw_buffer(Picture* picture, int begin, int end) {
+// The buffer below the array, sorted[begin] to sorted[end] in use, the rest faded. Before the
+// merge has `written` them, the cells in use are drawn empty: what they still hold is left from
+// an earlier merge.
+void draw_buffer(Picture* picture, int begin, int end, bool written) {
     keep_rows_in_order(picture);
     begin_cells(picture, "sorted", 0, Cells::row);
-    for (int i = 0; i < size; i++)
-        draw_int_cell(picture, &sorted[i], i < begin || i > end ? Mark::unused : Mark::none);
+    for (int i = 0; i < size; i++) {
+        if (i < begin || i > end) {
+            draw_int_cell(picture, &sorted[i], Mark::unused);
+        } else if (written) {
+            draw_int_cell(picture, &sorted[i], Mark::none);
+        } else {
+            draw_cell(picture, &sorted[i], "", Mark::none);
+        }
+    }
     end_cells(picture);
 }
 
@@ -59,7 +68,7 @@ void draw_buffer_filled(Picture* picture, const int* a, int begin, int middle, i
                   end, run);
     draw_indexes(picture, a, begin, middle, end);
     draw_array_cells(picture, a, size);
-    draw_buffer(picture, begin, end);
+    draw_buffer(picture, begin, end, true);
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ void draw_runs(Picture* picture, const int* a, int begin, int middle, int end) {
     set_caption(picture, caption);
     draw_indexes(picture, a, begin, middle, end);
     draw_array_cells(picture, a, size);
-    draw_buffer(picture, begin, end);
+    draw_buffer(picture, begin, end, false);
 }
 
 void merged_into_buffer(const int* a, int begin, int middle, int end) {

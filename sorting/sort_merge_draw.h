@@ -10,7 +10,7 @@ namespace jaryo::sort_merge {
 
 // Draws a[0] to a[size - 1] before the runs a[begin] to a[middle] and a[middle + 1] to a[end]
 // are merged, each run in its colour: begin, middle and end pointing at their elements, the
-// rest of the array faded, the buffer below it.
+// rest of the array faded, the buffer below it, its cells for the merge empty.
 void draw_runs(dot::Picture* picture, const int* a, int begin, int middle, int end);
 
 // The merge has written the two runs, merged, into sorted[begin] to sorted[end] and is about

@@ -10,6 +10,7 @@
 #include "sorting/sort_quick.h"
 #include "sorting/sort_radix.h"
 #include "sorting/sort_trace.h"
+#include "sorting/sort_tree.h"
 #include "testing/program_test.h"
 
 namespace {
@@ -52,63 +53,69 @@ void expect_pictures(const std::vector<PictureText>& pictures, std::size_t count
 }
 
 // Before each exchange the minimum found; after it, the caption names the values as they now
-// stand, and the last picture shades the whole array as sorted.
+// stand, and the last picture keeps its exchange marked and shades the rest as sorted.
 TEST(SortPictures, SelectionSortShowsTheMinimumFoundThenTheExchangeAndTheSortedEnd) {
     int a[3] = {30, 10, 20};
-    expect_pictures(pictures_of([&] { jaryo::simple_sorts::sort_selection(a, 3); }), 5,
-                    {
-                        {0, "a[0] 30\na[1] 10\na[2] 20\n", "정렬하기 전의 배열"},
-                        {1, "a[0] 30\na[1] 10 found\na[2] 20\nlegend 최솟값\n",
-                         "1단계: a[0]~a[2]에서 찾은 최솟값 a[1] 10"},
-                        {2, "a[0] 10 compared\na[1] 30 compared\na[2] 20\nlegend 교환한 두 원소\n",
-                         "1단계: a[0] ↔ a[1] 교환 → a[0] 10, a[1] 30"},
-                        {3, "a[0] 10 settled\na[1] 30\na[2] 20 found\nlegend 최솟값, 제자리\n",
-                         "2단계: a[1]~a[2]에서 찾은 최솟값 a[2] 20"},
-                        {4, "a[0] 10 settled\na[1] 20 settled\na[2] 30 settled\nlegend 제자리\n",
-                         "2단계: a[1] ↔ a[2] 교환 → a[1] 20, a[2] 30, 정렬 완료"},
-                    });
+    expect_pictures(
+        pictures_of([&] { jaryo::simple_sorts::sort_selection(a, 3); }), 5,
+        {
+            {0, "a[0] 30\na[1] 10\na[2] 20\n", "정렬하기 전의 배열"},
+            {1, "a[0] 30\na[1] 10 found\na[2] 20\nlegend 최솟값\n",
+             "1단계: a[0]~a[2]에서 찾은 최솟값 a[1] 10"},
+            {2, "a[0] 10 compared\na[1] 30 compared\na[2] 20\nlegend 교환한 두 원소\n",
+             "1단계: a[0] ↔ a[1] 교환 → a[0] 10, a[1] 30"},
+            {3, "a[0] 10 settled\na[1] 30\na[2] 20 found\nlegend 최솟값, 제자리\n",
+             "2단계: a[1]~a[2]에서 찾은 최솟값 a[2] 20"},
+            {4, "a[0] 10 settled\na[1] 20 compared\na[2] 30 compared\nlegend 교환한 두 원소, 제자리\n",
+             "2단계: a[1] ↔ a[2] 교환 → a[1] 20, a[2] 30, 정렬 완료"},
+        });
 }
 
 TEST(SortPictures, BubbleSortTellsAnExchangeFromAComparisonAloneAndNamesTheValuesAfterIt) {
     int a[3] = {2, 1, 3};
-    expect_pictures(pictures_of([&] { jaryo::simple_sorts::sort_bubble(a, 3); }), 4,
-                    {
-                        {1, "a[0] 1 compared\na[1] 2 compared\na[2] 3\nlegend 비교 후 교환\n",
-                         "a[0] 2 > a[1] 1: 교환 → a[0] 1, a[1] 2"},
-                        {2, "a[0] 1\na[1] 2 compared\na[2] 3 compared\nlegend 비교만 (교환 없음)\n",
-                         "a[1] 2 ≤ a[2] 3: 그대로 둠"},
-                        {3, "a[0] 1 settled\na[1] 2 settled\na[2] 3 settled\nlegend 제자리\n",
-                         "a[0] 1 ≤ a[1] 2: 그대로 둠, 정렬 완료"},
-                    });
+    expect_pictures(
+        pictures_of([&] { jaryo::simple_sorts::sort_bubble(a, 3); }), 4,
+        {
+            {1, "a[0] 1 compared\na[1] 2 compared\na[2] 3\nlegend 비교 후 교환\n",
+             "a[0] 2 > a[1] 1: 교환 → a[0] 1, a[1] 2"},
+            {2, "a[0] 1\na[1] 2 compared\na[2] 3 compared\nlegend 비교만 (교환 없음)\n",
+             "a[1] 2 ≤ a[2] 3: 그대로 둠"},
+            // The last comparison keeps its pair marked; the rest is in place.
+            {3, "a[0] 1 compared\na[1] 2 compared\na[2] 3 settled\nlegend 비교만 (교환 없음), 제자리\n",
+             "a[0] 1 ≤ a[1] 2: 그대로 둠, 정렬 완료"},
+        });
 }
 
-// Each step first holds its key apart, the larger values moved right and the place they opened
-// empty, then shows the key put in; the sorted part is no final place until the end.
-TEST(SortPictures, InsertionSortHoldsTheKeyApartWhileItShiftsTheLargerValues) {
+// Each step first holds a[i]'s value apart in `value`, named as the code names it, the larger
+// values moved right and the place whose value was taken out faded, then shows the value put
+// in; the sorted part is no final place until the end.
+TEST(SortPictures, InsertionSortHoldsTheValueApartWhileItShiftsTheLargerValues) {
     int a[4] = {20, 10, 15, 30};
     expect_pictures(
         pictures_of([&] { jaryo::simple_sorts::sort_insertion(a, 4); }), 7,
         {
             {1,
-             "a[0] 20 unused\na[1] 20 compared\na[2] 15\na[3] 30\nkey 10 waiting\n"
-             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 빈 자리\n",
-             "1단계: key 10 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
+             "a[0] 20 unused\na[1] 20 compared\na[2] 15\na[3] 30\nvalue 10 waiting\n"
+             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 값을 꺼낸 자리\n",
+             "1단계: value 10 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
             {2, "a[0] 10 compared\na[1] 20 settled\na[2] 15\na[3] 30\nlegend 끼워 넣은 원소, 정렬된 부분\n",
              "1단계: 10 → a[0], 정렬된 부분 a[0]~a[1]"},
             {3,
-             "a[0] 10 settled\na[1] 20 unused\na[2] 20 compared\na[3] 30\nkey 15 waiting\n"
-             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 정렬된 부분, 빈 자리\n",
-             "2단계: key 15 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
+             "a[0] 10 settled\na[1] 20 unused\na[2] 20 compared\na[3] 30\nvalue 15 waiting\n"
+             "legend 한 칸 오른쪽으로 민 원소, 끼워 넣을 원소, 정렬된 부분, 값을 꺼낸 자리\n",
+             "2단계: value 15 꺼내 둠, 더 큰 원소 {20} 한 칸씩 오른쪽으로"},
             {4,
              "a[0] 10 settled\na[1] 15 compared\na[2] 20 settled\na[3] 30\nlegend 끼워 넣은 원소, 정렬된 "
              "부분\n",
              "2단계: 15 → a[1], 정렬된 부분 a[0]~a[2]"},
-            // A key no smaller than the value before it moves nothing and goes back where it was.
+            // A value no smaller than the one before it moves nothing and goes back where it was.
             {5,
-             "a[0] 10 settled\na[1] 15 settled\na[2] 20 settled\na[3] 30 unused\nkey 30 waiting\n"
-             "legend 끼워 넣을 원소, 정렬된 부분, 빈 자리\n",
-             "3단계: key 30 꺼내 둠, 앞의 원소가 더 크지 않아 옮길 원소 없음"},
-            {6, "a[0] 10 settled\na[1] 15 settled\na[2] 20 settled\na[3] 30 settled\nlegend 제자리\n",
+             "a[0] 10 settled\na[1] 15 settled\na[2] 20 settled\na[3] 30 unused\nvalue 30 waiting\n"
+             "legend 끼워 넣을 원소, 정렬된 부분, 값을 꺼낸 자리\n",
+             "3단계: value 30 꺼내 둠, 앞의 원소가 더 크지 않아 옮길 원소 없음"},
+            {6,
+             "a[0] 10 settled\na[1] 15 settled\na[2] 20 settled\na[3] 30 compared\nlegend 끼워 넣은 원소, "
+             "제자리\n",
              "3단계: 30 그대로 a[3], 정렬된 부분 a[0]~a[3], 정렬 완료"},
         });
 }
@@ -190,40 +197,49 @@ TEST(SortPictures, QuickSortColoursWhatLAndRHavePassed) {
         });
 }
 
-// Each merge: the two runs in two colours, then the buffer filled from them (each element in the
-// colour of its run), then the merged run back in the array.
+// Each merge: the two runs in two colours above the buffer's empty cells, then the buffer filled
+// from them (each element in the colour of its run), then the merged run back in the array.
 TEST(SortPictures, MergeSortShowsTheTwoRunsTheBufferAndTheMergedRun) {
     int a[4] = {4, 3, 2, 1};
     jaryo::sort_trace::size = 4;
     std::vector<PictureText> pictures = pictures_of([&] { jaryo::sort_merge::sort_merge(a, 0, 3); });
-    expect_pictures(pictures, 9,
-                    {
-                        {0,
-                         "begin 0 -> a[0]\nmiddle 0 -> a[0]\nend 1 -> a[1]\na[0] 4 first_part\na[1] 3 "
-                         "second_part\na[2] 2 unused\n"
-                         "a[3] 1 unused\nsorted[0] 0\nsorted[1] 0\nsorted[2] 0 unused\nsorted[3] 0 unused\n"
-                         "legend 이번 병합 밖, 왼쪽 부분, 오른쪽 부분\n",
-                         "병합할 두 부분: a[0]~a[0] {4} + a[1]~a[1] {3}"},
-                        {1,
-                         "begin 0 -> a[0]\nmiddle 0 -> a[0]\nend 1 -> a[1]\na[0] 4 first_part\na[1] 3 "
-                         "second_part\na[2] 2 unused\n"
-                         "a[3] 1 unused\nsorted[0] 3 second_part\nsorted[1] 4 first_part\nsorted[2] 0 "
-                         "unused\nsorted[3] 0 unused\n"
-                         "legend 이번 병합 밖, 왼쪽 부분, 오른쪽 부분\n",
-                         "두 부분의 앞 원소끼리 비교해 작은 것부터 sorted[0]~sorted[1]에 씀: {3, 4}"},
-                        {2, "a[0] 3 compared\na[1] 4 compared\na[2] 2\na[3] 1\nlegend 병합한 부분\n",
-                         "병합 결과: a[0]~a[1] {3, 4}"},
-                        // The right run used up first, the rest of the left run follows.
-                        {7,
-                         "begin 0 -> a[0]\nmiddle 1 -> a[1]\nend 3 -> a[3]\na[0] 3 first_part\na[1] 4 "
-                         "first_part\na[2] 1 second_part\n"
-                         "a[3] 2 second_part\nsorted[0] 1 second_part\nsorted[1] 2 second_part\nsorted[2] 3 "
-                         "first_part\nsorted[3] 4 first_part\n"
-                         "legend 왼쪽 부분, 오른쪽 부분\n",
-                         "두 부분의 앞 원소끼리 비교해 작은 것부터 sorted[0]~sorted[3]에 씀: {1, 2, 3, 4}"},
-                        {8, "a[0] 1 settled\na[1] 2 settled\na[2] 3 settled\na[3] 4 settled\nlegend 제자리\n",
-                         "병합 결과: a[0]~a[3] {1, 2, 3, 4}, 정렬 완료"},
-                    });
+    expect_pictures(
+        pictures, 9,
+        {
+            {0,
+             "begin 0 -> a[0]\nmiddle 0 -> a[0]\nend 1 -> a[1]\na[0] 4 first_part\na[1] 3 "
+             "second_part\na[2] 2 unused\n"
+             "a[3] 1 unused\nsorted[0]\nsorted[1]\nsorted[2] 0 unused\nsorted[3] 0 unused\n"
+             "legend 이번 병합 밖, 왼쪽 부분, 오른쪽 부분\n",
+             "병합할 두 부분: a[0]~a[0] {4} + a[1]~a[1] {3}"},
+            {1,
+             "begin 0 -> a[0]\nmiddle 0 -> a[0]\nend 1 -> a[1]\na[0] 4 first_part\na[1] 3 "
+             "second_part\na[2] 2 unused\n"
+             "a[3] 1 unused\nsorted[0] 3 second_part\nsorted[1] 4 first_part\nsorted[2] 0 "
+             "unused\nsorted[3] 0 unused\n"
+             "legend 이번 병합 밖, 왼쪽 부분, 오른쪽 부분\n",
+             "두 부분의 앞 원소끼리 비교해 작은 것부터 sorted[0]~sorted[1]에 씀: {3, 4}"},
+            {2, "a[0] 3 compared\na[1] 4 compared\na[2] 2\na[3] 1\nlegend 병합한 부분\n",
+             "병합 결과: a[0]~a[1] {3, 4}"},
+            // The buffer's cells for the last merge still hold what the two merges
+            // before it wrote there: nothing of this merge yet, so they are drawn empty.
+            {6,
+             "begin 0 -> a[0]\nmiddle 1 -> a[1]\nend 3 -> a[3]\na[0] 3 first_part\na[1] 4 "
+             "first_part\na[2] 1 second_part\n"
+             "a[3] 2 second_part\nsorted[0]\nsorted[1]\nsorted[2]\nsorted[3]\n"
+             "legend 왼쪽 부분, 오른쪽 부분\n",
+             "병합할 두 부분: a[0]~a[1] {3, 4} + a[2]~a[3] {1, 2}"},
+            // The right run used up first, the rest of the left run follows.
+            {7,
+             "begin 0 -> a[0]\nmiddle 1 -> a[1]\nend 3 -> a[3]\na[0] 3 first_part\na[1] 4 "
+             "first_part\na[2] 1 second_part\n"
+             "a[3] 2 second_part\nsorted[0] 1 second_part\nsorted[1] 2 second_part\nsorted[2] 3 "
+             "first_part\nsorted[3] 4 first_part\n"
+             "legend 왼쪽 부분, 오른쪽 부분\n",
+             "두 부분의 앞 원소끼리 비교해 작은 것부터 sorted[0]~sorted[3]에 씀: {1, 2, 3, 4}"},
+            {8, "a[0] 1 compared\na[1] 2 compared\na[2] 3 compared\na[3] 4 compared\nlegend 병합한 부분\n",
+             "병합 결과: a[0]~a[3] {1, 2, 3, 4}, 정렬 완료"},
+        });
 }
 
 TEST(SortPictures, RadixSortShowsTheBucketsInOrderAndWhatLeftEach) {
@@ -247,6 +263,15 @@ TEST(SortPictures, RadixSortShowsTheBucketsInOrderAndWhatLeftEach) {
     EXPECT_TRUE(
         same_bytes("a[0] 3 settled\na[1] 11 settled\na[2] 21 settled\nlegend 제자리\n", pictures[5].lines));
     EXPECT_TRUE(same_bytes("10의 자리로 나누고 다시 모은 결과, 정렬 완료", caption_of(pictures[5])));
+}
+
+// Tree sort's one picture, the tree walked in order, is its last: it says the sort is done.
+TEST(SortPictures, TreeSortsPictureEndsTheSort) {
+    const int a[3] = {20, 10, 30};
+    std::vector<PictureText> pictures = pictures_of([&] { jaryo::sort_tree::sort_tree(a, 3); });
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(same_bytes("트리 정렬: 이진 탐색 트리를 중위 순회하며 키를 오름차순으로 출력함, 정렬 완료",
+                           caption_of(pictures[0])));
 }
 
 }  // namespace

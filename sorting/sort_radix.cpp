@@ -18,8 +18,6 @@ using namespace jaryo::sort_trace;
 
 namespace {
 
-constexpr int kPasses = 2;  // the units digit, then the tens digit
-
 bool has_negative_key(const int* a, int n) {
     for (int i = 0; i < n; i++) {
         if (a[i] < 0) return true;

@@ -7,7 +7,10 @@ namespace jaryo::sort_radix {
 // How many queues the keys are distributed into: one bucket per decimal digit.
 inline constexpr int kDigits = 10;
 
-// Sorts the n keys of a in two passes, by the units digit and then by the tens digit,
+// How many passes the sort makes: the units digit, then the tens digit.
+inline constexpr int kPasses = 2;
+
+// Sorts the n keys of a in kPasses passes, by the units digit and then by the tens digit,
 // distributing the keys into the ten digit queues and collecting them back in order, so that
 // keys of one bucket keep their order. Prints "\n\n %d 단계 : " and the keys with " %d" each
 // after every pass. A key of three digits or more is placed by its last two digits only:

@@ -19,11 +19,11 @@ constexpr int kRemembered = 1024;
 int held[kRemembered];
 int first_held[kDigits + 1];  // bucket d's numbers are held[first_held[d]] to held[first_held[d + 1] - 1]
 
-// The digit of sort_radix's last pass: the tens.
-constexpr int kLastFactor = 10;
-
-const char* digit_name(int factor) {
-    return factor == 1 ? "1의 자리" : "10의 자리";
+// The factor of sort_radix's last pass, which picks the digit it sorts by: 10 for the tens.
+constexpr int last_factor() {
+    int factor = 1;
+    for (int pass = 1; pass < kPasses; pass++) factor *= 10;
+    return factor;
 }
 
 void bucket_name(char* name, std::size_t room, int d) {
@@ -34,7 +34,7 @@ void bucket_name(char* name, std::size_t room, int d) {
 
 void draw_buckets(Picture* picture, const int* a, int n, LinkedQueue<int>** Q, int factor) {
     draw_elements(picture, a, n);
-    write_caption(picture, "%s 숫자에 따라 Q[0]~Q[9]에 넣음", digit_name(factor));
+    write_caption(picture, "%d의 자리 숫자에 따라 Q[0]~Q[9]에 넣음", factor);
     int count = 0;
     // Laid out from the left, the shapes of one rank stand from the bottom up in the order drawn:
     // Q[9] first, so that Q[0] is on top.
@@ -60,7 +60,7 @@ void draw_collected(Picture* picture, const int* a, int n, int factor) {
     for (int i = 0; i < n; i++) mark_element(&a[i], Mark::added);
     name_mark(picture, Mark::added, "버킷에서 꺼내 담은 원소");
     name_mark(picture, Mark::removed, "버킷에서 꺼낸 원소");
-    write_caption(picture, "Q[0]부터 Q[9]까지 차례로 꺼내 a에 담음 (%s 기준)", digit_name(factor));
+    write_caption(picture, "Q[0]부터 Q[9]까지 차례로 꺼내 a에 담음 (%d의 자리 기준)", factor);
     draw_array_cells(picture, a, n);
     for (int d = kDigits - 1; d >= 0; d--) {
         char name[8];
@@ -72,8 +72,8 @@ void draw_collected(Picture* picture, const int* a, int n, int factor) {
         }
         end_cells(picture);
     }
-    note_sort_caption("%s로 나누고 다시 모은 결과", digit_name(factor));
-    if (factor == kLastFactor) note_sort_done();
+    note_sort_caption("%d의 자리로 나누고 다시 모은 결과", factor);
+    if (factor == last_factor()) note_sort_done();
 }
 
 }  // namespace jaryo::sort_radix

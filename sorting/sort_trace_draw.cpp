@@ -96,8 +96,11 @@ void draw_elements(Picture* picture, const int* a, int n) {
     for (int m = 0; m < kMarkWords; m++) {
         if (next.words[m] != nullptr) name_mark(picture, static_cast<Mark>(m), next.words[m]);
     }
-    if (next.sorted) {
-        for (int i = 0; i < n; i++) mark_element(&a[i], Mark::settled);
+    if (next.sorted) {  // the last step's own marks stay; every other element is in its place
+        for (int i = 0; i < n; i++) {
+            if (mark_of(&a[i]) == Mark::none || mark_of(&a[i]) == Mark::unused)
+                mark_element(&a[i], Mark::settled);
+        }
     }
     draw_array_cells(picture, a, n);
     next = NextPicture{};

@@ -16,8 +16,9 @@ namespace jaryo::sort_trace {
 // Notes that the array about to be printed is the one given, before any step of the sort.
 void before_sorting();
 
-// Notes that the sort's last step is done: the next picture of the array shades every element
-// as in its final place, and its caption, noted before, ends in "정렬 완료".
+// Notes that the sort's last step is done: the next picture of the array keeps the marks of
+// that step and shades every other element as in its final place, and its caption, noted
+// before, ends in "정렬 완료".
 void note_sort_done();
 
 // Notes a[first] to a[last] as the part of the array already in its final order.

@@ -117,7 +117,7 @@ void draw_failed_search(Picture* picture, const SearchNode* root, int x) {
 
 void draw_sorted_tree(Picture* picture, const SearchNode* root) {
     draw_search_tree_from_root(
-        picture, "트리 정렬: 이진 탐색 트리를 중위 순회하면 키가 오름차순으로 나옴", root,
+        picture, "트리 정렬: 이진 탐색 트리를 중위 순회하며 키를 오름차순으로 출력함, 정렬 완료", root,
         [root](Picture* p, const SearchNode* node) {
             const int place = 1 + smaller_keys(root, node->data);  // its place in inorder: the keys differ
             char key[16];
