@@ -55,9 +55,15 @@ void draw_int_cell(Picture* picture, const int* element, Mark state) {
 namespace {
 
 void write_index(Picture* picture, int i) {
-    // Room on both sides of an address, so that the addresses of neighbouring cells stand apart.
-    std::fprintf(picture->dot, "<td%s><font point-size=\"10\" color=\"#78909c\">",
-                 picture->cell_addresses ? " cellpadding=\"10\"" : "");
+    // Room on both sides of an address, so that the addresses of neighbouring cells stand apart,
+    // and the address in a line of its own with a gap above it, clear of the index.
+    if (picture->cell_addresses) {
+        std::fputs("<td cellpadding=\"10\"><table border=\"0\" cellspacing=\"4\" cellpadding=\"0\"><tr><td>",
+                   picture->dot);
+    } else {
+        std::fputs("<td>", picture->dot);
+    }
+    std::fputs("<font point-size=\"10\" color=\"#78909c\">", picture->dot);
     if (!picture->cell_indexes_hidden && picture->cell_letters) {
         std::fprintf(picture->dot, "%c", static_cast<char>('A' + picture->row_first_index + i));
     } else if (!picture->cell_indexes_hidden) {
@@ -67,12 +73,14 @@ void write_index(Picture* picture, int i) {
         if (!picture->cell_indexes_hidden) std::fputs("<br/>", picture->dot);
         write_text(picture->dot, picture->cell_labels[i]);
     }
+    std::fputs("</font>", picture->dot);
     if (picture->cell_addresses) {
         std::fprintf(
-            picture->dot, "<br/><font point-size=\"8\">%ju</font>",
+            picture->dot,
+            "</td></tr><tr><td><font point-size=\"10\" color=\"#78909c\">%ju</font></td></tr></table>",
             static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(picture->cells[i].element)));
     }
-    std::fputs("</font></td>", picture->dot);
+    std::fputs("</td>", picture->dot);
 }
 
 // The name of port `i` of a run of cells, in storage that outlives the run (an arrow from the
@@ -113,11 +121,12 @@ void fit_cell_width(Picture* picture) {
 void write_cell(Picture* picture, int i, int port) {
     const Cell& cell = picture->cells[i];
     const Look& look = use_look(picture, cell.mark);
-    std::fprintf(picture->dot,
-                 "<td port=\"c%d\" border=\"1\" bgcolor=\"%s\" color=\"%s\"%s><font color=\"%s\">", port,
-                 look.fill, look.line, picture->cell_width, look.text);
+    std::fprintf(picture->dot, "<td port=\"c%d\" bgcolor=\"%s\" color=\"%s\"%s", port, look.fill, look.line,
+                 picture->cell_width);
+    write_cell_outline(picture->dot, look);
+    std::fprintf(picture->dot, "><font color=\"%s\">", look.text);
     if (cell.pointer && cell.target == nullptr) {
-        std::fputs("<font point-size=\"9\">NULL</font>", picture->dot);
+        std::fputs("<font point-size=\"10\">NULL</font>", picture->dot);
     } else {
         write_text(picture->dot, cell.text);
     }
