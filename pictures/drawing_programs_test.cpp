@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/devtools.h"
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
 #include "testing/temp_folder.h"
@@ -396,10 +397,9 @@ std::vector<Swatch> legend_swatches(const std::string& dot) {
     std::size_t legend = dot.find("graph [labelloc=b label=<");
     if (legend == std::string::npos) return swatches;
     const std::string line = dot.substr(legend, dot.find('\n', legend) - legend);
-    const std::string swatch = "<td bgcolor=\"";
-    for (std::size_t at = line.find(swatch); at != std::string::npos; at = line.find(swatch, at + 1)) {
-        const std::size_t end = line.find('>', at);
-        const std::string td = line.substr(at, end - at);
+    for (std::size_t at = line.find("<td "); at != std::string::npos; at = line.find("<td ", at + 1)) {
+        const std::string td = line.substr(at, line.find('>', at) - at);
+        if (td.find(" bgcolor=\"") == std::string::npos) continue;  // a word, not a swatch
         auto attribute = [&](const std::string& name, const std::string& otherwise) {
             std::size_t a = td.find(" " + name + "=\"");
             if (a == std::string::npos) return otherwise;
@@ -432,6 +432,42 @@ void expect_legible(const RegisteredProgram& program, const std::vector<PictureT
             }
         }
     }
+}
+
+// The pairs of texts of a picture that touch as Chromium draws it: the boxes of every two
+// non-blank <text> elements that overlap, each pair as "[text] [text]". Written into the page
+// and measured there (getBoundingClientRect: the glyphs' own font and size, after the SVG's
+// transform).
+constexpr const char* kTouchingTexts = R"((svg) => {
+  document.body.innerHTML = svg;
+  const texts = [...document.querySelectorAll('text')].filter(t => t.textContent.trim() !== '');
+  const boxes = texts.map(t => t.getBoundingClientRect());
+  const touching = [];
+  for (let i = 0; i < texts.length; i++)
+    for (let j = i + 1; j < texts.length; j++) {
+      const a = boxes[i], b = boxes[j];
+      if (Math.min(a.right, b.right) > Math.max(a.left, b.left) &&
+          Math.min(a.bottom, b.bottom) > Math.max(a.top, b.top))
+        touching.push('[' + texts[i].textContent + '] [' + texts[j].textContent + ']');
+    }
+  return touching.join('\n');
+})";
+
+// No two texts of any picture touch, measured in headless Chromium.
+void expect_no_texts_touching(const RegisteredProgram& program, const std::vector<PictureText>& pictures,
+                              const std::vector<std::string>& svgs) {
+    Browser browser = {};
+    std::string error;
+    ASSERT_TRUE(start_browser(browser, 1200, 900, error)) << "Chromium: " << error;
+    for (std::size_t i = 0; i < svgs.size(); i++) {
+        const std::string touching =
+            evaluate(browser, std::string("(") + kTouchingTexts + ")(" + json_quote(svgs[i]) + ")", error);
+        EXPECT_EQ(error, "") << program.name << " " << pictures[i].listed.substr(0, 2);
+        EXPECT_EQ(touching, "") << program.name << " " << pictures[i].listed.substr(0, 2)
+                                << ": texts that touch:\n"
+                                << touching;
+    }
+    stop_browser(browser);
 }
 
 class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};
@@ -467,6 +503,9 @@ TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
     }
     expect_steady_layout(program, pictures, svgs);
     expect_legible(program, pictures, svgs);
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(),
+                       "Chromium to measure the pictures' texts (Debian: apt-get install chromium)");
+    expect_no_texts_touching(program, pictures, svgs);
 }
 
 // The program's own build holds nothing of the picture runtime, not even the name of the
