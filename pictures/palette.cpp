@@ -35,7 +35,7 @@ const Look kLooks[kMarkCount] = {
       "버킷에서 꺼내 담은 원소", nullptr}},
     {"#ef9a9a",
      "#c62828",
-     "#b71c1c",
+     "#7f0000",  // darker than the others' texts: the red fill is deeper
      "dashed",
      2,
      "removed",
