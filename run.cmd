@@ -19,12 +19,13 @@ rem Korean, English elsewhere: the two tables of messages are at the end. This f
 rem CP949, as a batch file for a Korean console is: cmd reads each line in the console's code
 rem page, and the Korean table is read only once the console is on 949.
 rem
-rem The arguments are read once, unquoted, into arg1 and arg2, and their quotes dropped: from
-rem then on they appear only between quotes of run.cmd's own, where & | < > ^ are plain text.
+rem The arguments are read once into arg1 and arg2, each expanded only between quotes of
+rem run.cmd's own (set "arg1=%~1"), and their quotes dropped: from then on too they appear
+rem only between such quotes, where & | < > ^ are plain text, never a command.
 setlocal EnableExtensions DisableDelayedExpansion
 set "root=%~dp0"
-set arg1=%1
-set arg2=%2
+set "arg1=%~1"
+set "arg2=%~2"
 if defined arg1 set "arg1=%arg1:"=%"
 if defined arg2 set "arg2=%arg2:"=%"
 call :code_page

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "arrays/poly_list.h"
+#include "arrays/poly_list_draw.h"
 #include "arrays/polynomial.h"
+#include "arrays/polynomial_draw.h"
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
 #include "testing/tools.h"

@@ -68,12 +68,19 @@ function(jaryo_cp949_check_copy source copy_var)
   set(${copy_var} "${folder}/${name}" PARENT_SCOPE)
 endfunction()
 
-# The copy of SOURCE (a path in the source tree): defines the command that makes it, once, and
-# returns its path in COPY_VAR. OWNER_VAR gets the custom target that first asked for the copy
-# and so makes it.
+# The copy of SOURCE (a path in the source tree, or a file the configuration wrote into the build
+# folder): defines the command that makes it, once, and returns its path in COPY_VAR. OWNER_VAR
+# gets the custom target that first asked for the copy and so makes it. A written file's copy goes
+# to cp949/generated/, named from the build folder, wherever that folder lies.
 function(_jaryo_cp949_copy source asked_by copy_var owner_var)
-  file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
-  set(copy "${JARYO_CP949_COPY_DIR}/${relative}")
+  cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${source}" NORMALIZE generated)
+  if(generated)
+    file(RELATIVE_PATH relative "${CMAKE_BINARY_DIR}" "${source}")
+    set(copy "${JARYO_CP949_COPY_DIR}/generated/${relative}")
+  else()
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    set(copy "${JARYO_CP949_COPY_DIR}/${relative}")
+  endif()
   get_property(owner GLOBAL PROPERTY "_jaryo_cp949_owner:${copy}")
   if(NOT owner)
     set(owner ${asked_by})
@@ -142,9 +149,12 @@ function(_jaryo_compile_copies target)
   set(made_elsewhere)
   foreach(source IN LISTS sources)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}" OUTPUT_VARIABLE path)
+    # A source the configuration wrote (modules_together.cpp) includes the converted headers as
+    # any other does, so it is converted too, also when the build folder lies outside the source
+    # tree. A missing source stays as it is, for CMake to report as with any compiler.
     cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE in_tree)
-    # A missing source stays as it is, for CMake to report as with any compiler.
-    if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT source MATCHES "\\$<" AND in_tree AND EXISTS "${path}")
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${path}" NORMALIZE in_build)
+    if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT source MATCHES "\\$<" AND (in_tree OR in_build) AND EXISTS "${path}")
       _jaryo_cp949_copy("${path}" ${target}_cp949 copy owner)
       list(APPEND compiled "${copy}")
       list(APPEND copies "${copy}")
@@ -186,13 +196,10 @@ function(_jaryo_use_cp949_copies)
     set_tests_properties(cp949_copy_reports_original_lines PROPERTIES LABELS cmake TIMEOUT 300)
     # The converter itself, run on small sources. The test is compiled as it is, not from a
     # copy (it links no CP949 literals): its literals are the UTF-8 sources it converts.
-    add_executable(cp949_convert_test "${_jaryo_cmake_dir}/cp949_convert_test.cpp")
-    target_link_libraries(cp949_convert_test PRIVATE jaryo_testing)
+    jaryo_add_test(cp949_convert_test "${_jaryo_cmake_dir}/cp949_convert_test.cpp" LABEL cmake UTF8)
     target_compile_definitions(cp949_convert_test PRIVATE
       "JARYO_CONVERT_TOOL=\"$<TARGET_FILE:jaryo_cp949_convert>\"")
     add_dependencies(cp949_convert_test jaryo_cp949_convert)
-    gtest_discover_tests(cp949_convert_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES LABELS cmake TIMEOUT 120)
   endif()
 
   # Every header of every folder (the layout is one flat folder a subsystem).

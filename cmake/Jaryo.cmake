@@ -386,12 +386,15 @@ endfunction()
 
 # --- Tests --------------------------------------------------------------------------------------
 # jaryo_add_test(NAME SOURCE... LABEL label [PROGRAMS program...|ALL] [LINKS module...] [TIMEOUT s]
-#                [COST c] [DRAWING])
+#                [COST c] [PROCESSORS n] [DRAWING|UTF8])
 # A GoogleTest executable. It is built after the programs of its own folder and those named in
 # PROGRAMS (ALL: every program); PROGRAM(name) of testing/program_test.h is the path of any
 # program. Each test case may run for TIMEOUT seconds (120 unless given). COST (CTest's) makes
 # its cases start before those of less cost, for cases that take seconds: on a machine of few
-# cores a long case started last keeps the others waiting for it. DRAWING makes a test
+# cores a long case started last keeps the others waiting for it. PROCESSORS (CTest's, 1 unless
+# given) is what one case takes of ctest -j, for cases that start a browser. UTF8 makes a test
+# whose literals stay UTF-8 (the tests of the tools beside the programs, which read and write
+# UTF-8 as their user does); the others are compiled as the programs are. DRAWING makes a test
 # of pictures: compiled as the drawing build is, it links the drawing twins of its LINKS and
 # the picture test support (pictures/picture_test.h), and is built after the drawing builds of
 # those programs too; without JARYO_DRAWINGS there is no such test.
@@ -399,12 +402,15 @@ function(jaryo_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWING" "LABEL;TIMEOUT;COST" "PROGRAMS;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWING;UTF8" "LABEL;TIMEOUT;COST;PROCESSORS" "PROGRAMS;LINKS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
   if(NOT arg_COST)
     set(arg_COST 0)
+  endif()
+  if(NOT arg_PROCESSORS)
+    set(arg_PROCESSORS 1)
   endif()
   if(arg_DRAWING)
     if(NOT JARYO_DRAWINGS)
@@ -414,7 +420,12 @@ function(jaryo_add_test name)
     list(APPEND arg_LINKS jaryo_drawing jaryo_picture_testing)
   endif()
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE jaryo_cp949_literals jaryo_testing ${arg_LINKS})
+  if(arg_UTF8)
+    target_link_libraries(${name} PRIVATE jaryo_testing ${arg_LINKS})
+    target_compile_options(${name} PRIVATE ${JARYO_UTF8_FLAGS})
+  else()
+    target_link_libraries(${name} PRIVATE jaryo_cp949_literals jaryo_testing ${arg_LINKS})
+  endif()
   get_property(programs DIRECTORY PROPERTY JARYO_FOLDER_PROGRAMS)
   if(arg_PROGRAMS STREQUAL "ALL")
     get_property(programs GLOBAL PROPERTY JARYO_PROGRAMS)
@@ -432,7 +443,7 @@ function(jaryo_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 30  # under Wine, the first program starts Wine's background programs
-    PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT} COST ${arg_COST})
+    PROPERTIES LABELS "${arg_LABEL}" TIMEOUT ${arg_TIMEOUT} COST ${arg_COST} PROCESSORS ${arg_PROCESSORS})
 endfunction()
 
 # --- Every module with every other -----------------------------------------------------------------

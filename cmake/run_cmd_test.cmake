@@ -148,6 +148,7 @@ foreach(case
     "'a\"&echo INJECTED&\"'\tThere is no program called \"'a&echo INJECTED&'\".\n${no_program_end}"
     "\"a|echo INJECTED>x\"\tThere is no program called \"a|echo INJECTED>x\".\n${no_program_end}"
     "\"^\"\tThere is no program called \"^\".\n${no_program_end}"
+    "x^&echo.INJECTED^>x\tThere is no program called \"x&echo.INJECTED>x\".\n${no_program_end}"
     "-x\trun.cmd: unknown option \"-x\"\n${usage}"
     "list_edit list_build\trun.cmd: \"list_build\" is one argument too many\n${usage}")
   string(FIND "${case}" "\t" bar)

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include "console/converter.h"
+#include "testing/program_test.h"
+#include "testing/shell.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -108,32 +110,35 @@ TEST(Converter, ReplacesWhatItCannotConvert) {
 struct Piped {
     std::string out;
     std::string err;
-    int status;  // as waitpid gives it
+    int status;  // its exit status, -1 when it did not exit normally
 };
+
+std::string file_text(const std::string& path) {
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return text;
+    char chunk[65536];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+    std::fclose(file);
+    return text;
+}
 
 // Runs the bridge with `arguments` in sh from the source folder with this build's programs,
 // `input` as its standard input (a file, so a full pipe cannot stall the test), standard
-// output and error captured apart. A bridge that hangs is ended after two minutes.
+// output and error captured apart. A bridge that hangs is ended after two minutes (at a time
+// factor of 1, see time_limit_ms).
 Piped run_bridge(const std::string& arguments, const std::string& input = "") {
     const jaryo::test::TempFolder folder("jaryo-console");
     const std::string in_path = folder / "in";
     const std::string err_path = folder / "err";
     std::ofstream(in_path, std::ios::binary) << input;
     const std::string full = "cd '" JARYO_SOURCE_DIR "' && export JARYO_BIN='" JARYO_BIN_DIR
-                             "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH
-                             "' LC_ALL=C.UTF-8 && { timeout 120 \"$JARYO_CONSOLE\" " +
-                             arguments + "; } < " + in_path + " 2> " + err_path;
-    Piped captured{"", "", -1};
-    FILE* pipe = popen(full.c_str(), "r");
-    char chunk[4096];
-    std::size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) captured.out.append(chunk, n);
-    captured.status = pclose(pipe);
-    if (FILE* err = std::fopen(err_path.c_str(), "r")) {
-        while ((n = fread(chunk, 1, sizeof chunk, err)) > 0) captured.err.append(chunk, n);
-        std::fclose(err);
-    }
-    return captured;
+                             "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH "' LC_ALL=C.UTF-8 && { timeout " +
+                             std::to_string(jaryo::test::time_limit_ms(120000) / 1000) +
+                             " \"$JARYO_CONSOLE\" " + arguments + "; } < " + in_path + " 2> " + err_path;
+    const jaryo::test::ShellRun run = jaryo::test::run_shell(full);
+    return {run.out, file_text(err_path), run.status};
 }
 
 int exit_code(int status) {
@@ -151,7 +156,7 @@ std::string megabyte_of_lines(const char* line_end) {
 TEST(ConsolePipes, AnyAmountOfInputGoesThroughWhileTheOutputIsRead) {
     const std::string megabyte = megabyte_of_lines("\n");
     Piped copied = run_bridge("--to UTF-8 /bin/cat", megabyte);
-    EXPECT_EQ(exit_code(copied.status), 0);
+    EXPECT_EQ(copied.status, 0);
     EXPECT_TRUE(copied.out == megabyte) << copied.out.size() << " bytes came back";
 
     // A menu prints a screen for every line it reads: the bridge must take that output while
@@ -159,12 +164,12 @@ TEST(ConsolePipes, AnyAmountOfInputGoesThroughWhileTheOutputIsRead) {
     std::string choices;
     for (int i = 0; i < 35000; ++i) choices += "1\n";
     Piped menu = run_bridge("--to UTF-8 \"$JARYO_BIN/bst_menu\" > /dev/null", choices);
-    EXPECT_EQ(exit_code(menu.status), 0) << menu.err;
+    EXPECT_EQ(menu.status, 0) << menu.err;
 }
 
 TEST(ConsolePipes, PassesOnNoCharacterThatCp949Lacks) {
     Piped copied = run_bridge("--to UTF-8 /bin/cat", "aé😀b\n한 é\nab\xED\x95");
-    EXPECT_EQ(exit_code(copied.status), 0);
+    EXPECT_EQ(copied.status, 0);
     EXPECT_EQ(copied.out, "a??b\n한 ?\nab");
     EXPECT_EQ(copied.err,
               "jaryo_console: the input holds characters that CP949 lacks; the program reads ? for each\n");
@@ -172,13 +177,13 @@ TEST(ConsolePipes, PassesOnNoCharacterThatCp949Lacks) {
 
 TEST(ConsolePipes, ShowsBytesThatAreNoCp949AsReplacementCharacters) {
     Piped shown = run_bridge(R"(--to UTF-8 /bin/sh -c "printf '\307\n\307'; printf '\321\n\277'")");
-    EXPECT_EQ(exit_code(shown.status), 0);
+    EXPECT_EQ(shown.status, 0);
     EXPECT_EQ(shown.out, "\uFFFD\n한\n\uFFFD");
 }
 
 TEST(ConsolePipes, ConvertsTheProgramsErrorsApartFromItsOutput) {
     Piped run = run_bridge(R"(--to UTF-8 /bin/sh -c "printf 'out\n'; printf '\307\321\n' >&2")");
-    EXPECT_EQ(exit_code(run.status), 0);
+    EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "out\n");
     EXPECT_EQ(run.err, "한\n");
 }
@@ -192,8 +197,49 @@ TEST(ConsolePipes, LostOutputIsAFailure) {
          {Case{"> /dev/full", "No space left on device"}, Case{">&-", "Bad file descriptor"}}) {
         SCOPED_TRACE(c.output);
         Piped lost = run_bridge(std::string("--to UTF-8 \"$JARYO_BIN/list_edit\" ") + c.output);
-        EXPECT_EQ(exit_code(lost.status), 1);
+        EXPECT_EQ(lost.status, 1);
         EXPECT_EQ(lost.err, std::string("jaryo_console: cannot write the output: ") + c.error + "\n");
+    }
+}
+
+// The bridge's own lines are in the user's language: Korean under a Korean locale, and written
+// in CP949 even where they pass through the program's errors (a program that cannot start).
+TEST(ConsoleMessages, AreInTheUsersLanguage) {
+    const struct {
+        const char* arguments;
+        const char* input;
+        int status;
+        const char* english;
+        const char* korean;
+    } cases[] = {
+        {"", "", 2, "usage: jaryo_console [--to ENCODING] [--record FILE] PROGRAM [ARGUMENT...]\n",
+         "사용법: jaryo_console [--to ENCODING] [--record FILE] PROGRAM [ARGUMENT...]\n"},
+        {"--to UTF-8 /no/such/program", "", 127,
+         "jaryo_console: cannot start /no/such/program: No such file or directory\n",
+         "jaryo_console: /no/such/program을(를) 시작하지 못했습니다: No such file or directory\n"},
+        {"--to UTF-8 /bin/cat", "\xC3\xA9\n", 0,
+         "jaryo_console: the input holds characters that CP949 lacks; the program reads ? for each\n",
+         "jaryo_console: 입력에 CP949에 없는 문자가 있어, 프로그램은 그런 문자마다 ?를 읽습니다\n"},
+        {"--to UTF-8 bin/list_edit > /dev/full", "", 1,
+         "jaryo_console: cannot write the output: No space left on device\n",
+         "jaryo_console: 출력을 쓰지 못했습니다: No space left on device\n"},
+    };
+    const jaryo::test::TempFolder folder("jaryo-console");
+    const std::string in = folder / "in", err = folder / "err";
+    for (const auto& c : cases) {
+        for (const auto& [locale, expected] :
+             {std::pair{"LC_ALL=C.UTF-8", c.english},
+              std::pair{"LC_ALL= LC_MESSAGES=ko_KR.UTF-8 LANG=C.UTF-8", c.korean}}) {
+            SCOPED_TRACE(std::string(locale) + " " + c.arguments);
+            std::ofstream(in, std::ios::binary) << c.input;
+            const std::string line = std::string("cd '" JARYO_BIN_DIR "/..' && ") + locale +
+                                     " timeout 120 '" JARYO_CONSOLE_PATH "' > /dev/null " + c.arguments +
+                                     " < " + in + " 2> " + err;
+            const int status = std::system(line.c_str());
+            EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+            std::ifstream got(err, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(got), {}), expected);
+        }
     }
 }
 
@@ -232,9 +278,9 @@ Terminal start(std::vector<std::string> args) {
     return terminal;
 }
 
-// Reads what the terminal shows until `text` has appeared, or `ms` milliseconds have passed
-// (a guard against a hang, not a measure).
-bool shows(Terminal& terminal, const std::string& text, int ms = 10000) {
+// Reads what the terminal shows until `text` has appeared, or `ms` milliseconds have passed (by
+// default a guard against a hang, not a measure).
+bool shows(Terminal& terminal, const std::string& text, int ms = jaryo::test::time_limit_ms(30000)) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     std::size_t searched = 0;
     while (terminal.seen.find(text, searched) == std::string::npos) {
@@ -257,7 +303,8 @@ bool shows(Terminal& terminal, const std::string& text, int ms = 10000) {
 // Types `keys` as fast as the terminal takes them, reading what it shows meanwhile, as a
 // terminal window does with a paste.
 void type(Terminal& terminal, const std::string& keys) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(jaryo::test::time_limit_ms(60000));
     std::size_t done = 0;
     while (done < keys.size()) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline)
@@ -277,9 +324,11 @@ void type(Terminal& terminal, const std::string& keys) {
 }
 
 // Waits for the run to end; returns its status as waitpid gives it, or -1 when it had to be
-// killed after `seconds`.
-int status_of(Terminal& terminal, int seconds = 10) {
-    for (int tries = 0; tries < seconds * 100; ++tries) {
+// killed after time_limit_ms(seconds * 1000).
+int status_of(Terminal& terminal, int seconds = 30) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(jaryo::test::time_limit_ms(seconds * 1000));
+    while (std::chrono::steady_clock::now() < deadline) {
         shows(terminal, "\x01never\x01", 10);  // keeps draining what the terminal shows
         int status = 0;
         if (waitpid(terminal.child, &status, WNOHANG) == terminal.child) return status;
@@ -316,6 +365,8 @@ TEST(Console, ShowsKoreanInUtf8AndWaitsAtEveryPause) {
     for (int step = 0; step < 5; ++step) {
         ASSERT_TRUE(shows(terminal, steps[step])) << terminal.seen;
         if (step + 1 < 5) {
+            // A bridge that goes on unasked shows the next step within a moment; on a busy
+            // machine it may be missed (never a false failure).
             EXPECT_FALSE(shows(terminal, steps[step + 1], 300)) << "did not wait";
         }
         type(terminal, "\r");
@@ -399,26 +450,14 @@ std::string where_they_differ(const std::string& got, const std::string& expecte
            ", the first difference at byte " + std::to_string(at) + ": \"" + got.substr(at, 60) + "\"";
 }
 
-std::string file_text(const std::string& path) {
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return text;
-    char chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-    std::fclose(file);
-    return text;
-}
-
 void run_session(const Session& session) {
     SCOPED_TRACE(session.what);
-    char folder[] = "/tmp/console_test_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string out = std::string(folder) + "/out";
+    const jaryo::test::TempFolder folder("console_test");
+    const std::string out = folder / "out";
     Terminal terminal =
         start({"/bin/bash", "--norc", "--noprofile", "-c", "OUT='" + out + "'\n" + session.script});
     for (const auto& [awaited, keys] : session.steps) {
-        ASSERT_TRUE(shows(terminal, awaited, 120000))
+        ASSERT_TRUE(shows(terminal, awaited, jaryo::test::time_limit_ms(120000)))
             << terminal.seen.substr(terminal.seen.size() > 300 ? terminal.seen.size() - 300 : 0);
         type(terminal, keys);
     }
@@ -428,8 +467,6 @@ void run_session(const Session& session) {
         const std::string written = file_text(out);
         EXPECT_TRUE(written == session.written) << where_they_differ(written, session.written);
     }
-    unlink(out.c_str());
-    rmdir(folder);
 }
 
 // string_length's answer to a line of `length` bytes that reads `line`.
@@ -530,7 +567,8 @@ TEST(Console, HoldsItsGroundWhereItOnceFailed) {
 TEST(Console, AMegabyteTypedGoesThrough) {
     Terminal terminal = start({JARYO_CONSOLE_PATH, "/usr/bin/wc", "-c"});
     type(terminal, megabyte_of_lines("\r") + "\x04");
-    EXPECT_TRUE(shows(terminal, "1045504\r\n", 60000)) << terminal.seen.substr(terminal.seen.size() - 200);
+    EXPECT_TRUE(shows(terminal, "1045504\r\n", jaryo::test::time_limit_ms(60000)))
+        << terminal.seen.substr(terminal.seen.size() - 200);
     EXPECT_EQ(exit_code_of(terminal), 0);
 }
 
@@ -541,13 +579,15 @@ TEST(Console, APasteGoesThroughAndNoneOfItReachesTheShellAfterwards) {
     std::string choices;
     for (int i = 0; i < 20000; ++i) choices += "1\r";  // each prints the tree and the menu again
     type(terminal, choices + "4Z\r");
-    ASSERT_TRUE(shows(terminal, "문자를 찾지 못했습니다.", 60000)) << "the menu has not read the paste";
+    ASSERT_TRUE(shows(terminal, "문자를 찾지 못했습니다.", jaryo::test::time_limit_ms(60000)))
+        << "the menu has not read the paste";
     std::string rest = "5\r";
     for (int i = 0; i < 300; ++i) rest += "echo LEAKED\r";
     // In one write, into a terminal with nothing waiting: all of it is there before the menu
     // reads its 5.
     ASSERT_EQ(write(terminal.master, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
-    EXPECT_TRUE(shows(terminal, "]LEFT", 60000)) << terminal.seen.substr(terminal.seen.size() - 200);
+    EXPECT_TRUE(shows(terminal, "]LEFT", jaryo::test::time_limit_ms(60000)))
+        << terminal.seen.substr(terminal.seen.size() - 200);
     EXPECT_NE(terminal.seen.find("LEFT[]LEFT"), std::string::npos)
         << terminal.seen.substr(terminal.seen.size() - 200);
     EXPECT_EQ(exit_code_of(terminal), 0);
@@ -577,17 +617,11 @@ struct Captured {
 };
 
 Captured run_script(const std::string& arguments) {
-    std::string command = "cd '" JARYO_SOURCE_DIR "' && JARYO_BIN='" JARYO_BIN_DIR
-                          "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH "' ./run " +
-                          arguments + " 2>&1 < /dev/null";
-    Captured captured{"", -1};
-    FILE* pipe = popen(command.c_str(), "r");
-    char chunk[4096];
-    std::size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) captured.out.append(chunk, n);
-    int status = pclose(pipe);
-    captured.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return captured;
+    const jaryo::test::ShellRun run =
+        jaryo::test::run_shell("cd '" JARYO_SOURCE_DIR "' && JARYO_BIN='" JARYO_BIN_DIR
+                               "' JARYO_CONSOLE='" JARYO_CONSOLE_PATH "' ./run " +
+                               arguments + " 2>&1 < /dev/null");
+    return {run.out, run.status};
 }
 
 TEST(RunScript, ListsEveryProgramAndRefusesUnknownNames) {

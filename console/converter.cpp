@@ -95,17 +95,45 @@ std::string from_cp949(Converter& converter, std::string_view input) {
     return output + through_iconv(converter, decoded);
 }
 
+// Encodes `input` (UTF-8) in CP949; a character CP949 lacks, or bytes that are no UTF-8,
+// become what the replacements say for them, the start of a character at the end is held back.
+std::string to_cp949(Converter& converter, std::string_view input) {
+    std::string output;
+    while (!input.empty()) {
+        if (jaryo::cp949::utf8_cut_short(input)) {
+            converter.held.assign(input);
+            break;
+        }
+        const jaryo::cp949::Encoded character = jaryo::cp949::encode(input, jaryo::cp949::Missing::dropped);
+        input.remove_prefix(character.length);
+        if (!character.missing) {
+            output.append(character.cp949, character.size);
+            continue;
+        }
+        output += character.no_utf8 ? converter.replacements.not_a_character : converter.replacements.missing;
+        ++converter.replaced_count;
+    }
+    return output;
+}
+
 }  // namespace
 
 bool open_converter(Converter& converter, const char* from, const char* to, Replacements replacements) {
     converter.decodes_cp949 = strcasecmp(from, "CP949") == 0;
-    if (converter.decodes_cp949 && !jaryo::cp949::available()) return false;
-    const char* source = converter.decodes_cp949 ? "UTF-8" : from;
-    converter.cd = iconv_open(to, source);
-    converter.reader = iconv_open("UTF-32LE", source);
+    converter.encodes_cp949 =
+        strcasecmp(to, "CP949") == 0 && (strcasecmp(from, "UTF-8") == 0 || strcasecmp(from, "UTF8") == 0);
+    if ((converter.decodes_cp949 || converter.encodes_cp949) && !jaryo::cp949::available()) return false;
     converter.replacements = replacements;
     converter.replaced_count = 0;
     converter.held.clear();
+    if (converter.encodes_cp949) {  // jaryo_encoding alone: no iconv of its own
+        converter.cd = kNoConverter;
+        converter.reader = kNoConverter;
+        return true;
+    }
+    const char* source = converter.decodes_cp949 ? "UTF-8" : from;
+    converter.cd = iconv_open(to, source);
+    converter.reader = iconv_open("UTF-32LE", source);
     if (converter.cd != kNoConverter && converter.reader != kNoConverter) return true;
     if (converter.cd != kNoConverter) iconv_close(converter.cd);
     if (converter.reader != kNoConverter) iconv_close(converter.reader);
@@ -116,6 +144,7 @@ std::string convert(Converter& converter, const char* bytes, std::size_t size) {
     std::string input = converter.held;
     input.append(bytes, size);
     converter.held.clear();
+    if (converter.encodes_cp949) return to_cp949(converter, input);
     return converter.decodes_cp949 ? from_cp949(converter, input) : through_iconv(converter, input);
 }
 
@@ -126,6 +155,6 @@ std::string finish(Converter& converter) {
 }
 
 void close_converter(Converter& converter) {
-    iconv_close(converter.cd);
-    iconv_close(converter.reader);
+    if (converter.cd != kNoConverter) iconv_close(converter.cd);
+    if (converter.reader != kNoConverter) iconv_close(converter.reader);
 }

@@ -19,9 +19,10 @@ struct Replacements {
 // until its last byte arrives, so it comes out whole; what cannot be converted becomes what
 // the replacements say, so the target never holds a stray byte.
 // From CP949 the converter decodes with jaryo_encoding into UTF-8 first, and iconv takes the
-// UTF-8 on to the target.
+// UTF-8 on to the target; from UTF-8 to CP949 jaryo_encoding alone encodes.
 struct Converter {
     bool decodes_cp949;  // the source is CP949
+    bool encodes_cp949;  // the source is UTF-8 and the target CP949
     iconv_t cd;          // the source (UTF-8 for CP949) to the target
     iconv_t reader;      // the same source to UTF-32: tells where a character the target lacks ends
     Replacements replacements;

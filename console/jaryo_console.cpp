@@ -49,8 +49,71 @@
 #include <vector>
 
 #include "console/converter.h"
+#include "runner/language.h"
 
 namespace {
+
+// --- What the bridge says --------------------------------------------------------------------
+// One line on standard error for each thing that went wrong, in the user's language and
+// encoding, with {1}, {2} where its arguments go.
+
+enum class Message {
+    usage,
+    failed,               // the system call, reason
+    cannot_start,         // program, reason
+    cannot_write_output,  // reason
+    cannot_write_record,  // reason
+    input_lacks_cp949,    //
+    cannot_read_input,    // reason
+    cannot_write,         // file, reason
+    cannot_convert,       // one encoding, the other
+    count
+};
+
+const char* const kEnglish[] = {
+    "usage: jaryo_console [--to ENCODING] [--record FILE] PROGRAM [ARGUMENT...]",
+    "jaryo_console: {1}: {2}",
+    "jaryo_console: cannot start {1}: {2}",
+    "jaryo_console: cannot write the output: {1}",
+    "jaryo_console: cannot write the record: {1}",
+    "jaryo_console: the input holds characters that CP949 lacks; the program reads ? for each",
+    "jaryo_console: cannot read the input: {1}",
+    "jaryo_console: cannot write {1}: {2}",
+    "jaryo_console: cannot convert between {1} and {2}",
+};
+
+const char* const kKorean[] = {
+    "사용법: jaryo_console [--to ENCODING] [--record FILE] PROGRAM [ARGUMENT...]",
+    "jaryo_console: {1} 호출에 실패했습니다: {2}",
+    "jaryo_console: {1}을(를) 시작하지 못했습니다: {2}",
+    "jaryo_console: 출력을 쓰지 못했습니다: {1}",
+    "jaryo_console: 입력 기록을 쓰지 못했습니다: {1}",
+    "jaryo_console: 입력에 CP949에 없는 문자가 있어, 프로그램은 그런 문자마다 ?를 읽습니다",
+    "jaryo_console: 입력을 읽지 못했습니다: {1}",
+    "jaryo_console: {1}에 쓰지 못했습니다: {2}",
+    "jaryo_console: {1}와(과) {2} 사이를 변환할 수 없습니다",
+};
+
+static_assert(sizeof kEnglish / sizeof kEnglish[0] == static_cast<std::size_t>(Message::count));
+static_assert(sizeof kKorean / sizeof kKorean[0] == static_cast<std::size_t>(Message::count));
+
+Language language = Language::english;
+const char* message_encoding = "UTF-8";  // the user's: the messages are written in it
+
+// Writes the line of `message` on standard error, in the user's encoding where it is not UTF-8
+// (a character it lacks becomes ?).
+void tell(Message message, const std::vector<std::string>& arguments = {}) {
+    std::string line = message_of(language, kEnglish, kKorean, message, arguments) + "\n";
+    Converter to_user{};
+    if (strcasecmp(message_encoding, "UTF-8") != 0 &&
+        open_converter(to_user, "UTF-8", message_encoding, {"?", "?", ""})) {
+        line = convert(to_user, line.data(), line.size()) + finish(to_user);
+        close_converter(to_user);
+    }
+    if (write(STDERR_FILENO, line.data(), line.size()) < 0) {
+        // nowhere left to say anything; the status says it
+    }
+}
 
 const char* const kProgramEncoding = "CP949";
 constexpr std::size_t kBufferSize = 16384;
@@ -355,7 +418,7 @@ bool start(Bridge& bridge, char** program) {
     winsize* window = nullptr;
     if (bridge.keyboard == Keyboard::raw && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) window = &size;
     if (openpty(&bridge.terminal, &slave, nullptr, nullptr, window) != 0) {
-        std::perror("jaryo_console: openpty");
+        tell(Message::failed, {"openpty", std::strerror(errno)});
         return false;
     }
     termios fresh;
@@ -368,7 +431,7 @@ bool start(Bridge& bridge, char** program) {
     if (bridge.keyboard == Keyboard::stream) {
         int ends[2];
         if (pipe(ends) != 0) {
-            std::perror("jaryo_console: pipe");
+            tell(Message::failed, {"pipe", std::strerror(errno)});
             return false;
         }
         program_input = ends[0];
@@ -380,7 +443,7 @@ bool start(Bridge& bridge, char** program) {
     if (bridge.keyboard != Keyboard::raw) {  // the program's errors stay out of its output
         int ends[2];
         if (pipe(ends) != 0) {
-            std::perror("jaryo_console: pipe");
+            tell(Message::failed, {"pipe", std::strerror(errno)});
             return false;
         }
         bridge.errors = ends[0];
@@ -393,7 +456,7 @@ bool start(Bridge& bridge, char** program) {
 
     bridge.program = fork();
     if (bridge.program < 0) {
-        std::perror("jaryo_console: fork");
+        tell(Message::failed, {"fork", std::strerror(errno)});
         return false;
     }
     if (bridge.program == 0) {
@@ -402,7 +465,8 @@ bool start(Bridge& bridge, char** program) {
         dup2(program_errors, STDERR_FILENO);
         std::signal(SIGPIPE, SIG_DFL);
         execvp(program[0], program);
-        std::fprintf(stderr, "jaryo_console: cannot start %s: %s\n", program[0], std::strerror(errno));
+        message_encoding = kProgramEncoding;  // the bridge reads this like the program's own errors
+        tell(Message::cannot_start, {program[0], std::strerror(errno)});
         _exit(127);
     }
     close(slave);
@@ -466,7 +530,7 @@ void fail_output(Bridge& bridge) {
     if (errno == EPIPE) {  // the reader has gone: the bridge ends as any writer would
         if (ending_signal == 0) ending_signal = SIGPIPE;
     } else {
-        std::fprintf(stderr, "jaryo_console: cannot write the output: %s\n", std::strerror(errno));
+        tell(Message::cannot_write_output, {std::strerror(errno)});
         bridge.output_failed = true;
     }
     discard(bridge.output);
@@ -499,7 +563,7 @@ void queue_for_program(Bridge& bridge, const std::string& bytes) {
     add(bridge.typed, bytes);
     if (bridge.record < 0 || bytes.empty()) return;
     if (write(bridge.record, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-        std::fprintf(stderr, "jaryo_console: cannot write the record: %s\n", std::strerror(errno));
+        tell(Message::cannot_write_record, {std::strerror(errno)});
         bridge.input_failed = true;
         close(bridge.record);
         bridge.record = -1;
@@ -522,9 +586,7 @@ std::size_t queue_typed(Bridge& bridge, const char* bytes, std::size_t size) {
             // the bell is a courtesy; a terminal that takes none loses nothing
         }
     } else if (!bridge.warned_missing) {
-        std::fprintf(
-            stderr,
-            "jaryo_console: the input holds characters that CP949 lacks; the program reads ? for each\n");
+        tell(Message::input_lacks_cp949);
         bridge.warned_missing = true;
     }
     return converted.size();
@@ -544,7 +606,7 @@ void read_user(Bridge& bridge, std::size_t count) {
     ssize_t n = read(STDIN_FILENO, chunk, count);
     if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
     if (n < 0) {
-        std::fprintf(stderr, "jaryo_console: cannot read the input: %s\n", std::strerror(errno));
+        tell(Message::cannot_read_input, {std::strerror(errno)});
         bridge.input_failed = true;
     }
     if (n <= 0) {
@@ -709,6 +771,8 @@ int bridge_run(Bridge& bridge, char** program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    language = user_language();
+    message_encoding = user_encoding();
     const char* encoding = nullptr;
     const char* record = nullptr;
     int first = 1;
@@ -721,7 +785,7 @@ int main(int argc, char** argv) {
         first += 2;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: jaryo_console [--to ENCODING] [--record FILE] PROGRAM [ARGUMENT...]\n");
+        tell(Message::usage);
         return 2;
     }
     if (encoding == nullptr) encoding = user_encoding();
@@ -731,7 +795,7 @@ int main(int argc, char** argv) {
     if (record != nullptr) {
         bridge.record = open(record, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (bridge.record < 0) {
-            std::fprintf(stderr, "jaryo_console: cannot write %s: %s\n", record, std::strerror(errno));
+            tell(Message::cannot_write, {record, std::strerror(errno)});
             return 1;
         }
     }
@@ -752,11 +816,11 @@ int main(int argc, char** argv) {
     if (!open_converter(bridge.from_program, kProgramEncoding, encoding, shown) ||
         !open_converter(bridge.from_program_errors, kProgramEncoding, encoding, shown) ||
         !open_converter(bridge.to_program, encoding, kProgramEncoding, {refused, refused, ""})) {
-        std::fprintf(stderr, "jaryo_console: cannot convert between %s and %s\n", kProgramEncoding, encoding);
+        tell(Message::cannot_convert, {kProgramEncoding, encoding});
         return 2;
     }
     if (pipe(wake_pipe) != 0) {
-        std::perror("jaryo_console: pipe");
+        tell(Message::failed, {"pipe", std::strerror(errno)});
         return 1;
     }
     set_flags(wake_pipe[0], FD_CLOEXEC, O_NONBLOCK);

@@ -1,8 +1,9 @@
-// CP949, the programs' encoding, decoded into UTF-8 for the tools beside the programs: the
-// console bridge, the lesson pages, the picture runtime and the test support. A byte that
-// starts no CP949 character (0x80, 0xFF, or a lead byte whose trail byte is not one) is no
-// text; each caller says what stands for it. The characters are the C library's iconv's;
-// where it has no CP949, every byte from 0x80 up starts no character.
+// CP949, the programs' encoding, decoded into UTF-8 and encoded from it for the tools beside
+// the programs: the console bridge, the lesson pages, the picture runtime and the test support.
+// A byte that starts no CP949 character (0x80, 0xFF, or a lead byte whose trail byte is not
+// one) is no text, and so is a UTF-8 character that CP949 lacks, or bytes that are no UTF-8;
+// each caller says what stands for them. The characters are the C library's iconv's; where it
+// has no CP949, every byte from 0x80 up starts no character, and CP949 holds only ASCII.
 #pragma once
 
 #include <cstddef>
@@ -43,5 +44,33 @@ std::string to_utf8(std::string_view bytes, Stray stray);
 // As many whole characters of `bytes` as fit into `out` (room for `room` bytes, at least 1),
 // ended by a NUL; returns how many bytes of `bytes` they took.
 std::size_t to_utf8(std::string_view bytes, Stray stray, char* out, std::size_t room);
+
+// What stands in the CP949 for a character it lacks or for bytes that are no UTF-8.
+enum class Missing {
+    refused,        // nothing, and from_utf8 stops there
+    question_mark,  // '?', one for each character
+    dropped,        // nothing: the text goes on without it
+};
+
+// The CP949 of the character at the start of `utf8`.
+struct Encoded {
+    std::size_t length;  // the bytes of UTF-8 it takes: 1 to 4 (0 for no bytes at all)
+    bool missing;        // CP949 lacks it (`no_utf8`: or its bytes are no UTF-8): `cp949` holds
+    bool no_utf8;        // what stands for it
+    std::size_t size;    // the bytes of its CP949: 0 to 2
+    char cp949[3];       // its CP949, ended by a NUL
+};
+
+// The character at the start of `utf8`; a lead byte whose continuation bytes `utf8` lack is no
+// UTF-8 (length 1).
+Encoded encode(std::string_view utf8, Missing missing);
+
+// True when `utf8` is only the start of a UTF-8 character whose remaining bytes have not come
+// yet: a stream keeps it back until they have.
+bool utf8_cut_short(std::string_view utf8);
+
+// `utf8` in CP949, appended to `cp949`; returns the bytes of `utf8` it took: all of them, unless
+// Missing::refused stopped it at a character CP949 lacks (or at bytes that are no UTF-8).
+std::size_t from_utf8(std::string_view utf8, Missing missing, std::string& cp949);
 
 }  // namespace jaryo::cp949

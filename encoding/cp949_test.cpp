@@ -1,5 +1,6 @@
-// The CP949 decoder: every way a byte can start or fail to start a character, under each
-// policy for the bytes that start none. UTF-8 source: the expected texts are what a user reads.
+// The CP949 decoder and encoder: every way a byte can start or fail to start a character, under
+// each policy for the bytes that start none and for the characters CP949 lacks. UTF-8 source:
+// the expected texts are what a user reads.
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 namespace {
 
+using jaryo::cp949::Missing;
 using jaryo::cp949::Stray;
 
 TEST(Cp949, DecodesCharactersAndStandsInForBytesThatStartNone) {
@@ -75,6 +77,51 @@ TEST(Cp949, OnlyALoneLeadByteWaitsForItsTrail) {
     EXPECT_FALSE(jaryo::cp949::cut_short("a"));
     EXPECT_FALSE(jaryo::cp949::cut_short("\xC7\xD1"));
     EXPECT_FALSE(jaryo::cp949::cut_short(""));
+}
+
+TEST(Cp949, EncodesUtf8AndStandsInForWhatCp949Lacks) {
+    struct Case {
+        const char* what;
+        std::string utf8;
+        Missing missing;
+        std::string cp949;
+        std::size_t taken;
+    };
+    const Case cases[] = {
+        {"ASCII, a NUL included", std::string("a\0b\n", 4), Missing::refused, std::string("a\0b\n", 4), 4},
+        {"Hangul, a Hanja and a pair whose trail byte is ASCII", "한글 漢 갂", Missing::refused,
+         "\xC7\xD1\xB1\xDB \xF9\xD3 \x81\x41", 14},
+        {"an emoji CP949 lacks: refused where it starts", "a😀b", Missing::refused, "a", 1},
+        {"an emoji, as one question mark", "a😀b", Missing::question_mark, "a?b", 6},
+        {"an emoji, dropped", "a😀b", Missing::dropped, "ab", 6},
+        {"a continuation byte alone",
+         "a\x80"
+         "b",
+         Missing::question_mark, "a?b", 3},
+        {"a lead byte before ASCII: the ASCII stays", "\xED\n한", Missing::question_mark, "?\n\xC7\xD1", 5},
+        {"an overlong slash and a surrogate are no UTF-8", "\xC0\xAF\xED\xA0\x80", Missing::dropped, "", 5},
+        {"a lead byte at the end, refused", "월\xEC", Missing::refused, "\xBF\xF9", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string cp949 = "";
+        EXPECT_EQ(jaryo::cp949::from_utf8(c.utf8, c.missing, cp949), c.taken);
+        EXPECT_EQ(cp949, c.cp949);
+    }
+    // Which of the two a refused character is, for a caller that says so.
+    EXPECT_FALSE(jaryo::cp949::encode("😀", Missing::refused).no_utf8);
+    EXPECT_TRUE(jaryo::cp949::encode("😀", Missing::refused).missing);
+    EXPECT_TRUE(jaryo::cp949::encode("\xC0\xAF", Missing::refused).no_utf8);
+    EXPECT_EQ(jaryo::cp949::encode("\xC0\xAF", Missing::refused).length, 1u);
+}
+
+TEST(Cp949, OnlyTheStartOfAUtf8CharacterWaitsForTheRest) {
+    EXPECT_TRUE(jaryo::cp949::utf8_cut_short("\xED"));
+    EXPECT_TRUE(jaryo::cp949::utf8_cut_short("\xED\x95"));
+    EXPECT_FALSE(jaryo::cp949::utf8_cut_short("\xED\x95\x9C"));
+    EXPECT_FALSE(jaryo::cp949::utf8_cut_short("\xED a"));
+    EXPECT_FALSE(jaryo::cp949::utf8_cut_short("\x80"));
+    EXPECT_FALSE(jaryo::cp949::utf8_cut_short(""));
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ TEST(PointerToPointerPictures, ThePointerToPointerLeadsToTheFirstStringPointer) 
 
 // No arrow of the memory pictures runs through a name, a value or an address.
 TEST(PointerPictures, NoArrowRunsThroughAText) {
-    if (!jaryo::test::have("dot") || !jaryo::test::have("xmllint"))
-        GTEST_SKIP() << "needs Graphviz and xmllint";
+    JARYO_SKIP_WITHOUT(jaryo::test::can_render(), jaryo::test::kRenderTools);
     for (const char* program : {PROGRAM(pointer_basics), PROGRAM(pointer_to_pointer)}) {
         SCOPED_TRACE(program);
         EXPECT_EQ(jaryo::test::texts_crossed_in(pictures_of(program, newlines(1))),

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "graphs/adjacency_list_draw.h"
 #include "graphs/vertices.h"
 #include "stacks/linked_stack.h"
 

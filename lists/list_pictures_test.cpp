@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "lists/circular_linked_list.h"
+#include "lists/circular_linked_list_draw.h"
 #include "lists/doubly_linked_list.h"
+#include "lists/doubly_linked_list_draw.h"
 #include "lists/linked_list.h"
+#include "lists/linked_list_draw.h"
 #include "lists/list_fixtures.h"
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
@@ -20,9 +23,10 @@ using namespace jaryo::doubly_linked_list;
 using namespace jaryo::linked_list;
 using namespace jaryo::list_fixtures;
 using jaryo::dot::Picture;
+using jaryo::test::can_render;
 using jaryo::test::capture_output;
 using jaryo::test::drawing_build;
-using jaryo::test::have;
+using jaryo::test::kRenderTools;
 using jaryo::test::newlines;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
@@ -262,7 +266,7 @@ constexpr double kRowSlack = 5;
 // one row from left to right (no staircase, whatever the links back), and the deleted node
 // stays where it was: beside the node before it, short of the node after it.
 TEST(ListLayout, TheNodesStandInOneRowAndADeletedNodeStaysInItsPlace) {
-    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    JARYO_SKIP_WITHOUT(can_render(), kRenderTools);
     LinkedList* singly = linked_list_of({"월", "수", "목", "금"});
     DoublyList* doubly = doubly_list_of({"월", "수", "목", "금"});
     CircularList* circular = circular_list_of({"월", "수", "목", "금"});
@@ -307,7 +311,7 @@ TEST(ListLayout, TheNodesStandInOneRowAndADeletedNodeStaysInItsPlace) {
 // No arrow of the lists' pictures runs through a text: the way back of the circular list and
 // the llinks of the doubly linked list run below the row.
 TEST(ListProgramPictures, NoArrowRunsThroughAText) {
-    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    JARYO_SKIP_WITHOUT(can_render(), kRenderTools);
     for (const char* program :
          {PROGRAM(list_build), PROGRAM(list_edit), PROGRAM(circular_list), PROGRAM(doubly_list)}) {
         SCOPED_TRACE(program);

@@ -12,9 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "testing/program_test.h"
+
 namespace {
 
-const int kReplyTimeoutMs = 10000;
+// How long the browser may stay silent while a reply or an event is awaited: a page that loads
+// and runs its scripts on a crowded machine takes seconds, one that never answers fails.
+const int kSilenceLimitMs = 60000;
 
 std::size_t skip_blanks(const std::string& json, std::size_t at) {
     while (at < json.size() && std::strchr(" \t\r\n", json[at]) != nullptr && json[at] != '\0') ++at;
@@ -94,7 +98,7 @@ bool read_message(Browser& browser, std::string& message) {
             return true;
         }
         pollfd ready = {browser.replies, POLLIN, 0};
-        int n = poll(&ready, 1, kReplyTimeoutMs);
+        int n = poll(&ready, 1, jaryo::test::time_limit_ms(kSilenceLimitMs));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         char buffer[65536];
@@ -363,7 +367,16 @@ bool load_page(Browser& browser, const std::string& url, std::string& error) {
         error = "cannot load " + url + ": " + failure;
         return false;
     }
-    return wait_for_event(browser, "Page.loadEventFired", from, error);
+    // The blank page the browser opened with may fire its own load event after the command
+    // above: the page is loaded once the document that fired it is the one asked for.
+    for (;;) {
+        if (!wait_for_event(browser, "Page.loadEventFired", from, error)) return false;
+        from = browser.events.size();
+        std::string loaded = evaluate(browser, "document.readyState+' '+location.href", error);
+        if (error.empty() && loaded.rfind("complete ", 0) == 0 && loaded != "complete about:blank")
+            return true;
+        error.clear();  // the document went away while asked: the next one fires its own event
+    }
 }
 
 std::string evaluate(Browser& browser, const std::string& expression, std::string& error) {

@@ -37,7 +37,7 @@ void stop_browser(Browser& browser);
 
 // Sends one command to the page's session (params: a JSON object) and returns the "result"
 // object of its reply as JSON text; empty with the reason in `error` when the reply is an error
-// or does not come within ten seconds.
+// or does not come in time (a minute of silence on an idle machine, see time_limit_ms).
 std::string send_command(Browser& browser, const std::string& method, const std::string& params,
                          std::string& error);
 

@@ -21,6 +21,7 @@
 #include "pages/shell_test_support.h"
 #include "robustness/fuzz_sessions.h"
 #include "testing/program_test.h"
+#include "testing/shell.h"
 #include "testing/temp_folder.h"
 #include "testing/tools.h"
 
@@ -51,11 +52,11 @@ LiveSite& live_site() {
 // The page of `name`, made by the page tool (as ./run --page makes it, given no keys): its path.
 std::string page_of(const std::string& name) {
     const std::string page = live_site().folder + "/" + name + ".html";
-    std::string out;
     const std::string command = std::string("'") + JARYO_PAGE_TOOL + "' --page '" + JARYO_BIN_DIR + "' '" +
                                 JARYO_PROGRAMS_TSV + "' '" + JARYO_SOURCE_DIR + "' '" + JARYO_CONSOLE + "' " +
                                 name + " '" + page + "' < /dev/null 2>&1";
-    EXPECT_TRUE(run_command(command, out)) << out;
+    const jaryo::test::ShellRun made = jaryo::test::run_shell(command);
+    EXPECT_EQ(made.status, 0) << made.out;
     return page;
 }
 
@@ -86,11 +87,12 @@ NativePicture native_last_picture(const std::string& name, const std::string& in
                                   const std::string& folder) {
     write_text(folder + "/input", input);
     const std::string pictures = folder + "/pictures-" + name;
-    std::string last;
-    run_command("rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" + pictures +
-                    "' '" + JARYO_BIN_DIR + "/draw/" + name + "' < '" + folder +
-                    "/input' > /dev/null 2>&1; ls '" + pictures + "' | grep '\\.dot$' | sort -V | tail -n 1",
-                last);
+    const std::string last =
+        jaryo::test::run_shell("rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" +
+                               pictures + "' '" + JARYO_BIN_DIR + "/draw/" + name + "' < '" + folder +
+                               "/input' > /dev/null 2>&1; ls '" + pictures +
+                               "' | grep '\\.dot$' | sort -V | tail -n 1")
+            .out;
     NativePicture picture;
     if (last.empty() || !read_file(pictures + "/" + last.substr(0, last.find('\n')), picture.dot)) return {};
     std::string list;
@@ -168,10 +170,9 @@ struct LivePage {
 // The native program's output for `input`.
 std::string native_output(const std::string& name, const std::string& input, const std::string& folder) {
     write_text(folder + "/native-input", input);
-    std::string out;
-    run_command(
-        "'" + std::string(JARYO_BIN_DIR) + "/" + name + "' < '" + folder + "/native-input' 2>/dev/null", out);
-    return out;
+    return jaryo::test::run_shell("'" + std::string(JARYO_BIN_DIR) + "/" + name + "' < '" + folder +
+                                  "/native-input' 2>/dev/null")
+        .out;
 }
 
 // The programs whose traces print what the platform decides: addresses, and the size of long.

@@ -674,7 +674,8 @@ bool parse_registry(const std::string& text, std::vector<ProgramInfo>& programs,
             return false;
         }
         programs.push_back({fields[0], fields[1], fields[2] == "keyboard", fields[3], fields[4],
-                            fields[5] == "-" ? std::string() : fields[5]});
+                            fields[5] == "-" ? std::string() : fields[5],
+                            fields[6] == "-" ? std::string() : fields[6]});
     }
     return true;
 }

@@ -21,6 +21,7 @@ struct ProgramInfo {
     std::string summary;     // English
     std::string summary_ko;  // Korean, what the pages show
     std::string session;     // its sample session, relative to the source folder; empty for none
+    std::string quit;        // the menu choice that quits it; empty for none
 };
 
 // Reads the registry: one program a line, eight fields separated by tabs, none empty (name,

@@ -12,6 +12,7 @@
 #include "pages/devtools.h"
 #include "pages/page.h"
 #include "pages/shell_test_support.h"
+#include "testing/shell.h"
 #include "testing/temp_folder.h"
 #include "testing/tools.h"
 
@@ -134,10 +135,9 @@ struct SampleSite {
             "<text x=\"10\" y=\"30\">\xEC\x9B\x94</text></g>\n</svg>\n";
         write_text(folder / "work/sample-01.svg", svg);
         write_text(folder / "work/sample-02.svg", svg);
-        std::string out;
         std::string command = std::string("'") + JARYO_PAGE_TOOL + "' sample '" + (folder / "work") + "' '" +
                               (folder / "programs.tsv") + "' '" + (folder / "src") + "' '" + page + "'";
-        EXPECT_TRUE(run_command(command, out)) << command;
+        EXPECT_EQ(jaryo::test::run_shell(command).status, 0) << command;
     }
 };
 
@@ -200,12 +200,11 @@ TEST(SamplePage, MadeWithNoInputSaysSo) {
 // Runs ./run with `arguments` from the source folder, with the programs and tools of this build,
 // in a UTF-8 locale; standard input from `input` (a shell redirection target).
 bool run_script(const std::string& arguments, const std::string& input = "/dev/null") {
-    std::string out;
     std::string command = "cd '" JARYO_SOURCE_DIR "' && JARYO_BIN='" JARYO_BIN_DIR "' LC_ALL=C.UTF-8 ./run " +
                           arguments + " < " + input + " 2>&1";
-    bool ok = run_command(command, out);
-    EXPECT_TRUE(ok) << command << "\n" << out;
-    return ok;
+    const jaryo::test::ShellRun run = jaryo::test::run_shell(command);
+    EXPECT_EQ(run.status, 0) << command << "\n" << run.out;
+    return run.status == 0;
 }
 
 TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
@@ -240,10 +239,10 @@ TEST(ListEditPage, StepsWithTheButtonsAndTheArrowKeysThroughTheWholeTrace) {
     EXPECT_EQ(session.eval(kShownSteps), "2 / " + count + " |" + every_step);
     EXPECT_EQ(session.eval("getComputedStyle(document.getElementById('controls')).display"), "none");
 
-    std::string trace;
-    ASSERT_TRUE(
-        run_command("yes '' | head -n 64 | '" JARYO_BIN_DIR "/list_edit' | iconv -f CP949 -t UTF-8", trace));
-    EXPECT_EQ(session.eval(kAllText), trace);
+    const jaryo::test::ShellRun trace = jaryo::test::run_shell("yes '' | head -n 64 | '" JARYO_BIN_DIR
+                                                               "/list_edit' | iconv -f CP949 -t UTF-8");
+    ASSERT_EQ(trace.status, 0);
+    EXPECT_EQ(session.eval(kAllText), trace.out);
 
     // Every step but the last ends at a picture; the last one may too.
     EXPECT_EQ(session.eval("Array.from(document.querySelectorAll('.step')).slice(0, -1).filter(function(s){"
@@ -362,11 +361,11 @@ TEST(KeyboardPages, ShowEachAnswerRightAfterItsPromptAsTheTerminalDid) {
     }
     // The page's output without the answers is the program's trace.
     session.load(site.folder / "bst_menu.html");
-    std::string trace;
-    ASSERT_TRUE(run_command("'" JARYO_BIN_DIR "/bst_menu' < '" JARYO_SOURCE_DIR
-                            "/trees/bst_menu_session.txt' | iconv -f CP949 -t UTF-8",
-                            trace));
-    EXPECT_EQ(session.eval(kAllText), trace);
+    const jaryo::test::ShellRun trace =
+        jaryo::test::run_shell("'" JARYO_BIN_DIR "/bst_menu' < '" JARYO_SOURCE_DIR
+                               "/trees/bst_menu_session.txt' | iconv -f CP949 -t UTF-8");
+    ASSERT_EQ(trace.status, 0);
+    EXPECT_EQ(session.eval(kAllText), trace.out);
 }
 
 // The interface's own words on a page or the index, each "selector: text", with what is code

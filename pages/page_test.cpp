@@ -319,7 +319,7 @@ std::string source_section(const std::string& html) {
 
 TEST(PageHtml, ShowsTheSourcesWithoutTheHooksAndSaysSoOnlyWhenItLeftSomethingOut) {
     PageContent page = {};
-    page.program = {"show", "lists", false, "a list", "리스트", ""};
+    page.program = {"show", "lists", false, "a list", "리스트", "", ""};
     page.steps.push_back({"L = ()\n", "", {}, "", ""});
     page.pictures.push_back("");
     page.sources = {
@@ -388,7 +388,7 @@ TEST(InlineSvg, DropsThePrologAndGivesEachPictureItsOwnIds) {
     EXPECT_EQ(inline_svg("<html>no picture</html>", "p01-"), "");
 }
 
-TEST(LanguageOf, KoreanWhenTheFirstSetOfTheThreeBeginsWithKo) {
+TEST(LanguageOf, KoreanWhenTheFirstSetOfTheThreeNamesKo) {
     struct Case {
         const char *lc_all, *lc_messages, *lang;
         Language language;
@@ -399,7 +399,9 @@ TEST(LanguageOf, KoreanWhenTheFirstSetOfTheThreeBeginsWithKo) {
         {"C.UTF-8", nullptr, "ko_KR.UTF-8", Language::english},
         {nullptr, "ko_KR.UTF-8", "en_US.UTF-8", Language::korean},
         {"ko_KR.CP949", "en_US.UTF-8", "en_US.UTF-8", Language::korean},
-        {nullptr, nullptr, "kok_IN", Language::korean},  // begins with ko, as the rule says
+        {nullptr, nullptr, "kok_IN", Language::english},  // Konkani is not Korean
+        {nullptr, nullptr, "ko", Language::korean},
+        {nullptr, nullptr, "ko@euro", Language::korean},
         {nullptr, nullptr, "C", Language::english},
     };
     for (const Case& c : cases)

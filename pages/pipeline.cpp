@@ -1,15 +1,13 @@
 // The decisions of the draw and page modes (see pipeline.h).
 #include "pages/pipeline.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "encoding/cp949.h"
 #include "pages/page.h"
 
 namespace {
@@ -40,6 +38,12 @@ const char* const kEnglish[] = {
     "./run: the program list has no program called {1}.",
     "./run: {1} is not a regular file; it is left as it is.",
     "./run: the drawing run of {1} did not write its picture {2} whole.",
+    "./run: the page has no live mode: it needs {1}.",
+    ("clang for WebAssembly (apt-get install clang lld wasi-libc libc++-14-dev-wasm32 "
+     "libc++abi-14-dev-wasm32 "
+     "libclang-rt-14-dev-wasm32)"),
+    "Graphviz for the browser (npm ci --prefix pages/live)",
+    "{1} and {2}",
 };
 
 const char* const kKorean[] = {
@@ -68,6 +72,11 @@ const char* const kKorean[] = {
     "./run: 프로그램 목록에 {1} 프로그램이 없습니다.",
     "./run: {1}은(는) 일반 파일이 아니어서 그대로 두었습니다.",
     "./run: {1} 프로그램의 그림 실행이 {2}번 그림을 온전히 쓰지 못했습니다.",
+    "./run: 이 페이지에는 라이브 모드가 없습니다. 필요한 것: {1}.",
+    ("WebAssembly용 clang(apt-get install clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 "
+     "libclang-rt-14-dev-wasm32)"),
+    "브라우저용 Graphviz(npm ci --prefix pages/live)",
+    "{1}, {2}",
 };
 
 static_assert(sizeof kEnglish / sizeof kEnglish[0] == static_cast<std::size_t>(Message::count));
@@ -81,35 +90,14 @@ std::size_t line_of(const std::string& text, std::size_t offset) {
     return line;
 }
 
-bool is_set(const char* value) {
-    return value != nullptr && *value != '\0';
-}
-
 }  // namespace
-
-Language language_of(const char* lc_all, const char* lc_messages, const char* lang) {
-    const char* chosen = is_set(lc_all) ? lc_all : is_set(lc_messages) ? lc_messages : lang;
-    return is_set(chosen) && std::strncmp(chosen, "ko", 2) == 0 ? Language::korean : Language::english;
-}
 
 std::string message_text(Language language, Message message, const std::vector<std::string>& arguments,
                          bool in_cp949) {
     const char* const* table = language == Language::korean ? kKorean : kEnglish;
     std::string text = table[static_cast<std::size_t>(message)];
     if (in_cp949) text = text_in_cp949(text);  // before the arguments, which are the user's bytes
-    std::string filled;
-    for (const char* at = text.c_str(); *at != '\0'; ++at) {
-        std::size_t number = at[0] == '{' && at[1] >= '1' && at[1] <= '9' && at[2] == '}'
-                                 ? static_cast<std::size_t>(at[1] - '0')
-                                 : 0;
-        if (number == 0 || number > arguments.size()) {
-            filled.push_back(*at);
-            continue;
-        }
-        filled.append(arguments[number - 1]);
-        at += 2;
-    }
-    return filled;
+    return fill_message(text.c_str(), arguments);
 }
 
 bool keys_to_cp949(const std::string& typed, bool terminal_is_cp949, std::string& cp949,
@@ -119,43 +107,16 @@ bool keys_to_cp949(const std::string& typed, bool terminal_is_cp949, std::string
         return true;
     }
     cp949.clear();
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        bad_line = 1;
-        return false;
-    }
-    std::vector<char> in(typed.begin(), typed.end());
-    char* from = in.data();
-    std::size_t from_left = in.size();
-    bool ok = true;
-    while (from_left > 0) {
-        char chunk[4096];
-        char* to = chunk;
-        std::size_t to_left = sizeof chunk;
-        std::size_t result = iconv(cd, &from, &from_left, &to, &to_left);
-        cp949.append(chunk, static_cast<std::size_t>(to - chunk));
-        // E2BIG only asks for more room; anything else is a byte or a character it refuses.
-        if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            ok = false;
-            break;
-        }
-    }
-    iconv_close(cd);
-    if (!ok) bad_line = line_of(typed, static_cast<std::size_t>(from - in.data()));
-    return ok;
+    const std::size_t taken = jaryo::cp949::from_utf8(typed, jaryo::cp949::Missing::refused, cp949);
+    if (taken == typed.size()) return true;
+    bad_line = line_of(typed, taken);
+    return false;
 }
 
 std::string text_in_cp949(const std::string& utf8) {
     std::string cp949;
     std::size_t bad_line = 0;
     return keys_to_cp949(utf8, false, cp949, bad_line) ? cp949 : utf8;
-}
-
-bool codeset_is_cp949(const char* codeset) {
-    if (codeset == nullptr) return false;
-    for (const char* name : {"CP949", "cp949", "EUC-KR", "euc-kr"})
-        if (std::strcmp(codeset, name) == 0) return true;
-    return false;
 }
 
 std::string answers_for_waits() {

@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-enum class Language { english, korean };
-
-// Korean when the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty begins with
-// "ko"; English otherwise. Any of them may be null.
-Language language_of(const char* lc_all, const char* lc_messages, const char* lang);
+#include "runner/language.h"
 
 // Every message of the draw and page modes, with what its {1}, {2} stand for.
 enum class Message {
@@ -40,6 +36,10 @@ enum class Message {
     unknown_program,      // name
     not_a_file,           // path
     picture_missing,      // name, number
+    no_live_mode,         // what it lacks: live_needs_clang, live_needs_graphviz or both
+    live_needs_clang,     //
+    live_needs_graphviz,  //
+    live_needs_both,      // the one, the other
     count
 };
 
@@ -47,10 +47,6 @@ enum class Message {
 // CP949 when `in_cp949`, in UTF-8 otherwise (the arguments are put in as they are).
 std::string message_text(Language language, Message message, const std::vector<std::string>& arguments = {},
                          bool in_cp949 = false);
-
-// True when the terminal's encoding, nl_langinfo(CODESET), is CP949 or EUC-KR, the part of
-// CP949 that came first: the programs' own bytes are its text, both ways.
-bool codeset_is_cp949(const char* codeset);
 
 // `utf8` in CP949 (as it is when CP949 lacks one of its characters).
 std::string text_in_cp949(const std::string& utf8);

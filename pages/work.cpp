@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <sys/file.h>
 #include <sys/select.h>
 #include <sys/stat.h>
@@ -243,7 +242,8 @@ bool record_session(const Tools& tools, const std::string& name, const std::stri
         say(Message::no_session_recorded, {name});
         return false;
     }
-    return true;
+    // 127: the bridge could not start the program (and said so); there is no session to draw.
+    return !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
 }
 
 // --- The drawing run ---------------------------------------------------------------------------
@@ -739,10 +739,9 @@ void start_tool() {
             if (held >= 0 && held != fd) close(held);
         }
     }
-    language = language_of(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-    std::setlocale(LC_CTYPE, "");
+    language = user_language();
+    terminal_is_cp949 = user_encoding_is_cp949();  // sets LC_CTYPE from the environment
     std::setlocale(LC_MESSAGES, "");
-    terminal_is_cp949 = codeset_is_cp949(nl_langinfo(CODESET));
     mode_t mask = umask(0);
     umask(mask);
     file_mode = 0666 & ~mask;
@@ -795,6 +794,21 @@ int draw_program(const Tools& tools, const std::string& name, const std::string&
     return run.status;
 }
 
+// After a page without live mode, one line on what the live mode needs and how to add it, as
+// the configure step of the build found it (live_mode_missing.txt: a line for each of clang and
+// graphviz that it lacks).
+void say_what_live_mode_lacks(const Tools& tools) {
+    std::string missing;
+    if (!read_file(tools.bin + "/../live_mode_missing.txt", missing)) return;
+    std::vector<std::string> pieces;
+    if (missing.find("clang") != std::string::npos)
+        pieces.push_back(message_text(language, Message::live_needs_clang));
+    if (missing.find("graphviz") != std::string::npos)
+        pieces.push_back(message_text(language, Message::live_needs_graphviz));
+    if (pieces.size() == 2) pieces = {message_text(language, Message::live_needs_both, pieces)};
+    if (!pieces.empty()) say(Message::no_live_mode, pieces);
+}
+
 int page_of_program(const Tools& tools, const std::string& name, const std::string& page) {
     ProgramInfo program;
     if (!program_named(tools.registry, name, program)) return 1;
@@ -802,14 +816,15 @@ int page_of_program(const Tools& tools, const std::string& name, const std::stri
     bool shown = false;
     std::string html;
     // The page shows the trace whatever the program's status.
+    const LiveMode live = live_mode_of(program, tools.bin, tools.sources, "");
     bool ok = draw_in_work(tools, program, "", run, shown) &&
-              page_html_from_work(program, run.work, tools.sources,
-                                  live_mode_of(program, tools.bin, tools.sources, ""), html) &&
+              page_html_from_work(program, run.work, tools.sources, live, html) &&
               write_page_file(page, html, absolute_path(page, current_folder()));
     if (!ok) {
         if (!stopped()) say(Message::no_page_written, {name});
         return 1;
     }
+    if (live.module.empty()) say_what_live_mode_lacks(tools);
     return 0;
 }
 
@@ -880,6 +895,7 @@ int site_of_programs(const Tools& tools, const std::string& site) {
     if (ok)
         say(Message::wrote_site,
             {absolute_path(site + "/index.html", current_folder()), std::to_string(programs.size())});
+    if (ok && !live) say_what_live_mode_lacks(tools);
     block_stopping_signals(false);
     close_folder(folder);
     return ok ? 0 : 1;

@@ -20,8 +20,9 @@
 namespace {
 
 using namespace jaryo::dot;
+using jaryo::test::can_render;
 using jaryo::test::capture_output;
-using jaryo::test::have;
+using jaryo::test::kRenderTools;
 using jaryo::test::picture_of;
 using jaryo::test::pictures_taken_by;
 using jaryo::test::PictureText;
@@ -218,7 +219,7 @@ TEST_P(HeldTexts, ShowEveryByteAndRender) {
     Node node{held.bytes.c_str(), nullptr};
     PictureText picture = picture_of([&node](Picture* p) { draw_node(p, &node, node.data, nullptr); });
     EXPECT_EQ(data_field_of(picture.dot), held.label) << picture.dot;
-    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    JARYO_SKIP_WITHOUT(can_render(), kRenderTools);
     std::string svg;
     ASSERT_TRUE(renders_as_well_formed_svg(picture.dot, &svg)) << picture.dot;
     EXPECT_NE(svg.find(std::string(">") + held.drawn + "</text>"), std::string::npos) << svg;
@@ -622,7 +623,7 @@ TEST(PictureLimits, DrawTheFirstShapesAndSayWhatIsLeftOut) {
         std::string::npos)
         << cells.lines.substr(cells.lines.size() - 200);
 
-    if (!have("dot") || !have("xmllint")) GTEST_SKIP() << "needs Graphviz (dot) and xmllint to render";
+    JARYO_SKIP_WITHOUT(can_render(), kRenderTools);
     EXPECT_TRUE(renders_as_well_formed_svg(nodes.dot));
     EXPECT_TRUE(renders_as_well_formed_svg(cells.dot));
 }

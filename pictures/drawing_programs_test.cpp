@@ -28,7 +28,6 @@ using jaryo::dot::mark_fill;
 using jaryo::dot::mark_words;
 using jaryo::test::drawing_build;
 using jaryo::test::file_bytes;
-using jaryo::test::have;
 using jaryo::test::kRegisteredPrograms;
 using jaryo::test::newlines;
 using jaryo::test::on_path;

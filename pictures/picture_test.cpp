@@ -2,11 +2,11 @@
 // files the runtime wrote, whose shapes and arrows it writes one a line.
 #include "pictures/picture_test.h"
 
+#include "encoding/cp949.h"
 #include "testing/program_test.h"
 #include "testing/temp_folder.h"
 
 #include <dirent.h>
-#include <iconv.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,24 +24,11 @@ namespace {
 
 using namespace jaryo::dot;
 
-// `utf8` in CP949, for comparing with the tests' literals.
+// `utf8` in CP949, for comparing with the tests' literals; a character CP949 lacks is a '?'.
 std::string to_cp949(const std::string& utf8) {
-    iconv_t convert = iconv_open("CP949", "UTF-8");
-    std::string out(utf8.size() * 2 + 16, '\0');
-    char* from = const_cast<char*>(utf8.data());
-    std::size_t left_in = utf8.size();
-    char* to = out.data();
-    std::size_t left_out = out.size();
-    while (left_in > 0) {
-        if (iconv(convert, &from, &left_in, &to, &left_out) != static_cast<std::size_t>(-1)) break;
-        *to++ = '?';  // no CP949 for it: shown as '?'
-        left_out--;
-        from++;
-        left_in--;
-    }
-    iconv_close(convert);
-    out.resize(out.size() - left_out);
-    return out;
+    std::string cp949;
+    jaryo::cp949::from_utf8(utf8, jaryo::cp949::Missing::question_mark, cp949);
+    return cp949;
 }
 
 // The value of attribute `name` in `tag` (the text of an opening tag or a DOT statement).
@@ -357,33 +344,29 @@ std::vector<PictureText> pictures_of_program(const char* program_path, const std
     return pictures_taken_by([&] { run_program(drawing_build(program_path).c_str(), input); });
 }
 
-bool have(const char* command) {
-    return std::system((std::string("command -v ") + command + " > /dev/null 2>&1").c_str()) == 0;
+bool can_render() {
+    return on_path("dot") && on_path("xmllint");
 }
 
 ::testing::AssertionResult renders_as_well_formed_svg(const std::string& dot, std::string* svg) {
-    char folder[] = "/tmp/jaryo-svg-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return ::testing::AssertionFailure() << "no temporary folder";
-    std::string dot_path = std::string(folder) + "/picture.dot";
-    std::string svg_path = std::string(folder) + "/picture.svg";
+    const TempFolder folder("jaryo-svg");
+    if (folder.path().empty()) return ::testing::AssertionFailure() << "no temporary folder";
+    const std::string dot_path = folder / "picture.dot";
+    const std::string svg_path = folder / "picture.svg";
     std::ofstream(dot_path, std::ios::binary) << dot;
-    std::string render = "dot -Tsvg '" + dot_path + "' -o '" + svg_path + "' 2> '" + folder + "/dot.err'";
-    std::string check = "xmllint --noout '" + svg_path + "' 2> '" + folder + "/xmllint.err'";
+    std::string render = "dot -Tsvg '" + dot_path + "' -o '" + svg_path + "' 2> '" + folder / "dot.err" + "'";
+    std::string check = "xmllint --noout '" + svg_path + "' 2> '" + folder / "xmllint.err" + "'";
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
     if (std::system(render.c_str()) != 0) {
-        result = ::testing::AssertionFailure()
-                 << "dot failed: " << file_bytes(std::string(folder) + "/dot.err");
-    } else if (file_bytes(std::string(folder) + "/dot.err") != "") {
-        result = ::testing::AssertionFailure()
-                 << "dot warned: " << file_bytes(std::string(folder) + "/dot.err");
+        result = ::testing::AssertionFailure() << "dot failed: " << file_bytes(folder / "dot.err");
+    } else if (file_bytes(folder / "dot.err") != "") {
+        result = ::testing::AssertionFailure() << "dot warned: " << file_bytes(folder / "dot.err");
     } else if (std::system(check.c_str()) != 0) {
-        result = ::testing::AssertionFailure()
-                 << "not well-formed: " << file_bytes(std::string(folder) + "/xmllint.err");
+        result = ::testing::AssertionFailure() << "not well-formed: " << file_bytes(folder / "xmllint.err");
     } else if (file_bytes(svg_path).find("<svg") == std::string::npos) {
         result = ::testing::AssertionFailure() << "no <svg> element";
     }
     if (svg != nullptr) *svg = file_bytes(svg_path);
-    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
     return result;
 }
 

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include "pictures/dot.h"
+#include "testing/tools.h"
 
 namespace jaryo::test {
 
@@ -56,8 +57,12 @@ std::vector<std::string> picture_lines_taken_by(const std::function<void()>& fn)
 // The bytes of the file at `path` (empty when it cannot be read).
 std::string file_bytes(const std::string& path);
 
-// Whether `command` is on PATH (dot, xmllint: a test that needs one is skipped without it).
-bool have(const char* command);
+// What renders_as_well_formed_svg needs, for a test that renders:
+//
+//   JARYO_SKIP_WITHOUT(can_render(), kRenderTools);
+bool can_render();
+inline constexpr const char* kRenderTools =
+    "dot and xmllint to render the pictures (Debian: apt-get install graphviz libxml2-utils)";
 
 // Renders `dot` with Graphviz as a user's ./run --draw does and checks the SVG with xmllint;
 // the SVG goes to `svg` when it is given.

@@ -25,12 +25,15 @@
 
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
+#include "testing/shell.h"
 #include "testing/temp_folder.h"
 #include "testing/tools.h"
 
 namespace {
 
 using jaryo::test::file_bytes;
+using jaryo::test::run_shell;
+using jaryo::test::ShellRun;
 
 // What a shell command left: its standard output and error and its status.
 struct Ran {
@@ -48,23 +51,19 @@ class RunDraw : public ::testing::Test {
 
     // Runs `command` through sh with JARYO_BIN set, so that ./run uses this build's programs.
     Ran run(const std::string& command) {
-        std::string line = "JARYO_BIN='" + bin_ + "' " + command + " > '" + temp_ / "out" + "' 2> '" +
-                           temp_ / "err" + "' < /dev/null";
-        int status = std::system(line.c_str());
-        return {file_bytes(temp_ / "out"), file_bytes(temp_ / "err"),
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        const ShellRun ran =
+            run_shell("JARYO_BIN='" + bin_ + "' " + command + " 2> '" + temp_ / "err" + "' < /dev/null");
+        return {ran.out, file_bytes(temp_ / "err"), ran.status};
     }
 
     // Runs `command` through sh in the test's folder, with this build's programs and tools, in
     // `locale`; its standard input is /dev/null unless it redirects its own.
     Ran run_here(const std::string& command, const std::string& locale = "C.UTF-8") {
         std::ofstream(folder_ + "/command.sh") << command << "\n";
-        std::string line = "cd '" + folder_ + "' && JARYO_BIN='" + bin_ + "' TMPDIR='" + folder_ +
-                           "/tmp' LC_ALL=" + locale + " sh command.sh > out 2> err < /dev/null";
         mkdir((folder_ + "/tmp").c_str(), 0755);
-        int status = std::system(line.c_str());
-        return {file_bytes(folder_ + "/out"), file_bytes(folder_ + "/err"),
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        const ShellRun ran = run_shell("cd '" + folder_ + "' && JARYO_BIN='" + bin_ + "' TMPDIR='" + folder_ +
+                                       "/tmp' LC_ALL=" + locale + " sh command.sh 2> err < /dev/null");
+        return {ran.out, file_bytes(folder_ + "/err"), ran.status};
     }
 
     // The names in the folder `path` below the test's folder, sorted, | separated; "-" when
@@ -87,16 +86,17 @@ class RunDraw : public ::testing::Test {
         return joined;
     }
 
-    // A build of the test's own, the folder `fake` in its folder, with this build's page tool and
-    // drawing builds but for list_edit's, which is the shell script `script` (run in its work
-    // folder) when that is not empty.
+    // A build of the test's own, the folder `fake` in its folder, with this build's launcher, page
+    // tool and drawing builds but for list_edit's, which is the shell script `script` (run in its
+    // work folder) when that is not empty.
     void fake_build(const std::string& fake, const std::string& script) {
         const std::string path = folder_ + "/" + fake;
         for (const char* made : {"", "/bin", "/bin/draw", "/tools"}) mkdir((path + made).c_str(), 0755);
         std::system(("cp '" + bin_ + "/../programs.tsv' '" + path + "/programs.tsv' && ln -s '" + bin_ +
                      "'/draw/* '" + path + "/bin/draw/'")
                         .c_str());
-        symlink((bin_ + "/../tools/jaryo_page").c_str(), (path + "/tools/jaryo_page").c_str());
+        for (const char* tool : {"/tools/jaryo_page", "/tools/jaryo_run"})
+            symlink((bin_ + "/.." + tool).c_str(), (path + tool).c_str());
         if (script.empty()) return;
         unlink((path + "/bin/draw/list_edit").c_str());
         std::ofstream(path + "/bin/draw/list_edit")
@@ -199,7 +199,7 @@ TEST_F(RunDraw, WithoutGraphvizSaysWhatToInstallAndEndsWithStatusTwo) {
 }
 
 TEST_F(RunDraw, EachInputAndFolderHasItsStatusMessageAndFiles) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     const std::string run = kRun;
     std::ofstream(folder_ + "/target.txt") << "mine";
     symlink("target.txt", (folder_ + "/link.html").c_str());
@@ -273,17 +273,19 @@ TEST_F(RunDraw, EachInputAndFolderHasItsStatusMessageAndFiles) {
 }
 
 TEST_F(RunDraw, TwoRunsIntoOneFolderEachLeaveAWholeSetOfPictures) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     // Two sessions alike but for their letters, capitals or small, which their pictures show.
     std::ofstream(folder_ + "/capitals.txt") << bst_keys(40, 'A');
     std::ofstream(folder_ + "/small.txt") << bst_keys(40, 'a');
     const std::string run = kRun;
     // While another holds the folder, a run waits for it, and says so.
     mkdir((folder_ + "/W").c_str(), 0755);
-    // The other holds it from before this run starts (held is made inside the lock) until well after.
-    Ran waited =
-        run_here("(flock W sh -c 'touch held; sleep 3' &); while [ ! -e held ]; do sleep 0.05; done; " + run +
-                 " --draw list_build W > /dev/null");
+    // The other holds it from before this run starts (held is made inside the lock) until this
+    // run has said that it waits (or, should it never say so, for a minute).
+    Ran waited = run_here(
+        "(flock W sh -c 'touch held; i=0; until grep -q Waiting err || [ $i -ge 1200 ]; do sleep 0.05; "
+        "i=$((i+1)); done' &); while [ ! -e held ]; do sleep 0.05; done; " +
+        run + " --draw list_build W > /dev/null");
     EXPECT_EQ(waited.status, 0);
     EXPECT_EQ(waited.err.rfind(
                   "Waiting for another ./run that is writing into W ...\nwrote W/list_build-01.svg\n", 0),
@@ -312,10 +314,10 @@ TEST_F(RunDraw, TwoRunsIntoOneFolderEachLeaveAWholeSetOfPictures) {
     }
 }
 
-// Waits until `ready` holds, looking every millisecond; false after a minute without.
+// Waits until `ready` holds, looking every millisecond; false after a minute (scaled) without.
 template <typename Ready>
 bool wait_for(Ready ready) {
-    for (int k = 0; k < 60000; ++k) {
+    for (long k = 0; k < jaryo::test::time_limit_ms(60000); ++k) {
         if (ready()) return true;
         usleep(1000);
     }
@@ -420,7 +422,8 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
         clock_gettime(CLOCK_MONOTONIC, &ended);
         ASSERT_TRUE(WIFSIGNALED(status)) << file_bytes(folder_ + "/err");
         EXPECT_EQ(WTERMSIG(status), c.signal_number);
-        EXPECT_LT(ended.tv_sec - sent.tv_sec, 20);  // a guard against a hang: going on would take longer
+        EXPECT_LT(ended.tv_sec - sent.tv_sec,
+                  jaryo::test::time_limit_ms(20000) / 1000);  // a guard against a hang
         const char* stop = c.signal_number == SIGINT   ? "Ctrl-C"
                            : c.signal_number == SIGHUP ? "SIGHUP"
                                                        : "SIGTERM";
@@ -438,7 +441,7 @@ TEST_F(RunDraw, CtrlCTermOrHupAtAnyStageStopsAtOnceAndLeavesNothing) {
 }
 
 TEST_F(RunDraw, AFullDiskIsAFailureWithTheProgramsOwnMessageInUtf8) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
+    JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     // A disk of 12 KiB, 8 of them taken: the drawing run's trace does not fit.
     const std::string disk = folder_ + "/tmp";
     mkdir(disk.c_str(), 0755);

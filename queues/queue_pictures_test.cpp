@@ -7,6 +7,7 @@
 #include "pictures/picture_test.h"
 #include "queues/circular_queue.h"
 #include "queues/deque.h"
+#include "queues/deque_draw.h"
 #include "queues/linear_queue.h"
 #include "queues/linked_queue.h"
 #include "testing/program_test.h"
@@ -134,8 +135,7 @@ TEST(DequePicture, ShowsBothEndsAndANodeDeletedAtTheRear) {
 // No arrow of the queues' pictures runs through a text: not the ring's indexes, not the names
 // of front and rear, not a node's letter.
 TEST(QueueProgramPictures, NoArrowRunsThroughAText) {
-    if (!jaryo::test::have("dot") || !jaryo::test::have("xmllint"))
-        GTEST_SKIP() << "needs Graphviz and xmllint";
+    JARYO_SKIP_WITHOUT(jaryo::test::can_render(), jaryo::test::kRenderTools);
     for (const char* program : {PROGRAM(circular_queue), PROGRAM(deque_demo), PROGRAM(linked_queue)}) {
         SCOPED_TRACE(program);
         std::vector<jaryo::test::PictureText> pictures = jaryo::test::pictures_taken_by([&] {

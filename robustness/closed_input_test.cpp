@@ -78,7 +78,7 @@ TEST(EveryProgram, MetOtherwiseReadsTheKeyboard) {
 
 TEST(EveryProgram, EndsWithItsInputClosed) {
     for (const Case& program : kPrograms) {
-        EXPECT_TRUE(ended_by_itself(run_program(program_path(program.name), {}, 1000), program.closed_status))
+        EXPECT_TRUE(ended_by_itself(run_program(program_path(program.name), {}), program.closed_status))
             << program.name;
     }
 }
@@ -87,7 +87,7 @@ TEST(EveryProgram, EndsWithItsInputClosed) {
 // its own way, and then its input ends in the middle of a line.
 TEST(EveryProgram, EndsWhenItsInputStopsInTheMiddleOfALine) {
     for (const Case& program : kPrograms) {
-        EXPECT_TRUE(ended_by_itself(run_program(program_path(program.name), "1\n2\n3 ab", 1000), 0))
+        EXPECT_TRUE(ended_by_itself(run_program(program_path(program.name), "1\n2\n3 ab"), 0))
             << program.name;
     }
 }

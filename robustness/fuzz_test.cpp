@@ -173,8 +173,9 @@ std::string escaped(const std::string& input) {
 }
 
 // Runs the program on `input` (on a small stack if asked) and reports a failure that names
-// `seed`. A run may take `timeout_ms`.
-bool survives(const Target& target, const std::string& input, std::uint32_t seed, int timeout_ms = 1000,
+// `seed`. A run may take time_limit_ms(timeout_ms): a program that loops on its input fails, one
+// slowed by a busy machine does not.
+bool survives(const Target& target, const std::string& input, std::uint32_t seed, int timeout_ms = 10000,
               bool on_a_small_stack = false) {
     const Outcome run = on_a_small_stack
                             ? run_program_on_a_small_stack(program_path(target.name), input, timeout_ms)

@@ -14,15 +14,18 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "testing/temp_folder.h"
+#include "testing/tools.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using jaryo::test::on_path;
 using jaryo::test::TempFolder;
 
 // --- Running ./run ------------------------------------------------------------------------------
@@ -313,7 +316,9 @@ TEST(RunCommandLine, TheLanguageIsTheLocalesMessages) {
         {"LC_ALL=ko_KR.UTF-8 LC_MESSAGES=C LANG=C ", korean},
         {"LC_ALL=C.UTF-8 LC_MESSAGES=ko_KR.UTF-8 LANG=ko_KR.UTF-8 ", english},
         {"LC_ALL= LC_MESSAGES=ko_KR.UTF-8 LANG=C.UTF-8 ", korean},
-        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.eucKR ", korean},
+        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.eucKR ", to_cp949(korean)},  // in the locale's encoding
+        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.CP949 ", to_cp949(korean)},
+        {"LC_ALL= LC_MESSAGES=ko_KR.UTF-8 LANG=C.UTF-8 LC_CTYPE=ko_KR.euc-kr ", to_cp949(korean)},
         {"LC_ALL= LC_MESSAGES= LANG=ko ", korean},
         {"LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 ", english},
         {"LC_ALL= LC_MESSAGES= LANG= ", english},
@@ -361,6 +366,10 @@ TEST(RunEncoding, UTF8BothWaysByDefaultAndTheProgramsOwnBytesWithCp949) {
                 EXPECT_EQ(run.out, c.out) << c.arguments;
         }
     }
+    // A CP949 locale (installed or not) reads the programs' own bytes, without the bridge.
+    const Ran own_locale = shell(JARYO_SOURCE_DIR, "LC_ALL=ko_KR.CP949 " + kThisBuild + "./run list_edit");
+    EXPECT_EQ(own_locale.status, 0) << own_locale.err;
+    EXPECT_EQ(own_locale.out, own);
 }
 
 // The columns a line takes on a terminal: a Hangul syllable (three bytes in UTF-8) takes two.
@@ -432,6 +441,13 @@ TEST(RunCommandLine, TheListMarksTheKeyboardProgramsAndFitsEightyColumnsInBothLa
         EXPECT_NE(list.out.find("\n  bst_menu             * "), std::string::npos) << list.out;
         EXPECT_NE(list.out.find("\n  list_edit              "), std::string::npos) << list.out;
     }
+    // A CP949 or EUC-KR locale reads the same list in CP949.
+    const std::string korean = run_script({}, "", kKorean).out;
+    for (const char* locale : {"LC_ALL= LC_MESSAGES= LANG=ko_KR.CP949 ", "LC_ALL=ko_KR.EUC-KR "}) {
+        const Ran list = run_script({}, "", locale);
+        EXPECT_EQ(list.status, 0) << locale;
+        EXPECT_EQ(list.out, to_cp949(korean)) << locale;
+    }
 }
 
 // A Korean summary (the list's fifth column) is shown under a Korean locale, wrapped by the
@@ -439,11 +455,14 @@ TEST(RunCommandLine, TheListMarksTheKeyboardProgramsAndFitsEightyColumnsInBothLa
 TEST(RunCommandLine, KoreanSummariesAreShownAndWrappedByTheirColumns) {
     const TempFolder scratch("jaryo-run-test");
     fs::create_directory(scratch.path() / "bin");
+    fs::create_directory(scratch.path() / "tools");  // the launcher of this build, beside that list
+    fs::create_symlink(fs::path(JARYO_BIN_DIR) / ".." / "tools" / "jaryo_run",
+                       scratch.path() / "tools" / "jaryo_run");
     const std::string korean =
         "가나다라마 바사아자차 카타파하가 나다라마바 사아자차카 타파하가나 다라마바사 아자차카타";
     write_file(scratch.path() / "programs.tsv", "one\tlists\twaits\tan English summary\t" + korean +
-                                                    "\n"
-                                                    "two\tlists\tkeyboard\tno Korean one\t\n");
+                                                    "\t-\t-\t-\n"
+                                                    "two\tlists\tkeyboard\tno Korean one\t-\t-\t-\t-\n");
     const std::string bin = "JARYO_BIN=" + quoted((scratch.path() / "bin").string()) + " ";
     const Ran english = shell(JARYO_SOURCE_DIR, kEnglish + bin + "./run");
     EXPECT_NE(english.out.find("\n  one   an English summary\n  two * no Korean one\n"), std::string::npos)
@@ -588,6 +607,25 @@ TEST(RunFirstRuns, NoBuildNoProgram) {
                                "/build/run was removed while it was building; ./run again builds it anew.\n");
 }
 
+// What the live mode needs, installed after the first run, is noticed by the next: the build
+// configures anew and the pages have their live mode from then on.
+TEST(RunFirstRuns, LiveModeInstalledLaterIsNoticedByTheNextRun) {
+    const TempFolder scratch("jaryo-run-test");
+    const fs::path copy = fresh_copy(scratch);
+    fs::remove_all(copy / "pages" / "live" / "node_modules");  // as before npm ci
+    const fs::path missing = copy / "build" / "run" / "live_mode_missing.txt";
+    Ran run = shell(copy, "./run");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(read_file(missing).find("graphviz\n"), std::string::npos);
+    // What npm ci --prefix pages/live leaves, as far as the configure step looks.
+    const fs::path graphviz = copy / "pages" / "live" / "node_modules" / "@viz-js" / "viz" / "dist";
+    fs::create_directories(graphviz);
+    write_file(graphviz / "viz-global.js", "// Graphviz for the browser\n");
+    run = shell(copy, "./run");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(missing).find("graphviz"), std::string::npos) << read_file(missing);
+}
+
 // Without Ninja the build is make's; once Ninja is there, the build folder is made anew for it.
 TEST(RunFirstRuns, MakeBuildsWithoutNinjaAndNinjaTakesOverOnceInstalled) {
     const TempFolder scratch("jaryo-run-test");
@@ -684,7 +722,8 @@ Screen on_terminal(const fs::path& folder, const std::string& command, const std
     }
     Screen screen;
     bool typed = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // A guard against a hang, not a timing: a first run may build for minutes on a busy machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd fd{master, POLLIN, 0};
         if (poll(&fd, 1, 100) > 0) {
@@ -741,8 +780,9 @@ TEST(RunOnATerminal, OneLineSaysHowToGoOnBeforeTheProgramStarts) {
 }
 
 TEST(RunOnATerminal, DrawAndPageOfAKeyboardProgramRunItLiveAndDrawThatSession) {
-    if (std::system("command -v dot > /dev/null") != 0) GTEST_SKIP() << "needs Graphviz (dot)";
-    if (access(JARYO_BIN_DIR "/draw/word_dictionary", X_OK) != 0) GTEST_SKIP() << "needs the drawing builds";
+    JARYO_SKIP_WITHOUT(on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    JARYO_SKIP_WITHOUT(access(JARYO_BIN_DIR "/draw/word_dictionary", X_OK) == 0,
+                       "the drawing builds (JARYO_DRAWINGS=ON)");
     const TempFolder scratch("jaryo-run-test");
     struct Case {
         std::string mode;
@@ -762,6 +802,87 @@ TEST(RunOnATerminal, DrawAndPageOfAKeyboardProgramRunItLiveAndDrawThatSession) {
         const std::string made = read_file(scratch.path() / c.made);
         EXPECT_NE(made.find("apple"), std::string::npos) << c.made;
         EXPECT_NE(made.find("사과"), std::string::npos) << c.made;
+    }
+}
+
+// A page written without live mode says, after its "Wrote", what the live mode lacks and how to
+// add it, as the build's configure step found it; a page with everything says nothing more.
+TEST(RunPage, APageWithoutLiveModeSaysWhatItLacks) {
+    JARYO_SKIP_WITHOUT(on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    JARYO_SKIP_WITHOUT(access(JARYO_BIN_DIR "/draw/list_edit", X_OK) == 0,
+                       "the drawing builds (JARYO_DRAWINGS=ON)");
+    // A build folder of this build's programs and tools whose configure step found `missing`.
+    const TempFolder build("jaryo-run-build");
+    fs::create_directory(build / "bin");  // whose .. is that folder: its entries are links
+    for (const fs::directory_entry& entry : fs::directory_iterator(JARYO_BIN_DIR))
+        fs::create_symlink(entry.path(), build.path() / "bin" / entry.path().filename());
+    fs::create_symlink(fs::path(JARYO_BIN_DIR) / ".." / "tools", build / "tools");
+    fs::copy_file(fs::path(JARYO_BIN_DIR) / ".." / "programs.tsv", build / "programs.tsv");
+    const std::string clang =
+        "clang for WebAssembly (apt-get install clang lld wasi-libc libc++-14-dev-wasm32 "
+        "libc++abi-14-dev-wasm32 "
+        "libclang-rt-14-dev-wasm32)";
+    const std::string graphviz = "Graphviz for the browser (npm ci --prefix pages/live)";
+    const std::string clang_ko =
+        "WebAssembly용 clang(apt-get install clang lld wasi-libc libc++-14-dev-wasm32 "
+        "libc++abi-14-dev-wasm32 "
+        "libclang-rt-14-dev-wasm32)";
+    const std::string graphviz_ko = "브라우저용 Graphviz(npm ci --prefix pages/live)";
+    const struct {
+        std::string missing;
+        std::string note;     // after "Wrote ...", in English
+        std::string note_ko;  // and in Korean
+    } cases[] = {
+        {"graphviz\n", "./run: the page has no live mode: it needs " + graphviz + ".\n",
+         "./run: 이 페이지에는 라이브 모드가 없습니다. 필요한 것: " + graphviz_ko + ".\n"},
+        {"clang\ngraphviz\n",
+         "./run: the page has no live mode: it needs " + clang + " and " + graphviz + ".\n",
+         "./run: 이 페이지에는 라이브 모드가 없습니다. 필요한 것: " + clang_ko + ", " + graphviz_ko + ".\n"},
+        {"clang\n", "./run: the page has no live mode: it needs " + clang + ".\n",
+         "./run: 이 페이지에는 라이브 모드가 없습니다. 필요한 것: " + clang_ko + ".\n"},
+    };
+    const TempFolder here("jaryo-run-test");
+    for (const auto& c : cases) {
+        write_file(build / "live_mode_missing.txt", c.missing);
+        for (const auto& [locale, wrote, note] :
+             {std::tuple{kEnglish, "Wrote " + (here / "p.html") + ".\n", c.note},
+              std::tuple{kKorean, "페이지를 썼습니다: " + (here / "p.html") + "\n", c.note_ko}}) {
+            const Ran run =
+                shell(here.path(), locale + "JARYO_BIN=" + quoted(build / "bin") + " " +
+                                       quoted(JARYO_SOURCE_DIR "/run") + " --page list_edit p.html");
+            EXPECT_EQ(run.status, 0) << c.missing;
+            EXPECT_EQ(run.err, wrote + note) << c.missing;
+        }
+    }
+    // A keyboard program's live session starts the program itself: without it, nothing is written.
+    fs::remove(build.path() / "bin" / "bst_menu");
+    const Screen missing = on_terminal(here.path(),
+                                       "JARYO_BIN=" + quoted(build / "bin") + " " +
+                                           quoted(JARYO_SOURCE_DIR "/run") + " --page bst_menu b.html",
+                                       "", "");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.shown,
+              "./run: " + (build / "bin") +
+                  "/bst_menu is not there (was build/run removed?); ./run again builds it.\r\n");
+    EXPECT_FALSE(fs::exists(here.path() / "b.html"));
+}
+
+// On a fresh copy the drawing mode of a keyboard program builds the program too, for the live
+// session it starts; with the program's build removed, or the whole bin/, it builds it again.
+TEST(RunOnATerminal, DrawOfAKeyboardProgramOnAFreshCopyBuildsWhatItRuns) {
+    JARYO_SKIP_WITHOUT(on_path("dot"), "dot (Debian: apt-get install graphviz)");
+    const TempFolder scratch("jaryo-run-test");
+    const fs::path copy = fresh_copy(scratch);
+    fs::remove_all(copy / "pages" / "live" / "node_modules");  // no browser build: not needed here
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Screen screen =
+            on_terminal(copy, "./run --draw factorial_trace D", "정수를 입력하세요 : ", "4\r\x04");
+        EXPECT_EQ(screen.status, 0) << screen.shown;
+        EXPECT_NE(screen.shown.find("fact(4) 함수 호출!"), std::string::npos) << screen.shown;
+        EXPECT_TRUE(fs::exists(copy / "D" / "factorial_trace-01.svg")) << screen.shown;
+        if (round == 0) fs::remove(copy / "build" / "run" / "bin" / "factorial_trace");
+        if (round == 1) fs::remove_all(copy / "build" / "run" / "bin");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "searching/index_table.h"
 #include "searching/search_trace.h"
 #include "searching/word_tree.h"
+#include "searching/word_tree_draw.h"
 #include "testing/program_test.h"
 
 namespace {

@@ -41,6 +41,26 @@ std::string readable(std::string_view cp949) {
 
 }  // namespace
 
+const char* program_wrapper() {
+    const char* wrapper = std::getenv("JARYO_PROGRAM_WRAPPER");
+    return (wrapper != nullptr && *wrapper != '\0') ? wrapper : nullptr;
+}
+
+int time_limit_ms(int ms) {
+    long factor = 1;
+    if (const char* set = std::getenv("JARYO_TIME_FACTOR")) {
+        char* end = nullptr;
+        long value = std::strtol(set, &end, 10);
+        if (end != set && *end == '\0' && value > 0 && value <= 1000) factor = value;
+    }
+    if (program_wrapper() != nullptr) factor *= 30;
+#ifdef _WIN32
+    factor *= 5;
+#endif
+    long limit = static_cast<long>(ms) * factor;
+    return limit > 2'000'000'000L ? 2'000'000'000 : static_cast<int>(limit);
+}
+
 std::string as_printed(std::string_view text) {
 #if defined(_WIN32)
     std::string printed;

@@ -37,14 +37,22 @@ struct Outcome {
 // Input that closes at once: the program sees end of input at its first read.
 inline constexpr std::string_view kClosedInput{};
 
+// A time limit that guards a test against a hang: `ms`, which is generous on an idle Linux
+// machine, times the one factor every test's limits share. The factor is JARYO_TIME_FACTOR from
+// the environment (a whole number, 1 when unset: set it higher on a slow or crowded machine),
+// thirty times that with JARYO_PROGRAM_WRAPPER set (valgrind, Node's WASI) and five times that
+// on Windows (which starts a process in tens of milliseconds where Linux needs one, and whose
+// virus scanner may hold a program it has not seen yet). No verdict may depend on how far below
+// its limit a run ends.
+int time_limit_ms(int ms);
+
 // Runs the program at `path` with `input` as its whole standard input (closed after the last
-// byte) and no arguments. A run past `timeout_ms` is killed and reported as timed out.
-// With JARYO_PROGRAM_WRAPPER set (say to "valgrind -q --error-exitcode=99"), the program runs
-// through that command and has thirty times as long. On Windows the program is started as
-// Windows starts it (CreateProcess, pipes), each "\n" of `input` arrives as "\r\n", the line
-// end a Windows user types, which the program reads back as "\n", and the time limit is five
-// times as long: Windows starts a process more slowly.
-Outcome run_program(const char* path, std::string_view input = kClosedInput, int timeout_ms = 5000);
+// byte) and no arguments. A run past time_limit_ms(timeout_ms) is killed and reported as timed
+// out. With JARYO_PROGRAM_WRAPPER set (say to "valgrind -q --error-exitcode=99"), the program
+// runs through that command. On Windows the program is started as Windows starts it
+// (CreateProcess, pipes), and each "\n" of `input` arrives as "\r\n", the line end a Windows
+// user types, which the program reads back as "\n".
+Outcome run_program(const char* path, std::string_view input = kClosedInput, int timeout_ms = 30000);
 
 // run_program with the program's stack limited to kSmallStack, for the tests of walks that
 // must not recurse once per level of a deep structure: ten thousand levels of any recursion

@@ -7,6 +7,10 @@
 
 namespace jaryo::test {
 
+// JARYO_PROGRAM_WRAPPER, when set, is a command (words separated by blanks) that every program
+// is started through, for example valgrind; null when unset or empty.
+const char* program_wrapper();
+
 // `cp949` decoded to UTF-8, each byte that does not start a CP949 character as \xNN.
 std::string utf8_of_cp949(std::string_view cp949);
 

@@ -4,7 +4,6 @@
 #include "testing/program_test_platform.h"
 
 #include <fcntl.h>
-#include <iconv.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -45,13 +44,6 @@ namespace {
 void set_sanitizer_options() {
     setenv("ASAN_OPTIONS", "detect_leaks=0:exitcode=86", 0);
     setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=86", 0);
-}
-
-// JARYO_PROGRAM_WRAPPER, when set, is a command (words separated by blanks) that every
-// program is started through, for example valgrind; the programs then get more time.
-const char* program_wrapper() {
-    const char* wrapper = std::getenv("JARYO_PROGRAM_WRAPPER");
-    return (wrapper != nullptr && *wrapper != '\0') ? wrapper : nullptr;
 }
 
 // The program to start for `path`: itself, or, with JARYO_PROGRAM_DIR set (the programs of
@@ -102,7 +94,6 @@ Outcome collect(pid_t pid, int in_fd, std::string_view input, int out_fd, int er
         in_fd = -1;
     }
     if (in_fd >= 0) fcntl(in_fd, F_SETFL, fcntl(in_fd, F_GETFL) | O_NONBLOCK);
-    if (program_wrapper() != nullptr) timeout_ms *= 30;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (out_fd >= 0 || err_fd >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -185,7 +176,7 @@ Outcome start_program(const char* path, std::string_view input, int timeout_ms, 
     close(in.read_end);
     close(out.write_end);
     close(err.write_end);
-    return collect(pid, in.write_end, input, out.read_end, err.read_end, timeout_ms);
+    return collect(pid, in.write_end, input, out.read_end, err.read_end, time_limit_ms(timeout_ms));
 }
 
 }  // namespace
@@ -248,7 +239,7 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input) {
     close(in_fd);
     close(out.write_end);
     close(err.write_end);
-    return collect(pid, -1, {}, out.read_end, err.read_end, 5000);
+    return collect(pid, -1, {}, out.read_end, err.read_end, time_limit_ms(30000));
 }
 
 std::string utf8_of_cp949(std::string_view cp949) {
@@ -257,21 +248,7 @@ std::string utf8_of_cp949(std::string_view cp949) {
 
 bool cp949_of_utf8(std::string_view utf8, std::string& cp949) {
     cp949.clear();
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    char* in_ptr = const_cast<char*>(utf8.data());
-    std::size_t in_left = utf8.size();
-    bool ok = true;
-    while (ok && in_left > 0) {
-        char out[4096];
-        char* out_ptr = out;
-        std::size_t out_left = sizeof out;
-        const std::size_t done = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-        ok = done != static_cast<std::size_t>(-1) || errno == E2BIG;
-        cp949.append(out, static_cast<std::size_t>(out_ptr - out));
-    }
-    iconv_close(cd);
-    return ok;
+    return jaryo::cp949::from_utf8(utf8, jaryo::cp949::Missing::refused, cp949) == utf8.size();
 }
 
 }  // namespace jaryo::test

@@ -16,23 +16,13 @@
 namespace jaryo::test {
 namespace {
 
-// Windows starts a process in tens of milliseconds where Linux needs one, and a virus scanner
-// may hold a program it has not seen yet: every time limit is this many times as long.
-constexpr int kSlower = 5;
-
-// A run_in_child child is a whole test program started again: it has a minute.
-constexpr int kChildTimeLimitMs = 60000;
+// A run_in_child child is a whole test program started again: it has a minute (on Windows, at
+// a factor of 1).
+constexpr int kChildTimeLimitMs = 12000;
 
 // The environment variable that makes this test program the child of a run_in_child call:
 // "N|input|output|errors", the number of the call within its test and three file paths.
 constexpr const char* kChildCall = "JARYO_CHILD_CALL";
-
-// JARYO_PROGRAM_WRAPPER, when set, is a command line that every program is started through;
-// the programs then get thirty times as long.
-const char* program_wrapper() {
-    const char* wrapper = std::getenv("JARYO_PROGRAM_WRAPPER");
-    return (wrapper != nullptr && *wrapper != '\0') ? wrapper : nullptr;
-}
 
 // `path` in double quotes, with Windows' separator, for a command line.
 std::string quoted(const char* path) {
@@ -197,10 +187,7 @@ void run_as_child(const char* assignment, int call, const std::function<void()>&
 
 Outcome run_program(const char* path, std::string_view input, int timeout_ms) {
     std::string command_line = quoted(path);
-    if (const char* wrapper = program_wrapper()) {
-        command_line = std::string(wrapper) + " " + command_line;
-        timeout_ms *= 30;
-    }
+    if (const char* wrapper = program_wrapper()) command_line = std::string(wrapper) + " " + command_line;
     std::string typed;  // the input with the line end a Windows user types
     for (char c : input) {
         if (c == '\n') typed += '\r';
@@ -208,7 +195,7 @@ Outcome run_program(const char* path, std::string_view input, int timeout_ms) {
     }
     // No error dialog and no debugger for a program that crashes: the test reads its status.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-    return run_command(command_line, typed, timeout_ms * kSlower);
+    return run_command(command_line, typed, time_limit_ms(timeout_ms));
 }
 
 Outcome run_program_on_a_small_stack(const char* path, std::string_view input, int timeout_ms) {
@@ -252,7 +239,7 @@ Outcome run_in_child(const std::function<void()>& fn, std::string_view input) {
         quoted(self) + " --gtest_also_run_disabled_tests --gtest_filter=" + test->test_suite_name() + "." +
         test->name();
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-    Outcome run = run_command(command_line, {}, kChildTimeLimitMs);
+    Outcome run = run_command(command_line, {}, time_limit_ms(kChildTimeLimitMs));
     SetEnvironmentVariableA(kChildCall, nullptr);
 
     std::string* text_of[2] = {&run.out, &run.err};  // the files, not the child's own streams

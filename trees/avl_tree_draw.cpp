@@ -84,9 +84,12 @@ const char* rotation_for(const SearchNode* node, int balance) {
 }
 
 // The picture before a rotation: the tree with the new leaf, the node out of balance marked.
+// rebalance goes up from the new leaf, so `node` is the lowest node out of balance; the nodes
+// above it may stand at +2 or -2 as well until its rotation lowers their subtree again.
 void draw_unbalanced(Picture* picture, const SearchNode* node, int balance, const SearchNode* added) {
-    format_caption(picture, "AVL 트리에 %d 삽입: %d의 균형 인수가 %d%s 되어 %s 회전이 필요함", added->data,
-                   node->data, balance, subject_particle(balance), rotation_for(node, balance));
+    format_caption(picture,
+                   "AVL 트리에 %d 삽입: 아래에서부터 처음 균형이 깨진 %d(균형 인수 %d)에 %s 회전이 필요함",
+                   added->data, node->data, balance, rotation_for(node, balance));
     lay_out_top_down(picture);
     name_mark(picture, Mark::found, "균형이 깨진 노드");
     draw_note(picture, "키 아래의 수: 균형 인수 (왼쪽 높이 - 오른쪽 높이)");

@@ -32,9 +32,7 @@ int main() {
     FolderNode* drive_d = make_folder_node(10, f40, f68);
     FolderNode* drive_c = make_folder_node(0, f2, f15);
     FolderNode* computer = make_folder_node(0, drive_c, drive_d);
-    JARYO_PICTURE(name_folder(drive_c, "C:\\"));
-    JARYO_PICTURE(name_folder(drive_d, "D:\\"));
-    JARYO_PICTURE(name_folder(computer, "내 컴퓨터"));
+    JARYO_PICTURE(folders_made(computer, drive_c, drive_d));
 
     std::printf("\n\n C:\\의 용량 : %d M \n", postorder_size(drive_c));  // total_size starts at 0
     JARYO_PICTURE(take_picture(draw_folder_tree, computer));

@@ -61,10 +61,11 @@ const FolderNode* measured_folder(const FolderNode* node) {
 
 }  // namespace
 
-void name_folder(const FolderNode* node, const char* name) {
-    if (named_count < static_cast<int>(sizeof named_folders / sizeof named_folders[0])) {
-        named_folders[named_count++] = {node, name};
-    }
+void folders_made(const FolderNode* computer, const FolderNode* drive_c, const FolderNode* drive_d) {
+    named_folders[0] = {drive_c, "C:\\"};
+    named_folders[1] = {drive_d, "D:\\"};
+    named_folders[2] = {computer, "내 컴퓨터"};
+    named_count = 3;
 }
 
 void added_up(const FolderNode* node) {

@@ -6,9 +6,10 @@
 
 namespace jaryo::folder_tree {
 
-// Names the folder `node` as the program's trace names it ("C:\", "내 컴퓨터"), for its
-// pictures; a folder not named is shown by its size alone.
-void name_folder(const FolderNode* node, const char* name);
+// The event of folder_size's main: the folder tree is made, `computer` holding the drives
+// `drive_c` and `drive_d`. The pictures name these three as the trace does ("내 컴퓨터", "C:\",
+// "D:\"); a folder not named is shown by its size alone.
+void folders_made(const FolderNode* computer, const FolderNode* drive_c, const FolderNode* drive_d);
 
 // The event of postorder_size: `node`'s own size has just been added to total_size, after
 // those of all its subfolders.

@@ -9,11 +9,17 @@
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
 #include "trees/avl_tree.h"
+#include "trees/avl_tree_draw.h"
 #include "trees/binary_tree.h"
+#include "trees/binary_tree_draw.h"
 #include "trees/char_search_tree.h"
+#include "trees/char_search_tree_draw.h"
 #include "trees/folder_tree.h"
+#include "trees/folder_tree_draw.h"
 #include "trees/heap.h"
+#include "trees/heap_draw.h"
 #include "trees/search_tree.h"
+#include "trees/search_tree_draw.h"
 #include "trees/threaded_binary_tree.h"
 
 namespace {
@@ -165,29 +171,35 @@ TEST(AvlPicture, NamesEachRotationAndMarksTheNodesItTurns) {
               std::string::npos);
 }
 
+// The program's two tree pointers, planted as avl_vs_bst plants them: they outlive each test.
+SearchNode* planted_avl;
+SearchNode* planted_bst;
+
+// The pictures `insertions` takes into the two planted trees, both empty at the start.
+std::vector<PictureText> pictures_of_planted_trees(void (*insertions)()) {
+    planted_avl = nullptr;
+    planted_bst = nullptr;
+    planted(&planted_avl, &planted_bst);
+    std::vector<PictureText> pictures;
+    capture_output([&] { pictures = pictures_taken_by(insertions); });
+    planted(nullptr, nullptr);
+    return pictures;
+}
+
 // An insertion that breaks the balance is two pictures: before the rotation, the node at +2 or
 // -2 marked and the rotation it needs named; after it, the tree balanced again. The plain tree
 // takes one picture an insertion.
 TEST(AvlPicture, ShowsTheBrokenBalanceBeforeTheRotationAndTheTreeAfterIt) {
-    static SearchNode* avl;  // the program's two pointers, which outlive the test
-    static SearchNode* bst;
-    avl = nullptr;
-    bst = nullptr;
-    planted(&avl, &bst);
-    std::vector<PictureText> pictures;
-    capture_output([&] {
-        pictures = pictures_taken_by([] {
-            for (int key : {30, 10, 20}) insert_avl_node(&avl, key);
-            bst = insert_bst_node(nullptr, 30);
-            insert_bst_node(bst, 10);
-        });
+    std::vector<PictureText> pictures = pictures_of_planted_trees([] {
+        for (int key : {30, 10, 20}) insert_avl_node(&planted_avl, key);
+        planted_bst = insert_bst_node(nullptr, 30);
+        insert_bst_node(planted_bst, 10);
     });
-    planted(nullptr, nullptr);
     ASSERT_EQ(pictures.size(), 6u);
     const char* const captions[] = {
         "AVL 트리에 30 삽입: 균형 인수가 모두 -1, 0, 1이라 회전 없음",
         "AVL 트리에 10 삽입: 균형 인수가 모두 -1, 0, 1이라 회전 없음",
-        "AVL 트리에 20 삽입: 30의 균형 인수가 2가 되어 LR 회전이 필요함",
+        "AVL 트리에 20 삽입: 아래에서부터 처음 균형이 깨진 30(균형 인수 2)에 LR 회전이 필요함",
         "AVL 트리에 20 삽입: 30에서 균형이 깨져 LR 회전, 20이 올라감",
         "BST에 30 삽입",
         "BST에 10 삽입",
@@ -213,6 +225,26 @@ TEST(AvlPicture, ShowsTheBrokenBalanceBeforeTheRotationAndTheTreeAfterIt) {
                            pictures[3].lines));
     EXPECT_NE(pictures[5].lines.find("root_BST -> 30\n30\n30.left -> 10\n"), std::string::npos)
         << pictures[5].lines;
+}
+
+// Above the lowest node out of balance, its ancestors may stand at +2 or -2 too until its
+// rotation: the picture shows their balance as it is, and marks and names the lowest one, the
+// one rebalance turns.
+TEST(AvlPicture, NamesTheLowestNodeOutOfBalanceWhenItsAncestorsAreToo) {
+    std::vector<PictureText> pictures = pictures_of_planted_trees([] {
+        for (int key : {50, 40, 60, 70, 80}) insert_avl_node(&planted_avl, key);
+    });
+    ASSERT_EQ(pictures.size(), 6u);
+    EXPECT_NE(pictures[4].listed.find(
+                  "\tAVL 트리에 80 삽입: 아래에서부터 처음 균형이 깨진 60(균형 인수 -2)에 RR 회전이 "
+                  "필요함"),
+              std::string::npos)
+        << pictures[4].listed;
+    EXPECT_NE(pictures[4].lines.find("50\n50.left -> 40\n50.right -> 60\n50.note -2\n"), std::string::npos)
+        << pictures[4].lines;
+    EXPECT_NE(pictures[4].lines.find("60 found\n60.left NULL\n60.right -> 70\n60.note -2\n"),
+              std::string::npos)
+        << pictures[4].lines;
 }
 
 // The balanced tree and the plain one side by side, each key with its balance factor.
@@ -376,7 +408,7 @@ TEST(FolderPicture, NumbersTheFoldersInTheOrderTheWalkAddedThemUp) {
 
     // A folder the trace names is drawn by its name and its own size, and the caption names the
     // folder measured as the trace does.
-    name_folder(ten, "D:\\");
+    folders_made(nullptr, nullptr, ten);  // ten stands as drive D
     total_size = 0;
     postorder_size(ten);
     PictureText named = picture_of([ten](Picture* p) { draw_folder_tree(p, ten); });
