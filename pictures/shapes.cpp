@@ -193,7 +193,7 @@ void draw_tree_cell(Picture* picture, const void* element, const char* text, int
     add_shape(picture, element, id);
     const Look& look = use_look(picture, mark_of(element));
     std::fprintf(picture->dot,
-                 "  %s [class=\"%s\" ordering=out shape=circle style=\"%s\" penwidth=%d fillcolor=\"%s\" "
+                 "  %s [class=\"%s\" ordering=out shape=circle style=\"%s\" penwidth=\"%d\" fillcolor=\"%s\" "
                  "color=\"%s\" margin=0.04 xlabel=<<font point-size=\"10\" color=\"#78909c\">%d</font>> "
                  "label=<<table border=\"0\" cellborder=\"0\"><tr>",
                  id, look.name, node_style(look), look.pen, look.fill, look.line, index);
