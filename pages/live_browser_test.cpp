@@ -265,12 +265,11 @@ std::map<std::string, std::string> files_drawn(const std::string& name, const st
                                     ? "node '" + std::string(JARYO_SOURCE_DIR) + "/cmake/wasi_run.mjs' '" +
                                           JARYO_BIN_DIR + "/../wasm/bin/draw/" + name + ".wasm'"
                                     : "'" + std::string(JARYO_BIN_DIR) + "/draw/" + name + "'";
-    std::string out;
-    EXPECT_TRUE(run_command("rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" +
-                                pictures + "' " + program + " < '" + folder + "/drawn-input' > '" + folder +
-                                "/drawn-output'",
-                            out))
-        << out;
+    const jaryo::test::ShellRun drawn =
+        jaryo::test::run_shell("rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" +
+                               pictures + "' " + program + " < '" + folder + "/drawn-input' > '" + folder +
+                               "/drawn-output'");
+    EXPECT_EQ(drawn.status, 0) << drawn.out;
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
         std::string bytes;

@@ -54,25 +54,46 @@ void draw_int_cell(Picture* picture, const int* element, Mark state) {
 
 namespace {
 
+// Each line under a cell (its index, the run's label for it, its address) stands in a row of
+// its own with a gap above it, so that no two run into each other; addresses have room on both
+// sides too, so that the addresses of neighbouring cells stand apart.
 void write_index(Picture* picture, int i) {
-    // Room on both sides of an address, so that the addresses of neighbouring cells stand apart.
-    std::fprintf(picture->dot, "<td%s><font point-size=\"10\" color=\"#78909c\">",
-                 picture->cell_addresses ? " cellpadding=\"10\"" : "");
-    if (!picture->cell_indexes_hidden && picture->cell_letters) {
-        std::fprintf(picture->dot, "%c", static_cast<char>('A' + picture->row_first_index + i));
-    } else if (!picture->cell_indexes_hidden) {
-        std::fprintf(picture->dot, "%d", picture->row_first_index + i);
+    const bool index = !picture->cell_indexes_hidden;
+    const bool label = i < picture->cell_label_count;
+    const bool address = picture->cell_addresses;
+    const bool lines = (index ? 1 : 0) + (label ? 1 : 0) + (address ? 1 : 0) > 1;
+    std::fputs(address ? "<td cellpadding=\"10\">" : "<td>", picture->dot);
+    if (lines) std::fputs("<table border=\"0\" cellspacing=\"3\" cellpadding=\"0\">", picture->dot);
+    const char* const open = lines ? "<tr><td><font point-size=\"10\" color=\"#78909c\">"
+                                   : "<font point-size=\"10\" color=\"#78909c\">";
+    const char* const close = lines ? "</font></td></tr>" : "</font>";
+    if (index) {
+        std::fputs(open, picture->dot);
+        if (picture->cell_letters) {
+            std::fprintf(picture->dot, "%c", static_cast<char>('A' + picture->row_first_index + i));
+        } else {
+            std::fprintf(picture->dot, "%d", picture->row_first_index + i);
+        }
+        std::fputs(close, picture->dot);
     }
-    if (i < picture->cell_label_count) {
-        if (!picture->cell_indexes_hidden) std::fputs("<br/>", picture->dot);
+    if (label) {
+        std::fputs(open, picture->dot);
         write_text(picture->dot, picture->cell_labels[i]);
+        std::fputs(close, picture->dot);
     }
-    if (picture->cell_addresses) {
+    if (address) {
+        std::fputs(open, picture->dot);
         std::fprintf(
-            picture->dot, "<br/><font point-size=\"8\">%ju</font>",
+            picture->dot, "%ju",
             static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(picture->cells[i].element)));
+        std::fputs(close, picture->dot);
     }
-    std::fputs("</font></td>", picture->dot);
+    if (!index && !label && !address) {  // an empty line keeps the row's height
+        std::fputs(open, picture->dot);
+        std::fputs(close, picture->dot);
+    }
+    if (lines) std::fputs("</table>", picture->dot);
+    std::fputs("</td>", picture->dot);
 }
 
 // The name of port `i` of a run of cells, in storage that outlives the run (an arrow from the
@@ -113,11 +134,12 @@ void fit_cell_width(Picture* picture) {
 void write_cell(Picture* picture, int i, int port) {
     const Cell& cell = picture->cells[i];
     const Look& look = use_look(picture, cell.mark);
-    std::fprintf(picture->dot,
-                 "<td port=\"c%d\" border=\"1\" bgcolor=\"%s\" color=\"%s\"%s><font color=\"%s\">", port,
-                 look.fill, look.line, picture->cell_width, look.text);
+    std::fprintf(picture->dot, "<td port=\"c%d\" bgcolor=\"%s\" color=\"%s\"%s", port, look.fill, look.line,
+                 picture->cell_width);
+    write_cell_outline(picture->dot, look);
+    std::fprintf(picture->dot, "><font color=\"%s\">", look.text);
     if (cell.pointer && cell.target == nullptr) {
-        std::fputs("<font point-size=\"9\">NULL</font>", picture->dot);
+        std::fputs("<font point-size=\"10\">NULL</font>", picture->dot);
     } else {
         write_text(picture->dot, cell.text);
     }

@@ -319,7 +319,10 @@ TEST(PictureCells, AreAsWideAsTheWidestAndTakeLabels) {
     EXPECT_EQ(widths[0], widths[1]);
     EXPECT_EQ(widths[1], widths[2]);
     EXPECT_GE(std::atoi(widths[0].c_str() + 8), 6 * 8) << widths[0];  // room for six digits
-    EXPECT_NE(row.dot.find(">0<br/>x^2<"), std::string::npos) << row.dot;
+    // The label in a line of its own under the index, a gap above it.
+    EXPECT_NE(row.dot.find(">0</font></td></tr><tr><td><font point-size=\"10\" color=\"#78909c\">x^2<"),
+              std::string::npos)
+        << row.dot;
     EXPECT_TRUE(same_bytes("coef[0] 7\ncoef[1] 123456\ncoef[2] 42\n", row.lines));
 
     int fields[2] = {2015, 5900};
@@ -357,9 +360,9 @@ TEST(PictureCaptions, SayWhatHappenedSinceThePictureBefore) {
     }
 }
 
-// One palette: each mark its own colour, named by its own words, and drawn solid everywhere:
-// in a node, in a cell and in the legend's swatch alike.
-TEST(PicturePalette, GivesEachMarkAColourAndWordsOfItsOwnAllSolid) {
+// One palette: each mark its own colour, named by its own words, and drawn in its own outline
+// too, in a node, in a cell and in the legend's swatch alike.
+TEST(PicturePalette, GivesEachMarkAColourWordsAndAnOutlineOfItsOwn) {
     const Mark kMarks[] = {Mark::found,   Mark::added,  Mark::removed,    Mark::compared,   Mark::waiting,
                            Mark::settled, Mark::unused, Mark::first_part, Mark::second_part};
     std::set<std::string> fills;
@@ -384,7 +387,18 @@ TEST(PicturePalette, GivesEachMarkAColourAndWordsOfItsOwnAllSolid) {
         draw_int_cell(p, &cell, Mark::none);
         end_cells(p);
     });
-    EXPECT_EQ(picture.dot.find("dashed\""), std::string::npos) << picture.dot;  // no dashed box or swatch
+    // The node found and its swatch thick; the removed node and its swatch dashed; the cell
+    // compared and its swatch of middle width.
+    auto count = [&picture](const std::string& what) {
+        int n = 0;
+        for (std::size_t at = picture.dot.find(what); at != std::string::npos;
+             at = picture.dot.find(what, at + 1))
+            n++;
+        return n;
+    };
+    EXPECT_EQ(count(" border=\"3\">"), 2) << picture.dot;
+    EXPECT_EQ(count(" border=\"2\" style=\"dashed\">"), 2) << picture.dot;
+    EXPECT_EQ(count(" border=\"2\">"), 2) << picture.dot;
     EXPECT_NE(picture.dot.find("style=dashed color=\"#c62828\""), std::string::npos);  // the removed link
     EXPECT_NE(picture.lines.find("legend 찾음, 삭제, 비교"), std::string::npos) << picture.lines;
 }

@@ -4,6 +4,7 @@
 // from one picture to the next.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/devtools.h"
 #include "pictures/picture_test.h"
 #include "testing/program_test.h"
 #include "testing/temp_folder.h"
@@ -117,7 +119,7 @@ std::vector<std::string> entries_off_the_palette(const std::string& dot) {
     std::size_t legend = dot.find("graph [labelloc=b label=<");
     if (legend == std::string::npos) return off;
     std::string line = dot.substr(legend, dot.find('\n', legend) - legend);
-    const std::string swatch = "<td border=\"1\" bgcolor=\"";
+    const std::string swatch = "<td bgcolor=\"";
     for (std::size_t at = line.find(swatch); at != std::string::npos; at = line.find(swatch, at + 1)) {
         std::size_t fill_at = at + swatch.size();
         std::string fill = line.substr(fill_at, line.find('"', fill_at) - fill_at);
@@ -316,6 +318,157 @@ void expect_steady_layout(const RegisteredProgram& program, const std::vector<Pi
     }
 }
 
+// --- Legible without colour and from the back row -------------------------------------------
+
+// The sizes of the texts of a rendered picture below 10 pt, as "text (size)".
+std::vector<std::string> texts_under_10pt(const std::string& svg) {
+    std::vector<std::string> small;
+    const std::string key = "font-size=\"";
+    for (std::size_t at = svg.find(key); at != std::string::npos; at = svg.find(key, at + 1)) {
+        const double size = std::atof(svg.c_str() + at + key.size());
+        if (size >= 10.0) continue;
+        std::size_t open_end = svg.find('>', at);
+        small.push_back(svg.substr(open_end + 1, svg.find('<', open_end) - open_end - 1) + " (" +
+                        std::to_string(size) + " pt)");
+    }
+    return small;
+}
+
+// A colour as a reader with no working M or L cones sees it, by Machado, Oliveira and
+// Fernandes (2009), severity 1.0: their matrices, on linear RGB.
+using Rgb = std::array<double, 3>;
+using Matrix = std::array<Rgb, 3>;
+constexpr Matrix kDeuteranopia = {
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix kProtanopia = {
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+
+Rgb linear_rgb(const std::string& hex) {
+    Rgb rgb{};
+    for (int i = 0; i < 3; i++) {
+        const double c = std::strtol(hex.substr(1 + 2 * i, 2).c_str(), nullptr, 16) / 255.0;
+        rgb[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return rgb;
+}
+
+// CIE L*a*b* (D65) of a linear RGB colour.
+Rgb lab(const Rgb& c) {
+    const double x = (0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.95047;
+    const double y = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+    const double z = (0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+Rgb seen_by(const Matrix& m, const Rgb& c) {
+    Rgb seen{};
+    for (int i = 0; i < 3; i++)
+        seen[i] = std::clamp(m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2], 0.0, 1.0);
+    return lab(seen);
+}
+
+// The distance (CIE76 delta E) between two fills as a deuteranope or a protanope sees them,
+// the smaller of the two.
+double distance_without_red_green(const std::string& a, const std::string& b) {
+    double nearest = 1e9;
+    for (const Matrix* m : {&kDeuteranopia, &kProtanopia}) {
+        const Rgb la = seen_by(*m, linear_rgb(a));
+        const Rgb lb = seen_by(*m, linear_rgb(b));
+        nearest = std::min(nearest, std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]));
+    }
+    return nearest;
+}
+
+// Two fills this far apart are told apart at a glance (a delta E of about 2 is barely seen).
+constexpr double kClearlyApart = 12.0;
+
+// A swatch of a picture's legend: its mark's fill and its outline (style and width).
+struct Swatch {
+    std::string fill;
+    std::string outline;
+};
+
+// The swatches of a picture's legend, after the plain look that every picture shows and no
+// legend names.
+std::vector<Swatch> legend_swatches(const std::string& dot) {
+    std::vector<Swatch> swatches = {{"#ffffff", "solid 1"}};
+    std::size_t legend = dot.find("graph [labelloc=b label=<");
+    if (legend == std::string::npos) return swatches;
+    const std::string line = dot.substr(legend, dot.find('\n', legend) - legend);
+    for (std::size_t at = line.find("<td "); at != std::string::npos; at = line.find("<td ", at + 1)) {
+        const std::string td = line.substr(at, line.find('>', at) - at);
+        if (td.find(" bgcolor=\"") == std::string::npos) continue;  // a word, not a swatch
+        auto attribute = [&](const std::string& name, const std::string& otherwise) {
+            std::size_t a = td.find(" " + name + "=\"");
+            if (a == std::string::npos) return otherwise;
+            a += name.size() + 3;
+            return td.substr(a, td.find('"', a) - a);
+        };
+        swatches.push_back(
+            {attribute("bgcolor", ""), attribute("style", "solid") + " " + attribute("border", "1")});
+    }
+    return swatches;
+}
+
+// No text of any picture under 10 pt, and every two marks a picture shows apart without red
+// and green: their fills clearly apart under both simulations, or their outlines different.
+void expect_legible(const RegisteredProgram& program, const std::vector<PictureText>& pictures,
+                    const std::vector<std::string>& svgs) {
+    for (std::size_t i = 0; i < svgs.size(); i++) {
+        for (const std::string& text : texts_under_10pt(svgs[i]))
+            ADD_FAILURE() << program.name << " " << pictures[i].listed.substr(0, 2)
+                          << ": a text under 10 pt: " << text;
+        const std::vector<Swatch> swatches = legend_swatches(pictures[i].dot);
+        for (std::size_t a = 0; a < swatches.size(); a++) {
+            for (std::size_t b = a + 1; b < swatches.size(); b++) {
+                if (swatches[a].outline != swatches[b].outline) continue;
+                const double apart = distance_without_red_green(swatches[a].fill, swatches[b].fill);
+                EXPECT_GE(apart, kClearlyApart)
+                    << program.name << " " << pictures[i].listed.substr(0, 2) << ": the marks "
+                    << swatches[a].fill << " and " << swatches[b].fill
+                    << " look alike without red and green and share the outline " << swatches[a].outline;
+            }
+        }
+    }
+}
+
+// The pairs of texts of a picture that touch as Chromium draws it: the boxes of every two
+// non-blank <text> elements that overlap, each pair as "[text] [text]". Written into the page
+// and measured there (getBoundingClientRect: the glyphs' own font and size, after the SVG's
+// transform).
+constexpr const char* kTouchingTexts = R"((svg) => {
+  document.body.innerHTML = svg;
+  const texts = [...document.querySelectorAll('text')].filter(t => t.textContent.trim() !== '');
+  const boxes = texts.map(t => t.getBoundingClientRect());
+  const touching = [];
+  for (let i = 0; i < texts.length; i++)
+    for (let j = i + 1; j < texts.length; j++) {
+      const a = boxes[i], b = boxes[j];
+      if (Math.min(a.right, b.right) > Math.max(a.left, b.left) &&
+          Math.min(a.bottom, b.bottom) > Math.max(a.top, b.top))
+        touching.push('[' + texts[i].textContent + '] [' + texts[j].textContent + ']');
+    }
+  return touching.join('\n');
+})";
+
+// No two texts of any picture touch, measured in headless Chromium.
+void expect_no_texts_touching(const RegisteredProgram& program, const std::vector<PictureText>& pictures,
+                              const std::vector<std::string>& svgs) {
+    Browser browser = {};
+    std::string error;
+    ASSERT_TRUE(start_browser(browser, 1200, 900, error)) << "Chromium: " << error;
+    for (std::size_t i = 0; i < svgs.size(); i++) {
+        const std::string touching =
+            evaluate(browser, std::string("(") + kTouchingTexts + ")(" + json_quote(svgs[i]) + ")", error);
+        EXPECT_EQ(error, "") << program.name << " " << pictures[i].listed.substr(0, 2);
+        EXPECT_EQ(touching, "") << program.name << " " << pictures[i].listed.substr(0, 2)
+                                << ": texts that touch:\n"
+                                << touching;
+    }
+    stop_browser(browser);
+}
+
 class DrawingBuild : public ::testing::TestWithParam<RegisteredProgram> {};
 
 TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
@@ -348,6 +501,10 @@ TEST_P(DrawingBuild, PrintsTheSameAndItsPicturesRender) {
         return;
     }
     expect_steady_layout(program, pictures, svgs);
+    expect_legible(program, pictures, svgs);
+    JARYO_SKIP_WITHOUT(!find_chromium().empty(),
+                       "Chromium to measure the pictures' texts (Debian: apt-get install chromium)");
+    expect_no_texts_touching(program, pictures, svgs);
 }
 
 // The program's own build holds nothing of the picture runtime, not even the name of the

@@ -15,9 +15,9 @@ void draw_noted_vertex(Picture* picture, const void* vertex, const char* letter,
     add_shape(picture, vertex, id);
     const Look& look = use_look(picture, state);
     std::fprintf(picture->dot,
-                 "  %s [class=\"%s\" shape=circle style=\"filled\" fillcolor=\"%s\" color=\"%s\" "
-                 "margin=0.04 label=<<table border=\"0\" cellborder=\"0\"><tr>",
-                 id, look.name, look.fill, look.line);
+                 "  %s [class=\"%s\" shape=circle style=\"%s\" penwidth=\"%d\" fillcolor=\"%s\" "
+                 "color=\"%s\" margin=0.04 label=<<table border=\"0\" cellborder=\"0\"><tr>",
+                 id, look.name, node_style(look), look.pen, look.fill, look.line);
     data_field(picture, look, letter);
     note_row(picture, look, note);
     close_box(picture);

@@ -163,9 +163,14 @@ void draw_gap(Picture* picture, const Arrow& arrow) {
 // The rest of an edge's attributes: its label and, when it is marked, its colour; then the end.
 void write_edge_look(Picture* picture, const Arrow& arrow) {
     if (arrow.label[0] != '\0') {
-        std::fputs(" label=<<font point-size=\"11\">", picture->dot);
+        // On a white ground with room round it, so that the line under a weight and a weight
+        // beside it never run into it ("3" and "2" read as "32").
+        std::fputs(
+            " label=<<table border=\"0\" cellpadding=\"3\" bgcolor=\"white\"><tr><td>"
+            "<font point-size=\"11\">",
+            picture->dot);
         write_text(picture->dot, arrow.label);
-        std::fputs("</font>>", picture->dot);
+        std::fputs("</font></td></tr></table>>", picture->dot);
     }
     if (arrow.mark != Mark::none) {
         const Look& look = use_look(picture, arrow.mark);

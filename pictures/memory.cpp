@@ -22,11 +22,12 @@ void draw_box(Picture* picture, const char* name, const void* address, const cha
                  id);
     write_text(picture->dot, name);
     const Look& look = use_look(picture, mark_of(address));
-    std::fprintf(picture->dot,
-                 "</b></td></tr><tr><td port=\"value\" border=\"1\" bgcolor=\"%s\" color=\"%s\">", look.fill,
+    std::fprintf(picture->dot, "</b></td></tr><tr><td port=\"value\" bgcolor=\"%s\" color=\"%s\"", look.fill,
                  look.line);
+    write_cell_outline(picture->dot, look);
+    std::fputs(">", picture->dot);
     if (pointer && target == nullptr) {
-        std::fputs("<font point-size=\"9\">NULL</font>", picture->dot);
+        std::fputs("<font point-size=\"10\">NULL</font>", picture->dot);
     } else {
         std::fprintf(picture->dot, "<font color=\"%s\">", look.text);
         write_text(picture->dot, pointer ? " " : value);
@@ -34,7 +35,7 @@ void draw_box(Picture* picture, const char* name, const void* address, const cha
     }
     std::fputs("</td></tr>", picture->dot);
     if (show_address) {
-        std::fprintf(picture->dot, "<tr><td><font point-size=\"8\" color=\"#78909c\">%ju</font></td></tr>",
+        std::fprintf(picture->dot, "<tr><td><font point-size=\"10\" color=\"#78909c\">%ju</font></td></tr>",
                      static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(address)));
     }
     std::fputs("</table>>];\n", picture->dot);

@@ -46,7 +46,8 @@ std::string plain_text(const std::string& html) {
     std::string text;
     for (std::size_t i = 0; i < html.size(); i++) {
         if (html[i] == '<') {
-            if (html.compare(i, 5, "<br/>") == 0) text += ' ';  // a second line: an address
+            // a second line: an address, or a row of a table of lines under a cell
+            if (html.compare(i, 5, "<br/>") == 0 || html.compare(i, 4, "<tr>") == 0) text += ' ';
             i = html.find('>', i);
         } else if (html[i] == '&') {
             std::size_t end = html.find(';', i);
@@ -80,9 +81,23 @@ std::vector<TableCell> table_cells(const std::string& label) {
     std::vector<TableCell> cells;
     for (std::size_t at = label.find("<td"); at != std::string::npos; at = label.find("<td", at + 1)) {
         std::size_t open_end = label.find('>', at);
-        std::size_t close = label.find("</td>", open_end);
+        // Its own </td>, past those of a table inside it (the lines under a cell).
+        std::size_t close = open_end;
+        for (int depth = 1; depth > 0;) {
+            const std::size_t inner = label.find("<td", close + 1);
+            close = label.find("</td>", close + 1);
+            if (close == std::string::npos) break;
+            if (inner < close) {
+                depth++;
+                close = inner;
+            } else {
+                depth--;
+            }
+        }
         std::string html = label.substr(open_end + 1, close - open_end - 1);
         cells.push_back({label.substr(at, open_end - at + 1), html, plain_text(html)});
+        if (close == std::string::npos) break;
+        at = close;
     }
     return cells;
 }

@@ -21,13 +21,20 @@ struct Look {
     const char* fill;
     const char* line;
     const char* text;
-    const char* name;                   // the mark's class in the SVG
+    const char* dash;  // the outline's style besides its colour: "solid", "dashed" or "dotted"
+    int pen;           // and its width in points
+    const char* name;  // the mark's class in the SVG
     const char* words[kMostWords + 1];  // UTF-8, ended by a null
 };
 
 extern const Look kLooks[kMarkCount];
 
 const Look& look_of(Mark mark);
+
+// The outline of a shape in `look`, the mark's cue besides its colour: as the attributes of an
+// HTML-like label's cell (border and style) and as a node's style (filled and dashed, ...).
+void write_cell_outline(std::FILE* out, const Look& look);
+const char* node_style(const Look& look);
 
 // --- Marks noted between pictures (marks.cpp) -------------------------------------------------
 constexpr int kMostMarks = 1024;

@@ -11,9 +11,16 @@ namespace jaryo::dot {
 // the box joins the row unless `off_row` (a removed node, which stands beside it).
 void open_box(Picture* picture, const char* id, const Look& look, bool off_row) {
     std::fprintf(picture->dot,
-                 "  %s [class=\"%s\"%s label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" "
-                 "cellpadding=\"6\" bgcolor=\"%s\" color=\"%s\"><tr>",
+                 "  %s [class=\"%s\"%s label=<<table cellborder=\"1\" cellspacing=\"0\" "
+                 "cellpadding=\"6\" bgcolor=\"%s\" color=\"%s\"",
                  id, look.name, picture->one_row && !off_row ? " group=\"row\"" : "", look.fill, look.line);
+    // A marked node is framed in its mark's outline around its fields.
+    if (&look == &look_of(Mark::none)) {
+        std::fputs(" border=\"0\"", picture->dot);
+    } else {
+        write_cell_outline(picture->dot, look);
+    }
+    std::fputs("><tr>", picture->dot);
 }
 
 // A data field of a box: `text` in the look's text colour. The first field of a node is its
@@ -35,7 +42,7 @@ void link_field(Picture* picture, const char* id, const char* port, const void* 
     char span[32] = "";
     if (rows > 1) std::snprintf(span, sizeof span, " rowspan=\"%d\"", rows);
     if (link == nullptr) {
-        std::fprintf(picture->dot, "<td port=\"%s\"%s><font point-size=\"9\">NULL</font></td>", port, span);
+        std::fprintf(picture->dot, "<td port=\"%s\"%s><font point-size=\"10\">NULL</font></td>", port, span);
         return;
     }
     std::fprintf(picture->dot, "<td port=\"%s\"%s width=\"22\"> </td>", port, span);
@@ -61,7 +68,7 @@ void draw_variable(Picture* picture, const char* name, const char* value, const 
     write_text(picture->dot, name);
     std::fprintf(picture->dot, "</b></td><td port=\"value\" width=\"22\">");
     if (null_pointer) {
-        std::fputs("<font point-size=\"9\">NULL</font>", picture->dot);
+        std::fputs("<font point-size=\"10\">NULL</font>", picture->dot);
     } else {
         write_text(picture->dot, value);
     }
@@ -93,13 +100,13 @@ void draw_fields_node(Picture* picture, const void* node, const char* const name
     open_box(picture, id, look);
     for (int i = 0; i < field_count; i++) {  // the names of the fields in small letters above them
         std::fputs(
-            "<td border=\"0\" cellpadding=\"1\" bgcolor=\"white\"><font point-size=\"9\" color=\"#78909c\">",
+            "<td border=\"0\" cellpadding=\"1\" bgcolor=\"white\"><font point-size=\"10\" color=\"#78909c\">",
             picture->dot);
         write_text(picture->dot, names[i]);
         std::fputs("</font></td>", picture->dot);
     }
     std::fputs(
-        "<td border=\"0\" cellpadding=\"1\" bgcolor=\"white\"><font point-size=\"9\" "
+        "<td border=\"0\" cellpadding=\"1\" bgcolor=\"white\"><font point-size=\"10\" "
         "color=\"#78909c\">link</font></td></tr><tr>",
         picture->dot);
     for (int i = 0; i < field_count; i++) data_field(picture, look, fields[i], i + 1);
@@ -124,7 +131,7 @@ void draw_two_link_node(Picture* picture, const void* node, const void* llink, c
 // A row under a shape's data holding `note` in small letters (null: no row).
 void note_row(Picture* picture, const Look& look, const char* note) {
     if (note == nullptr) return;
-    std::fprintf(picture->dot, "</tr><tr><td port=\"note\"><font point-size=\"9\" color=\"%s\">", look.text);
+    std::fprintf(picture->dot, "</tr><tr><td port=\"note\"><font point-size=\"10\" color=\"%s\">", look.text);
     write_text(picture->dot, note);
     std::fputs("</font></td>", picture->dot);
 }
@@ -186,10 +193,10 @@ void draw_tree_cell(Picture* picture, const void* element, const char* text, int
     add_shape(picture, element, id);
     const Look& look = use_look(picture, mark_of(element));
     std::fprintf(picture->dot,
-                 "  %s [class=\"%s\" ordering=out shape=circle style=\"filled\" fillcolor=\"%s\" "
+                 "  %s [class=\"%s\" ordering=out shape=circle style=\"%s\" penwidth=\"%d\" fillcolor=\"%s\" "
                  "color=\"%s\" margin=0.04 xlabel=<<font point-size=\"10\" color=\"#78909c\">%d</font>> "
                  "label=<<table border=\"0\" cellborder=\"0\"><tr>",
-                 id, look.name, look.fill, look.line, index);
+                 id, look.name, node_style(look), look.pen, look.fill, look.line, index);
     data_field(picture, look, text);
     close_box(picture);
     const bool gap = one_child(left, right);
