@@ -19,11 +19,11 @@ BstNode* insert_bst_node(BstNode* root, signed char x) {
 BstNode* search_bst(BstNode* root, signed char x) {
     BstNode* node = root;
     while (node != nullptr) {
-        JARYO_PICTURE(mark_element(node, Mark::compared));
+        JARYO_PICTURE(passed(node));
         if (x < node->data) {
             node = node->left;
         } else if (x == node->data) {
-            JARYO_PICTURE(mark_element(node, Mark::found));
+            JARYO_PICTURE(found(node));
             return node;
         } else {
             node = node->right;

@@ -91,6 +91,14 @@ void unmark_tree(const BstNode* root) {
     unmark_tree(root->right);
 }
 
+void passed(const BstNode* node) {
+    mark_element(node, Mark::compared);
+}
+
+void found(const BstNode* node) {
+    mark_element(node, Mark::found);
+}
+
 void note_key_replaced(const BstNode* node, const BstNode* predecessor) {
     replaced_node = node;
     replaced_key = node->data;

@@ -15,6 +15,12 @@ void draw_char_tree(dot::Picture* picture, const BstNode* root);
 // no insertion of the user's.
 void unmark_tree(const BstNode* root);
 
+// The event of a search that has come to `node` on its way down and compares its key.
+void passed(const BstNode* node);
+
+// The event of a search that found `node`; the next picture shows its path.
+void found(const BstNode* node);
+
 // Notes that `node`, which has two children, takes over the key of `predecessor`, the largest
 // key on its left, whose node is then freed: the next picture names the key deleted, marks the
 // node that took the predecessor's key and says where it came from.

@@ -108,6 +108,18 @@ void draw_heap(Picture* picture, const Heap* h) {
     draw_index(picture, "heap_size", h->heap_size, h->heap_size > 0 ? &h->heap[h->heap_size] : nullptr);
 }
 
+void moved_down(const Heap* h, int i) {
+    mark_element(&h->heap[i], Mark::compared);
+}
+
+void moved_up(const Heap* h, int i) {
+    mark_element(&h->heap[i], Mark::compared);
+}
+
+void printed(const Heap* h) {
+    take_picture(draw_heap, h);
+}
+
 void inserted(const Heap* h, int i) {
     mark_element(&h->heap[i], Mark::added);
     take_picture(draw_heap, h);
