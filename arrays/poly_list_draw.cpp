@@ -98,4 +98,16 @@ void draw_sum_step(Picture* picture, PolyList* A, PolyList* B, PolyList* C, cons
     note_terms_compared(nullptr, nullptr);
 }
 
+void term_made(const PolyNode* node) {
+    mark_element(node, Mark::added);
+}
+
+void printed(PolyList* list) {
+    take_picture(draw_poly_list, list);
+}
+
+void appended(PolyList* A, PolyList* B, PolyList* C, const PolyNode* p, const PolyNode* q) {
+    take_picture(draw_sum_step, A, B, C, p, q);
+}
+
 }  // namespace jaryo::poly_list
