@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "pictures/picture.h"
-
-#if __has_include(<unistd.h>)
-#include <unistd.h>
 #ifdef JARYO_DRAWING
 #include "common/streams_draw.h"
 #endif
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
 #endif
 
 namespace jaryo {
