@@ -84,11 +84,19 @@ void draw_char_tree(Picture* picture, const BstNode* root) {
     replaced_node = nullptr;
 }
 
-void unmark_tree(const BstNode* root) {
+void planted(const BstNode* root) {
     if (root == nullptr) return;
     mark_element(root, Mark::none);
-    unmark_tree(root->left);
-    unmark_tree(root->right);
+    planted(root->left);
+    planted(root->right);
+}
+
+void printed(const BstNode* root) {
+    take_picture(draw_char_tree, root);
+}
+
+void searched(const BstNode* root) {
+    take_picture(draw_char_tree, root);
 }
 
 void passed(const BstNode* node) {

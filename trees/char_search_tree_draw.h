@@ -11,9 +11,17 @@ namespace jaryo::char_search_tree {
 // done since the last picture: "C 삽입", "G 삭제: ...", "H 탐색: G → I → H, 3번 비교".
 void draw_char_tree(dot::Picture* picture, const BstNode* root);
 
-// Forgets the marks of every node of the tree below `root`: the tree a program starts from is
-// no insertion of the user's.
-void unmark_tree(const BstNode* root);
+// The event of bst_menu's choice 1: the tree from `root` has just been printed in order;
+// takes its picture.
+void printed(const BstNode* root);
+
+// The event of bst_menu's choice 4: what the search found has just been printed; takes the
+// picture of the tree from `root`, its path marked.
+void searched(const BstNode* root);
+
+// The event of a program's start: the tree below `root` is the one it starts from, no insertion
+// of the user's; the marks of its nodes are forgotten.
+void planted(const BstNode* root);
 
 // The event of a search that has come to `node` on its way down and compares its key.
 void passed(const BstNode* node);
