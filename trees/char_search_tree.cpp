@@ -67,11 +67,11 @@ void delete_bst_node(BstNode** root_ref, signed char x) {
         } else {
             predecessor_parent->right = predecessor->left;
         }
-        JARYO_PICTURE(note_key_replaced(node, predecessor));
+        JARYO_PICTURE(predecessor_unlinked(node, predecessor));
         node->data = predecessor->data;  // the node keeps its links and takes the predecessor's key
         released = predecessor;
     }
-    JARYO_PICTURE(note_node_freed(released));
+    JARYO_PICTURE(to_be_freed(released));
     std::free(released);
 }
 

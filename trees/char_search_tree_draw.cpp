@@ -107,7 +107,7 @@ void found(const BstNode* node) {
     mark_element(node, Mark::found);
 }
 
-void note_key_replaced(const BstNode* node, const BstNode* predecessor) {
+void predecessor_unlinked(const BstNode* node, const BstNode* predecessor) {
     replaced_node = node;
     replaced_key = node->data;
     mark_element(node, Mark::added);
@@ -119,7 +119,7 @@ void note_key_replaced(const BstNode* node, const BstNode* predecessor) {
     add_to(deletions, &deletions_length, sizeof deletions, piece);
 }
 
-void note_node_freed(const BstNode* node) {
+void to_be_freed(const BstNode* node) {
     char label[32] = {static_cast<char>(node->data), '\0'};
     if (replaced_node != nullptr && replaced_node->data == node->data) {
         // The node whose key moved up: said so on it, and in the caption with the key deleted.

@@ -29,13 +29,14 @@ void passed(const BstNode* node);
 // The event of a search that found `node`; the next picture shows its path.
 void found(const BstNode* node);
 
-// Notes that `node`, which has two children, takes over the key of `predecessor`, the largest
-// key on its left, whose node is then freed: the next picture names the key deleted, marks the
-// node that took the predecessor's key and says where it came from.
-void note_key_replaced(const BstNode* node, const BstNode* predecessor);
+// The event of a deletion of `node`, which has two children: `predecessor`, the largest key on
+// its left, is unlinked, and `node` takes over its key before its node is freed. The next
+// picture names the key deleted, marks the node that took the predecessor's key and says
+// where it came from.
+void predecessor_unlinked(const BstNode* node, const BstNode* predecessor);
 
-// Notes that `node` is about to be freed by a deletion, to be shown dashed in the next picture
+// The event of a deletion about to free `node`, to be shown dashed in the next picture
 // holding the key it held, its links still drawn.
-void note_node_freed(const BstNode* node);
+void to_be_freed(const BstNode* node);
 
 }  // namespace jaryo::char_search_tree

@@ -53,7 +53,7 @@ int delete_heap(Heap* h) {
         child *= 2;
     }
     h->heap[parent] = last;
-    JARYO_PICTURE(note_deletion(h, item, parent));
+    JARYO_PICTURE(deleted(h, item, parent));
     return item;
 }
 

@@ -75,7 +75,7 @@ void write_caption(Picture* picture, const Heap* h) {
 
 }  // namespace
 
-void note_deletion(const Heap* h, int item, int rest) {
+void deleted(const Heap* h, int item, int rest) {
     char root[16];
     std::snprintf(root, sizeof root, "%d", item);
     mark_removed_element(&h->heap[h->heap_size + 1], root);

@@ -27,8 +27,8 @@ void printed(const Heap* h);
 // The event of an insertion: the new element has come to rest at index `i`; takes the picture.
 void inserted(const Heap* h, int i);
 
-// Notes a deletion that took out `item` and let the last element come to rest at index
-// `rest`, for the next picture: the removed root and the element's new place.
-void note_deletion(const Heap* h, int item, int rest);
+// The event of a deletion that took out `item` and let the last element come to rest at index
+// `rest`: the next picture shows the removed root and the element's new place.
+void deleted(const Heap* h, int item, int rest);
 
 }  // namespace jaryo::heap
