@@ -39,7 +39,7 @@ void add_poly(PolyList* A, PolyList* B, PolyList* C) {
     PolyNode* p = A->head;
     PolyNode* q = B->head;
     while (p != nullptr && q != nullptr) {
-        JARYO_PICTURE(note_terms_compared(p, q));
+        JARYO_PICTURE(compared(p, q));
         if (p->expo == q->expo) {  // the same power in both: one term with the sum
             append_term(C, p->coef + q->coef, p->expo);
             p = p->link;

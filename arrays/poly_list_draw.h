@@ -16,8 +16,9 @@ void term_made(const PolyNode* node);
 // The event of print_poly: the polynomial `list` has just been printed; takes its picture.
 void printed(PolyList* list);
 
-// add_poly is about to compare the terms p of A and q of B (either null once its list has run out).
-void note_terms_compared(const PolyNode* p, const PolyNode* q);
+// The event of add_poly about to compare the terms p of A and q of B (either null once its list
+// has run out).
+void compared(const PolyNode* p, const PolyNode* q);
 
 // Draws one step of add_poly: A, B and the sum C built so far, one under the other, p and q
 // beside the terms they have come to, the two terms just compared marked, and the term just
