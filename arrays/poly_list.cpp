@@ -25,7 +25,7 @@ void append_term(PolyList* list, float coef, int expo) {
     node->coef = coef;
     node->expo = expo;
     node->link = nullptr;
-    JARYO_PICTURE(mark_element(node, Mark::added));
+    JARYO_PICTURE(term_made(node));
     if (list->head == nullptr) {
         list->head = node;
         return;
@@ -39,7 +39,7 @@ void add_poly(PolyList* A, PolyList* B, PolyList* C) {
     PolyNode* p = A->head;
     PolyNode* q = B->head;
     while (p != nullptr && q != nullptr) {
-        JARYO_PICTURE(note_terms_compared(p, q));
+        JARYO_PICTURE(compared(p, q));
         if (p->expo == q->expo) {  // the same power in both: one term with the sum
             append_term(C, p->coef + q->coef, p->expo);
             p = p->link;
@@ -51,12 +51,12 @@ void add_poly(PolyList* A, PolyList* B, PolyList* C) {
             append_term(C, q->coef, q->expo);
             q = q->link;
         }
-        JARYO_PICTURE(take_picture(draw_sum_step, A, B, C, p, q));
+        JARYO_PICTURE(appended(A, B, C, p, q));
     }
     // One list has run out; the rest of the other follows in its own order.
     for (; p != nullptr; p = p->link) append_term(C, p->coef, p->expo);
     for (; q != nullptr; q = q->link) append_term(C, q->coef, q->expo);
-    JARYO_PICTURE(take_picture(draw_sum_step, A, B, C, p, q));
+    JARYO_PICTURE(appended(A, B, C, p, q));
 }
 
 void print_poly(PolyList* list) {
@@ -64,7 +64,7 @@ void print_poly(PolyList* list) {
         print_term(term->coef, term->expo);
         if (term->link != nullptr) std::printf(" +");
     }
-    JARYO_PICTURE(take_picture(draw_poly_list, list));
+    JARYO_PICTURE(printed(list));
 }
 
 }  // namespace jaryo::poly_list

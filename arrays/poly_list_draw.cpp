@@ -66,7 +66,7 @@ void draw_poly_list(Picture* picture, PolyList* list) {
     for (PolyNode* term = list->head; term != nullptr; term = term->link) draw_term(picture, term);
 }
 
-void note_terms_compared(const PolyNode* p, const PolyNode* q) {
+void compared(const PolyNode* p, const PolyNode* q) {
     compared_p = p;
     compared_q = q;
 }
@@ -95,7 +95,19 @@ void draw_sum_step(Picture* picture, PolyList* A, PolyList* B, PolyList* C, cons
     draw_terms(picture, "C", C, "", nullptr);
     draw_terms(picture, "B", B, "q", q);
     draw_terms(picture, "A", A, "p", p);
-    note_terms_compared(nullptr, nullptr);
+    compared(nullptr, nullptr);
+}
+
+void term_made(const PolyNode* node) {
+    mark_element(node, Mark::added);
+}
+
+void printed(PolyList* list) {
+    take_picture(draw_poly_list, list);
+}
+
+void appended(PolyList* A, PolyList* B, PolyList* C, const PolyNode* p, const PolyNode* q) {
+    take_picture(draw_sum_step, A, B, C, p, q);
 }
 
 }  // namespace jaryo::poly_list

@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "pictures/picture.h"
-
-#if __has_include(<unistd.h>)
-#include <unistd.h>
 #ifdef JARYO_DRAWING
 #include "common/streams_draw.h"
 #endif
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
 #endif
 
 namespace jaryo {
@@ -55,7 +55,7 @@ int error_of(int fd, bool writing) {
 int read_byte() {
     if (std::ferror(stdout)) fail_on_lost_output(0);  // no use reading for a trace that is lost
     const int c = std::getchar();
-    JARYO_PICTURE(note_byte_read(c));
+    JARYO_PICTURE(byte_read(c));
     if (c == EOF) end_if_a_stream_failed();
     return c;
 }

@@ -7,7 +7,7 @@
 
 namespace jaryo {
 
-void note_byte_read(int c) {
+void byte_read(int c) {
     static long next_line = 0;  // where the line after the last line break read begins
     if (c == EOF) return;
     const long read = std::ftell(stdin) - 1;  // where c was; a byte put back is read again

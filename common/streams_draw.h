@@ -4,10 +4,10 @@
 
 namespace jaryo {
 
-// Called with each byte read_byte has just read (or EOF). When it is the first byte of a line
+// The event of read_byte: it has just read `c`, a byte or EOF. When c is the first byte of a line
 // of input, appends "output offset<TAB>input offset" to reads.tsv in the picture folder
 // (JARYO_PICTURES): the bytes printed and read before that line. Without a picture folder, or
 // when reads.tsv cannot be written, it notes nothing; the program runs on as it would.
-void note_byte_read(int c);
+void byte_read(int c);
 
 }  // namespace jaryo

@@ -27,3 +27,7 @@ void draw_employees(Picture* picture, const Employee* employees, int shown) {
         end_cells(picture);
     }
 }
+
+void printed(const Employee* employees, int shown) {
+    take_picture(draw_employees, employees, shown);
+}

@@ -30,7 +30,7 @@ int main() {
         std::printf("\n 이름 : %s", employees[i].name);
         std::printf("\n 입사 : %d", employees[i].join_year);
         std::printf("\n 연봉 : %d \n", employees[i].salary);
-        JARYO_PICTURE(take_picture(draw_employees, employees, i));
+        JARYO_PICTURE(printed(employees, i));
     }
 
     std::getchar();

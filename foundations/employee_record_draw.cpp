@@ -16,3 +16,7 @@ void draw_record(Picture* picture, const Employee* employee, Employee* const* em
     draw_variable_box(picture, "salary", &employee->salary, element_text(employee->salary).text, false);
     end_group(picture);
 }
+
+void printed(const Employee* employee, Employee* const* emp_ptr) {
+    take_picture(draw_record, employee, emp_ptr);
+}

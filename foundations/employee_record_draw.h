@@ -8,3 +8,7 @@
 // (to its first field, which begins where the record begins).
 void draw_record(jaryo::dot::Picture* picture, const jaryo::employee::Employee* employee,
                  jaryo::employee::Employee* const* emp_ptr);
+
+// The event of employee_record's main: the record has just been printed through emp_ptr;
+// takes their picture.
+void printed(const jaryo::employee::Employee* employee, jaryo::employee::Employee* const* emp_ptr);

@@ -28,7 +28,7 @@ int main() {
     std::printf("\n 이름 : %s", emp_ptr->name);
     std::printf("\n 입사 : %d", emp_ptr->join_year);
     std::printf("\n 연봉 : %d", emp_ptr->salary);
-    JARYO_PICTURE(take_picture(draw_record, &employee, &emp_ptr));
+    JARYO_PICTURE(printed(&employee, &emp_ptr));
 
     std::getchar();
     return 0;

@@ -21,3 +21,7 @@ void draw_arrays(Picture* picture, const int* score, const char* grade, int show
     }
     end_cells(picture);
 }
+
+void printed(const int* score, const char* grade, int shown) {
+    take_picture(draw_arrays, score, grade, shown);
+}

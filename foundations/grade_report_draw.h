@@ -6,3 +6,7 @@
 // Draws the two parallel arrays one below the other; the year `shown` (its index) is the one
 // just printed, in both.
 void draw_arrays(jaryo::dot::Picture* picture, const int* score, const char* grade, int shown);
+
+// The event of grade_report's main: the year `shown` has just been printed; takes the
+// picture of both arrays.
+void printed(const int* score, const char* grade, int shown);

@@ -22,7 +22,7 @@ int main() {
     std::printf("\n *** 학년별 취득 학점 *** \n\n");
     for (int i = 0; i < 3; i++) {
         std::printf("%3d학년 : 총점 = %d, 등급 = %c\n", i + 1, score[i], grade[i]);
-        JARYO_PICTURE(take_picture(draw_arrays, score, grade, i));
+        JARYO_PICTURE(printed(score, grade, i));
     }
 
     std::getchar();

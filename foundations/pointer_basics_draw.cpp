@@ -15,3 +15,7 @@ void draw_memory(Picture* picture, const int* i, const int* j, int* const* ptr) 
     end_same_rank(picture);
     if (ptr != nullptr) draw_pointer_box(picture, "ptr", ptr, *ptr, true);
 }
+
+void printed(const int* i, const int* j, int* const* ptr) {
+    take_picture(draw_memory, i, j, ptr);
+}

@@ -25,26 +25,26 @@ int main() {
     std::printf("\n i의 값 = %d \n j의 값 = %d", i, j);
     std::printf("\n i의 메모리 주소(&i) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(&i));
     std::printf("\n j의 메모리 주소(&j) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(&j));
-    JARYO_PICTURE(take_picture(draw_memory, &i, &j, nullptr));
+    JARYO_PICTURE(printed(&i, &j, nullptr));
 
     ptr = &i;  // ptr now holds the address of i
     std::printf("\n\n << ptr=&i 실행 >>");
     std::printf("\n ptr의 메모리 주소(&ptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(&ptr));
     std::printf("\n ptr의 값(ptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(ptr));
     std::printf("\n ptr의 참조 값(*ptr) = %d", *ptr);
-    JARYO_PICTURE(take_picture(draw_memory, &i, &j, &ptr));
+    JARYO_PICTURE(printed(&i, &j, &ptr));
 
     ptr = &j;  // the same pointer variable, now holding the address of j
     std::printf("\n\n << ptr=&j 실행 >>");
     std::printf("\n ptr의 메모리 주소(&ptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(&ptr));
     std::printf("\n ptr의 값(ptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(ptr));
     std::printf("\n ptr의 참조값(*ptr) = %d", *ptr);
-    JARYO_PICTURE(take_picture(draw_memory, &i, &j, &ptr));
+    JARYO_PICTURE(printed(&i, &j, &ptr));
 
     i = *ptr;  // i gets the int that ptr refers to: the value of j
     std::printf("\n\n << i=*ptr 실행 >>");
     std::printf("\n i의 값 = %d", i);
-    JARYO_PICTURE(take_picture(draw_memory, &i, &j, &ptr));
+    JARYO_PICTURE(printed(&i, &j, &ptr));
 
     std::getchar();
     return 0;

@@ -19,3 +19,7 @@ void draw_memory(Picture* picture, const char* const* ptrArray, const char** con
     end_cells(picture);
     for (int i = 0; i < 2; i++) draw_char_cells(picture, "", ptrArray[i], 6, -1);
 }
+
+void printed(const char* const* ptrArray, const char** const* ptrptr, const void* focus) {
+    take_picture(draw_memory, ptrArray, ptrptr, focus);
+}

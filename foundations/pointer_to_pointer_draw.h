@@ -8,3 +8,7 @@
 // element of ptrArray, or ptrptr) is the one the trace has just shown.
 void draw_memory(jaryo::dot::Picture* picture, const char* const* ptrArray, const char** const* ptrptr,
                  const void* focus);
+
+// The event of pointer_to_pointer's main: `focus` (an element of ptrArray, or ptrptr) has
+// just been printed at each level of indirection; takes the picture.
+void printed(const char* const* ptrArray, const char** const* ptrptr, const void* focus);

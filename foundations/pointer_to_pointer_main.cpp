@@ -29,7 +29,7 @@ int main() {
                 reinterpret_cast<std::uintptr_t>(ptrArray[0]));
     std::printf("\n ptrArray[0]의 참조값 (*ptrArray[0]) = %c", *ptrArray[0]);
     std::printf("\n ptrArray[0]의 참조문자열 (*ptrArray[0]) = %s \n", ptrArray[0]);
-    JARYO_PICTURE(take_picture(draw_memory, ptrArray, &ptrptr, &ptrArray[0]));
+    JARYO_PICTURE(printed(ptrArray, &ptrptr, &ptrArray[0]));
 
     std::printf("\n ptrArray[1]의 주소 (&ptrArray[1]) = %" PRIuPTR,
                 reinterpret_cast<std::uintptr_t>(&ptrArray[1]));
@@ -37,14 +37,14 @@ int main() {
                 reinterpret_cast<std::uintptr_t>(ptrArray[1]));
     std::printf("\n ptrArray[1]의 참조값 (*ptrArray[1]) = %c", *ptrArray[1]);
     std::printf("\n ptrArray[1]의 참조문자열(*ptrArray[1])= %s \n", ptrArray[1]);
-    JARYO_PICTURE(take_picture(draw_memory, ptrArray, &ptrptr, &ptrArray[1]));
+    JARYO_PICTURE(printed(ptrArray, &ptrptr, &ptrArray[1]));
 
     std::printf("\n ptrptr의 주소 (&ptrptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(&ptrptr));
     std::printf("\n ptrptr의 값 (ptrptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(ptrptr));
     std::printf("\n ptrptr의 1차 참조값 ( *ptrptr) = %" PRIuPTR, reinterpret_cast<std::uintptr_t>(*ptrptr));
     std::printf("\n ptrptr의 2차 참조값 (**ptrptr) = %c", **ptrptr);  // *ptrptr is ptrArray[0], so K
     std::printf("\n ptrptr의 2차 참조문자열 (**ptrptr) = %s", *ptrptr);
-    JARYO_PICTURE(take_picture(draw_memory, ptrArray, &ptrptr, &ptrptr));
+    JARYO_PICTURE(printed(ptrArray, &ptrptr, &ptrptr));
 
     // Five characters each: the length of both sample strings.
     std::printf("\n\n *ptrArray[0] : ");

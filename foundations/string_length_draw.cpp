@@ -11,3 +11,7 @@ void draw_line(Picture* picture, const char* str, int count) {
     name_mark(picture, Mark::compared, "멈춘 자리: NUL");
     draw_char_cells(picture, "str", str, count + 1, count);
 }
+
+void counted(const char* str, int count) {
+    take_picture(draw_line, str, count);
+}

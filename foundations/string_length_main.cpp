@@ -34,7 +34,7 @@ int main() {
     }
     std::printf("\" \n입니다.");
     std::printf("\n\n입력된 문자열의 길이 = %d \n", count);
-    JARYO_PICTURE(take_picture(draw_line, str, count));
+    JARYO_PICTURE(counted(str, count));
 
     std::getchar();  // the line end was read with the line, so this waits for a new key
     return 0;

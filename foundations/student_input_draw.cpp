@@ -25,3 +25,7 @@ void draw_students(Picture* picture, char (*student)[3][20]) {
         end_group(picture);
     }
 }
+
+void printed(char (*student)[3][20]) {
+    take_picture(draw_students, student);
+}

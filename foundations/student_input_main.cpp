@@ -38,7 +38,7 @@ int main() {
         }
     }
 
-    JARYO_PICTURE(take_picture(draw_students, student));
+    JARYO_PICTURE(printed(student));
     std::getchar();  // every line end was read with its line, so this waits for a new key
     return 0;
 }

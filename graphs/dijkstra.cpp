@@ -29,11 +29,11 @@ void dijkstra(int start, int n) {
     for (int added = 0; added < n - 1; added++) {
         int u = next_vertex(n);
         settled[u] = 1;
-        JARYO_PICTURE(mark_element(&settled[u], Mark::found));
+        JARYO_PICTURE(chosen(u));
         for (int w = 0; w < n; w++) {
             if (settled[w] == 0 && distance[u] + weight[u][w] < distance[w]) {
                 distance[w] = distance[u] + weight[u][w];  // the path through u is shorter
-                JARYO_PICTURE(mark_element(&distance[w], Mark::added));
+                JARYO_PICTURE(shortened(w));
             }
         }
         stage = print_stage(stage);
@@ -73,7 +73,7 @@ int print_stage(int stage) {
     std::printf(" distance :[ ");
     print_lengths(distance);
     std::printf("%4c", ']');
-    JARYO_PICTURE(take_picture(draw_stage));
+    JARYO_PICTURE(printed(stage));
     return stage + 1;
 }
 

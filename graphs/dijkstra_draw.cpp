@@ -105,4 +105,16 @@ void draw_stage(Picture* picture) {
         stand_below(picture, weight[v], &distance[0]);  // the row under the graph
 }
 
+void chosen(int u) {
+    mark_element(&settled[u], Mark::found);
+}
+
+void shortened(int w) {
+    mark_element(&distance[w], Mark::added);
+}
+
+void printed(int /*stage*/) {
+    take_picture(draw_stage);
+}
+
 }  // namespace jaryo::dijkstra

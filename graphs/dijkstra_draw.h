@@ -12,4 +12,14 @@ namespace jaryo::dijkstra {
 // the distances of S shaded and those just shortened marked added.
 void draw_stage(dot::Picture* picture);
 
+// The event of a stage that chose vertex u, now in S: marked found for the stage's picture.
+void chosen(int u);
+
+// The event of a stage that found the path to w through the chosen vertex shorter:
+// distance[w] is marked added for the stage's picture.
+void shortened(int w);
+
+// The event of print_stage: the stage `stage` has just been printed; takes its picture.
+void printed(int stage);
+
 }  // namespace jaryo::dijkstra

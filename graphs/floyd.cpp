@@ -25,7 +25,7 @@ void floyd(int n) {
             for (int j = 0; j < n; j++) {
                 if (A[i][k] + A[k][j] < A[i][j]) {
                     A[i][j] = A[i][k] + A[k][j];  // through k is shorter
-                    JARYO_PICTURE(mark_element(&A[i][j], Mark::added));
+                    JARYO_PICTURE(shortened(i, j));
                 }
             }
         }
@@ -41,7 +41,7 @@ void print_stage_matrix(int k) {
         print_lengths(row);
         std::printf("\n\n");
     }
-    JARYO_PICTURE(take_picture(draw_floyd_pass, k));
+    JARYO_PICTURE(printed(k));
 }
 
 }  // namespace jaryo::floyd

@@ -49,4 +49,12 @@ void draw_floyd_pass(Picture* picture, int k) {
     draw_length_grid(picture, name, A, k);
 }
 
+void shortened(int i, int j) {
+    mark_element(&A[i][j], Mark::added);
+}
+
+void printed(int k) {
+    take_picture(draw_floyd_pass, k);
+}
+
 }  // namespace jaryo::floyd

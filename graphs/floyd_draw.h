@@ -11,4 +11,12 @@ namespace jaryo::floyd {
 // the lengths it has just shortened marked added.
 void draw_floyd_pass(dot::Picture* picture, int k);
 
+// The event of a pass that found the path from i to j through its vertex shorter: A[i][j] is
+// marked added for the pass's picture.
+void shortened(int i, int j);
+
+// The event of print_stage_matrix: A has just been printed as the trace's Ak; takes its
+// picture.
+void printed(int k);
+
 }  // namespace jaryo::floyd

@@ -35,7 +35,7 @@ void print_weight_matrix() {
         print_lengths(row);
         std::printf("\n\n");
     }
-    JARYO_PICTURE(take_picture(draw_weight_matrix));
+    JARYO_PICTURE(printed(weight));
 }
 
 }  // namespace jaryo::weight_matrix

@@ -32,10 +32,14 @@ void draw_length_grid(Picture* picture, const char* name, const int (*matrix)[MA
     end_cells(picture);
 }
 
-void draw_weight_matrix(Picture* picture) {
+void draw_weight_matrix(Picture* picture, const int (*matrix)[MAX_VERTICES]) {
     set_caption(picture, "가중치 인접 행렬: 행의 정점에서 열의 정점으로 가는 간선의 가중치");
     draw_infinity_note(picture);
-    draw_length_grid(picture, "weight", weight, -1);
+    draw_length_grid(picture, "weight", matrix, -1);
+}
+
+void printed(const int (*matrix)[MAX_VERTICES]) {
+    take_picture(draw_weight_matrix, matrix);
 }
 
 }  // namespace jaryo::weight_matrix

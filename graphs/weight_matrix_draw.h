@@ -17,8 +17,13 @@ LengthText length_text(int length);
 // letter. Row `k` and column `k` (-1: none) are marked compared, the other cells by their marks.
 void draw_length_grid(dot::Picture* picture, const char* name, const int (*matrix)[MAX_VERTICES], int k);
 
-// Draws the weight matrix as draw_length_grid does, with a note on what ∞ means.
-void draw_weight_matrix(dot::Picture* picture);
+// Draws the weight matrix `matrix` (weight) as draw_length_grid does, with a note on what ∞
+// means.
+void draw_weight_matrix(dot::Picture* picture, const int (*matrix)[MAX_VERTICES]);
+
+// The event of print_weight_matrix: the matrix (weight) has just been printed; takes its
+// picture.
+void printed(const int (*matrix)[MAX_VERTICES]);
 
 // The note every picture of lengths carries: what ∞ stands for.
 void draw_infinity_note(dot::Picture* picture);

@@ -148,4 +148,8 @@ void draw_avl_and_bst(Picture* picture, const SearchNode* root_AVL, const Search
     rotation_count = 0;
 }
 
+void printed(const SearchNode* root_AVL, const SearchNode* root_BST) {
+    take_picture(draw_avl_and_bst, root_AVL, root_BST);
+}
+
 }  // namespace jaryo::avl_tree

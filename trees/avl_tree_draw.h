@@ -13,6 +13,10 @@ namespace jaryo::avl_tree {
 // RL), the node where the balance broke and the node that rose.
 void draw_avl_and_bst(dot::Picture* picture, const SearchNode* root_AVL, const SearchNode* root_BST);
 
+// The event of avl_vs_bst's main: a tree has just been printed in order; takes the picture of
+// both trees.
+void printed(const SearchNode* root_AVL, const SearchNode* root_BST);
+
 // The program's two trees, held by the pointers *root_AVL and *root_BST: from now on each
 // insertion into either takes a picture of both, and an AVL insertion that breaks the balance
 // takes one more before its rotation. Null pointers end that.

@@ -43,7 +43,7 @@ int main() {
 
     std::printf("\n ******* AVL 트리 출력 ****************** \n\n");
     display_inorder<kKeyFormat>(root_AVL);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
+    JARYO_PICTURE(printed(root_AVL, root_BST));
 
     std::printf("\n\n AVL 트리에서 80 탐색 : ");
     search_tree(root_AVL, 80);
@@ -64,7 +64,7 @@ int main() {
 
     std::printf("\n\n\n ******* BST 출력 ************************ \n\n");
     display_inorder<kKeyFormat>(root_BST);
-    JARYO_PICTURE(take_picture(draw_avl_and_bst, root_AVL, root_BST));
+    JARYO_PICTURE(printed(root_AVL, root_BST));
 
     std::printf("\n\n BST에서 80 탐색 : ");
     search_tree(root_BST, 80);

@@ -22,7 +22,7 @@ Node* make_search_leaf(decltype(Node::data) x) {
     node->data = x;
     node->left = nullptr;
     node->right = nullptr;
-    JARYO_PICTURE(mark_element(node, Mark::added));
+    JARYO_PICTURE(leaf_made(node));
     return node;
 }
 

@@ -11,6 +11,12 @@ namespace jaryo::binary_search_tree {
 // stops there rather than go as deep as such a chain.
 inline constexpr int kDeepestDrawnLevel = 1000;
 
+// The event of make_search_leaf: `node` is the new leaf, marked added for the next picture.
+template <typename Node>
+void leaf_made(const Node* node) {
+    dot::mark_element(node, dot::Mark::added);
+}
+
 // Draws the tree below `node` (at `level`, 1 for the root), parents before their children,
 // each node drawn by draw_one(picture, node) with dot::draw_tree_node and its own texts.
 template <typename Node, typename DrawOne>

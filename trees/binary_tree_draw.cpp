@@ -53,4 +53,8 @@ void draw_walk(Picture* picture, const BinTreeNode* root, Walk walk) {
     draw_walked_subtree(picture, root, root, walk);
 }
 
+void walked(const BinTreeNode* root, Walk walk) {
+    take_picture(draw_walk, root, walk);
+}
+
 }  // namespace jaryo::binary_tree

@@ -13,4 +13,8 @@ enum class Walk { preorder, inorder, postorder };
 // under its character.
 void draw_walk(dot::Picture* picture, const BinTreeNode* root, Walk walk);
 
+// The event of tree_traversal's main: the tree from `root` has just been printed in `walk`;
+// takes its picture.
+void walked(const BinTreeNode* root, Walk walk);
+
 }  // namespace jaryo::binary_tree

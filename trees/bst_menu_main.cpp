@@ -61,7 +61,7 @@ int main() {
     insert_bst_node(root, 'J');
     insert_bst_node(root, 'E');
     insert_bst_node(root, 'Q');
-    JARYO_PICTURE(unmark_tree(root));
+    JARYO_PICTURE(planted(root));
 
     // End of input, at the menu or at a key prompt, ends the program as choice 5 does.
     for (;;) {
@@ -73,7 +73,7 @@ int main() {
                 std::printf("\t[이진 트리 출력]  ");
                 display_inorder<kKeyFormat>(root);
                 std::printf("\n");
-                JARYO_PICTURE(take_picture(draw_char_tree, root));
+                JARYO_PICTURE(printed(root));
                 break;
             case 2:
                 std::printf("삽입할 문자를 입력하세요 : ");
@@ -94,7 +94,7 @@ int main() {
                 } else {
                     std::printf("\n 문자를 찾지 못했습니다. \n");
                 }
-                JARYO_PICTURE(take_picture(draw_char_tree, root));
+                JARYO_PICTURE(searched(root));
                 break;
             case 5:
                 return 0;  // at once, without waiting for a key

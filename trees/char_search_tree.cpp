@@ -19,11 +19,11 @@ BstNode* insert_bst_node(BstNode* root, signed char x) {
 BstNode* search_bst(BstNode* root, signed char x) {
     BstNode* node = root;
     while (node != nullptr) {
-        JARYO_PICTURE(mark_element(node, Mark::compared));
+        JARYO_PICTURE(passed(node));
         if (x < node->data) {
             node = node->left;
         } else if (x == node->data) {
-            JARYO_PICTURE(mark_element(node, Mark::found));
+            JARYO_PICTURE(found(node));
             return node;
         } else {
             node = node->right;
@@ -67,11 +67,11 @@ void delete_bst_node(BstNode** root_ref, signed char x) {
         } else {
             predecessor_parent->right = predecessor->left;
         }
-        JARYO_PICTURE(note_key_replaced(node, predecessor));
+        JARYO_PICTURE(predecessor_unlinked(node, predecessor));
         node->data = predecessor->data;  // the node keeps its links and takes the predecessor's key
         released = predecessor;
     }
-    JARYO_PICTURE(note_node_freed(released));
+    JARYO_PICTURE(to_be_freed(released));
     std::free(released);
 }
 

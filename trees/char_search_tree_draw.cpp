@@ -84,14 +84,30 @@ void draw_char_tree(Picture* picture, const BstNode* root) {
     replaced_node = nullptr;
 }
 
-void unmark_tree(const BstNode* root) {
+void planted(const BstNode* root) {
     if (root == nullptr) return;
     mark_element(root, Mark::none);
-    unmark_tree(root->left);
-    unmark_tree(root->right);
+    planted(root->left);
+    planted(root->right);
 }
 
-void note_key_replaced(const BstNode* node, const BstNode* predecessor) {
+void printed(const BstNode* root) {
+    take_picture(draw_char_tree, root);
+}
+
+void searched(const BstNode* root) {
+    take_picture(draw_char_tree, root);
+}
+
+void passed(const BstNode* node) {
+    mark_element(node, Mark::compared);
+}
+
+void found(const BstNode* node) {
+    mark_element(node, Mark::found);
+}
+
+void predecessor_unlinked(const BstNode* node, const BstNode* predecessor) {
     replaced_node = node;
     replaced_key = node->data;
     mark_element(node, Mark::added);
@@ -103,7 +119,7 @@ void note_key_replaced(const BstNode* node, const BstNode* predecessor) {
     add_to(deletions, &deletions_length, sizeof deletions, piece);
 }
 
-void note_node_freed(const BstNode* node) {
+void to_be_freed(const BstNode* node) {
     char label[32] = {static_cast<char>(node->data), '\0'};
     if (replaced_node != nullptr && replaced_node->data == node->data) {
         // The node whose key moved up: said so on it, and in the caption with the key deleted.

@@ -35,13 +35,13 @@ int main() {
     JARYO_PICTURE(folders_made(computer, drive_c, drive_d));
 
     std::printf("\n\n C:\\의 용량 : %d M \n", postorder_size(drive_c));  // total_size starts at 0
-    JARYO_PICTURE(take_picture(draw_folder_tree, computer));
+    JARYO_PICTURE(measured(computer));
     total_size = 0;
     std::printf("\n D:\\의 용량 : %d M \n", postorder_size(drive_d));
-    JARYO_PICTURE(take_picture(draw_folder_tree, computer));
+    JARYO_PICTURE(measured(computer));
     total_size = 0;
     std::printf("\n 내 컴퓨터의 전체 용량 : %d M \n", postorder_size(computer));
-    JARYO_PICTURE(take_picture(draw_folder_tree, computer));
+    JARYO_PICTURE(measured(computer));
 
     std::getchar();
     return 0;

@@ -93,4 +93,8 @@ void draw_folder_tree(Picture* picture, const FolderNode* root) {
     walked = 0;
 }
 
+void measured(const FolderNode* root) {
+    take_picture(draw_folder_tree, root);
+}
+
 }  // namespace jaryo::folder_tree

@@ -21,4 +21,8 @@ void added_up(const FolderNode* node);
 // measured and its size.
 void draw_folder_tree(dot::Picture* picture, const FolderNode* root);
 
+// The event of folder_size's main: a folder's size has just been measured and printed; takes
+// the picture of the tree from `root`.
+void measured(const FolderNode* root);
+
 }  // namespace jaryo::folder_tree

@@ -26,7 +26,7 @@ void insert_heap(Heap* h, int item) {
     int i = h->heap_size;
     while (i != 1 && item > h->heap[i / 2]) {
         h->heap[i] = h->heap[i / 2];  // the smaller parent moves down into the gap
-        JARYO_PICTURE(mark_element(&h->heap[i], Mark::compared));
+        JARYO_PICTURE(moved_down(h, i));
         i /= 2;
     }
     h->heap[i] = item;
@@ -48,19 +48,19 @@ int delete_heap(Heap* h) {
         if (child < h->heap_size && h->heap[child] < h->heap[child + 1]) child++;
         if (last >= h->heap[child]) break;
         h->heap[parent] = h->heap[child];  // the larger child moves up into the gap
-        JARYO_PICTURE(mark_element(&h->heap[parent], Mark::compared));
+        JARYO_PICTURE(moved_up(h, parent));
         parent = child;
         child *= 2;
     }
     h->heap[parent] = last;
-    JARYO_PICTURE(note_deletion(h, item, parent));
+    JARYO_PICTURE(deleted(h, item, parent));
     return item;
 }
 
 void print_heap(const Heap* h) {
     std::printf("Heap : ");
     for (int i = 1; i <= h->heap_size; i++) std::printf("[%d] ", h->heap[i]);
-    JARYO_PICTURE(take_picture(draw_heap, h));
+    JARYO_PICTURE(printed(h));
 }
 
 }  // namespace jaryo::heap

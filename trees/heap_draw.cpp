@@ -75,7 +75,7 @@ void write_caption(Picture* picture, const Heap* h) {
 
 }  // namespace
 
-void note_deletion(const Heap* h, int item, int rest) {
+void deleted(const Heap* h, int item, int rest) {
     char root[16];
     std::snprintf(root, sizeof root, "%d", item);
     mark_removed_element(&h->heap[h->heap_size + 1], root);
@@ -106,6 +106,18 @@ void draw_heap(Picture* picture, const Heap* h) {
     for (int i = 1; i <= h->heap_size; i++) draw_int_cell(picture, &h->heap[i], Mark::none);
     end_cells(picture);
     draw_index(picture, "heap_size", h->heap_size, h->heap_size > 0 ? &h->heap[h->heap_size] : nullptr);
+}
+
+void moved_down(const Heap* h, int i) {
+    mark_element(&h->heap[i], Mark::compared);
+}
+
+void moved_up(const Heap* h, int i) {
+    mark_element(&h->heap[i], Mark::compared);
+}
+
+void printed(const Heap* h) {
+    take_picture(draw_heap, h);
 }
 
 void inserted(const Heap* h, int i) {

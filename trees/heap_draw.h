@@ -13,11 +13,22 @@ namespace jaryo::heap {
 // the last element, where it came to rest, added. The caption tells the path in words.
 void draw_heap(dot::Picture* picture, const Heap* h);
 
+// The event of an insertion's way up: the parent smaller than the new element has moved down
+// into index `i`.
+void moved_down(const Heap* h, int i);
+
+// The event of a deletion's way down: the larger child has moved up into index `i`.
+void moved_up(const Heap* h, int i);
+
+// The event of print_heap, and of the program printing what a deletion took out: the heap as
+// it stands now; takes its picture.
+void printed(const Heap* h);
+
 // The event of an insertion: the new element has come to rest at index `i`; takes the picture.
 void inserted(const Heap* h, int i);
 
-// Notes a deletion that took out `item` and let the last element come to rest at index
-// `rest`, for the next picture: the removed root and the element's new place.
-void note_deletion(const Heap* h, int item, int rest);
+// The event of a deletion that took out `item` and let the last element come to rest at index
+// `rest`: the next picture shows the removed root and the element's new place.
+void deleted(const Heap* h, int item, int rest);
 
 }  // namespace jaryo::heap

@@ -31,7 +31,7 @@ int main() {
     int n = heap->heap_size;  // read once: each deletion makes the heap smaller
     for (int i = 1; i <= n; i++) {
         std::printf("\n delete : [%d] ", delete_heap(heap));
-        JARYO_PICTURE(take_picture(draw_heap, heap));
+        JARYO_PICTURE(printed(heap));
     }
 
     std::getchar();

@@ -23,7 +23,7 @@ SearchNode* search_tree(SearchNode* root, int x) {
     SearchNode* node = root;
     while (node != nullptr) {
         count++;
-        JARYO_PICTURE(mark_element(node, Mark::compared));
+        JARYO_PICTURE(passed(node));
         if (x < node->data) {
             node = node->left;
         } else if (x == node->data) {
@@ -36,7 +36,7 @@ SearchNode* search_tree(SearchNode* root, int x) {
     }
     count++;  // the empty link where the walk ended counts as one more step
     std::printf("%3d번째에 탐색 실패! 찾는 키가 없습니다!", count);
-    JARYO_PICTURE(take_picture(draw_failed_search, root, x));
+    JARYO_PICTURE(not_found(root, x));
     return nullptr;
 }
 

@@ -84,9 +84,17 @@ void draw_search_tree(Picture* picture, const SearchNode* root) {
     draw_search_tree_from_root(picture, caption, root, draw_plain_node, tree.pointer);
 }
 
+void passed(const SearchNode* node) {
+    mark_element(node, Mark::compared);
+}
+
 void found(const SearchNode* root, const SearchNode* node) {
     mark_element(node, Mark::found);
     take_picture(draw_search_tree, root);
+}
+
+void not_found(const SearchNode* root, int x) {
+    take_picture(draw_failed_search, root, x);
 }
 
 void draw_failed_search(Picture* picture, const SearchNode* root, int x) {

@@ -24,6 +24,9 @@ void watch_insertions(void (*draw)(dot::Picture* picture, const SearchNode* root
 // 탐색: 70 → 75 → 80, 3번 비교로 찾음".
 void draw_search_tree(dot::Picture* picture, const SearchNode* root);
 
+// The event of a search that has come to `node` on its way down and compares its key.
+void passed(const SearchNode* node);
+
 // The event of a search that found `node` in the tree from `root`: its picture, drawn as
 // draw_search_tree draws it.
 void found(const SearchNode* root, const SearchNode* node);
@@ -31,6 +34,10 @@ void found(const SearchNode* root, const SearchNode* node);
 // Draws the tree after a search for `x` that failed: its path marked down to the empty link it
 // ended at, drawn as a NULL of its own and counted as the trace counts it.
 void draw_failed_search(dot::Picture* picture, const SearchNode* root, int x);
+
+// The event of a search for `x` that failed in the tree from `root`: its picture, drawn as
+// draw_failed_search draws it.
+void not_found(const SearchNode* root, int x);
 
 // Draws the tree of a tree sort: each key with its place in the inorder walk under it, which
 // is its place in the sorted output.

@@ -30,17 +30,17 @@ ThreadedNode* find_inorder_successor(const ThreadedNode* p) {
 
 void threaded_inorder(ThreadedNode* root) {
     if (root == nullptr) {
-        JARYO_PICTURE(take_picture(draw_threaded_tree, root));
+        JARYO_PICTURE(walked(root));
         return;
     }
     ThreadedNode* node = root;
     while (node->left != nullptr) node = node->left;  // the leftmost node comes first
     while (node != nullptr) {
         std::printf("%3c", node->data);
-        JARYO_PICTURE(take_picture(draw_threaded_walk, root, node));
+        JARYO_PICTURE(visited(root, node));
         node = find_inorder_successor(node);
     }
-    JARYO_PICTURE(take_picture(draw_threaded_tree, root));
+    JARYO_PICTURE(walked(root));
 }
 
 }  // namespace jaryo::threaded_binary_tree

@@ -86,4 +86,12 @@ void draw_threaded_tree(Picture* picture, const ThreadedNode* root) {
     draw_threaded_walk(picture, root, nullptr);
 }
 
+void visited(const ThreadedNode* root, const ThreadedNode* node) {
+    take_picture(draw_threaded_walk, root, node);
+}
+
+void walked(const ThreadedNode* root) {
+    take_picture(draw_threaded_tree, root);
+}
+
 }  // namespace jaryo::threaded_binary_tree

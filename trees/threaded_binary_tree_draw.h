@@ -15,4 +15,12 @@ void draw_threaded_walk(dot::Picture* picture, const ThreadedNode* root, const T
 // Draws the tree after its walk: draw_threaded_walk with the walk finished.
 void draw_threaded_tree(dot::Picture* picture, const ThreadedNode* root);
 
+// The event of threaded_inorder's step: `node` of the tree from `root` has just been printed;
+// takes the step's picture.
+void visited(const ThreadedNode* root, const ThreadedNode* node);
+
+// The event of threaded_inorder's end: the walk of the tree from `root` is over; takes its
+// picture.
+void walked(const ThreadedNode* root);
+
 }  // namespace jaryo::threaded_binary_tree

@@ -321,7 +321,7 @@ TEST(CharTreePicture, ShowsTheDeletedNodesAndASearchsPath) {
 // place and takes its predecessor's key, and the picture says which key went and which came.
 TEST(CharTreePicture, NamesTheKeyDeletedAndTheKeyMovedIntoItsPlace) {
     BstNode* root = char_tree_of("GDKBE");
-    unmark_tree(root);
+    planted(root);
     PictureText sample = picture_of([root](Picture* p) { draw_char_tree(p, root); });
     EXPECT_EQ(sample.lines.find(" added"), std::string::npos) << sample.lines;
     EXPECT_NE(sample.listed.find("\t이진 탐색 트리: 중위 순회로 출력하면 키의 오름차순"), std::string::npos);

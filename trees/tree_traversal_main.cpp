@@ -27,13 +27,13 @@ int main() {
 
     std::printf("\n preorder : ");
     preorder(root);
-    JARYO_PICTURE(take_picture(draw_walk, root, Walk::preorder));
+    JARYO_PICTURE(walked(root, Walk::preorder));
     std::printf("\n inorder : ");
     inorder(root);
-    JARYO_PICTURE(take_picture(draw_walk, root, Walk::inorder));
+    JARYO_PICTURE(walked(root, Walk::inorder));
     std::printf("\n postorder : ");
     postorder(root);
-    JARYO_PICTURE(take_picture(draw_walk, root, Walk::postorder));
+    JARYO_PICTURE(walked(root, Walk::postorder));
 
     std::getchar();
     return 0;
