@@ -97,8 +97,11 @@ NativePicture native_last_picture(const std::string& name, const std::string& in
     if (last.empty() || !read_file(pictures + "/" + last.substr(0, last.find('\n')), picture.dot)) return {};
     std::string list;
     read_file(pictures + "/pictures.tsv", list);
-    for (const std::string& line : lines_of(list))  // number, trace offset, input offset, caption
-        picture.caption = line.substr(line.find('\t', line.find('\t', line.find('\t') + 1) + 1) + 1);
+    // Each line: number, trace offset, input offset, caption, and the hook's file and line.
+    for (const std::string& line : lines_of(list)) {
+        const std::size_t caption = line.find('\t', line.find('\t', line.find('\t') + 1) + 1) + 1;
+        picture.caption = line.substr(caption, line.find('\t', caption) - caption);
+    }
     return picture;
 }
 
@@ -265,10 +268,9 @@ std::map<std::string, std::string> files_drawn(const std::string& name, const st
                                     ? "node '" + std::string(JARYO_SOURCE_DIR) + "/cmake/wasi_run.mjs' '" +
                                           JARYO_BIN_DIR + "/../wasm/bin/draw/" + name + ".wasm'"
                                     : "'" + std::string(JARYO_BIN_DIR) + "/draw/" + name + "'";
-    const jaryo::test::ShellRun drawn =
-        jaryo::test::run_shell("rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" +
-                               pictures + "' " + program + " < '" + folder + "/drawn-input' > '" + folder +
-                               "/drawn-output'");
+    const jaryo::test::ShellRun drawn = jaryo::test::run_shell(
+        "rm -rf '" + pictures + "' && mkdir '" + pictures + "' && JARYO_PICTURES='" + pictures + "' " +
+        program + " < '" + folder + "/drawn-input' > '" + folder + "/drawn-output'");
     EXPECT_EQ(drawn.status, 0) << drawn.out;
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(pictures)) {

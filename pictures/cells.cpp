@@ -119,15 +119,18 @@ int text_width(const char* text) {
     return width;
 }
 
-// Gives every cell of the run the width of its widest text, two characters at the least, so
-// that a cell keeps its size whatever it holds and the indexes line up from step to step.
+// Gives every cell of the run the width of its widest text, two characters at the least, and
+// the height of a line, each with room for the thickest outline, so that a cell keeps its size
+// whatever it holds and whatever its mark, and the indexes line up from step to step.
 void fit_cell_width(Picture* picture) {
     int widest = 2 * 9;
     for (int i = 0; i < picture->cell_count; i++) {
         const int width = text_width(picture->cells[i].text);
         if (width > widest) widest = width;
     }
-    std::snprintf(picture->cell_width, sizeof picture->cell_width, " width=\"%d\"", widest + 2 * 6 + 2);
+    const int outline = 2 * thickest_outline();
+    std::snprintf(picture->cell_width, sizeof picture->cell_width, " width=\"%d\" height=\"%d\"",
+                  widest + 2 * 6 + outline, 22 + outline);
 }
 
 // The cell `i` of the run, as the port `port` (c0, c1, ...).

@@ -103,6 +103,13 @@ const Look& look_of(Mark mark) {
     return kLooks[static_cast<int>(mark)];
 }
 
+int thickest_outline() {
+    int thickest = 0;
+    for (const Look& look : kLooks)
+        if (look.pen > thickest) thickest = look.pen;
+    return thickest;
+}
+
 void write_cell_outline(std::FILE* out, const Look& look) {
     std::fprintf(out, " border=\"%d\"", look.pen);
     if (std::strcmp(look.dash, "solid") != 0) std::fprintf(out, " style=\"%s\"", look.dash);

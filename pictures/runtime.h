@@ -34,6 +34,10 @@ const Look& look_of(Mark mark);
 // The outline of a shape in `look`, the mark's cue besides its colour: as the attributes of an
 // HTML-like label's cell (border and style) and as a node's style (filled and dashed, ...).
 void write_cell_outline(std::FILE* out, const Look& look);
+
+// The width in points of the thickest outline a mark has: a cell is given room for it, so that
+// a cell keeps its size whatever its mark.
+int thickest_outline();
 const char* node_style(const Look& look);
 
 // --- Marks noted between pictures (marks.cpp) -------------------------------------------------
@@ -155,7 +159,7 @@ struct Picture {
     char cell_labels[kMostCells][kLabelRoom];  // CP949: what the run writes in place of its indexes
     int cell_label_count;
     int cells_skipped;        // the empty places a row leaves before its first cell
-    char cell_width[32];      // the width every cell of the run is given, as an attribute
+    char cell_width[64];      // the width and height every cell of the run is given, as attributes
     bool rows_in_order;       // each run of cells stands below the one before
     bool cell_letters;        // the current run writes its indexes as vertex letters
     bool column_top_down;     // the current column stands with its first cell on top
