@@ -121,7 +121,7 @@ std::map<std::string, std::vector<double>> exponent_columns(const std::string& s
 
 // Once C = A + B is made, A, B and C are drawn by name one under another, each cell labelled by
 // its exponent and the cells of one exponent in one column; then each print marks its own row.
-TEST(PolynomialPicture, NamesABAndCAndLinesUpTheirExponents) {
+TEST(PolyAddArrayPictures, NamesABAndCAndLinesUpTheirExponents) {
     JARYO_SKIP_WITHOUT(jaryo::test::on_path("dot"), "dot (Debian: apt-get install graphviz)");
     std::vector<PictureText> pictures =
         jaryo::test::pictures_of_program(PROGRAM(poly_add_array), jaryo::test::newlines(1));

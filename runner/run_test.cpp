@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/program_test.h"
 #include "testing/temp_folder.h"
 #include "testing/tools.h"
 
@@ -59,11 +60,13 @@ const std::string kEnglish = "LC_ALL= LC_MESSAGES= LANG=C.UTF-8 ";
 const std::string kKorean = "LC_ALL= LC_MESSAGES= LANG=ko_KR.UTF-8 ";
 
 // Runs the shell command `command` in `folder` with input from /dev/null, in the English locale
-// unless the command sets another, and returns what it wrote and its status. A run past two
-// minutes is ended (status 124): a guard, not a timing.
+// unless the command sets another, and returns what it wrote and its status. A run past ten
+// minutes (times the tests' one factor) is ended (status 124): a guard against a hang, long
+// enough for a fresh copy's first build on two busy cores, not a timing.
 Ran shell(const fs::path& folder, const std::string& command) {
     const TempFolder output("jaryo-run-output");
-    const std::string line = "cd " + quoted(folder.string()) + " && " + kEnglish + "timeout 120 sh -c " +
+    const std::string line = "cd " + quoted(folder.string()) + " && " + kEnglish + "timeout " +
+                             std::to_string(jaryo::test::time_limit_ms(600000) / 1000) + " sh -c " +
                              quoted(command) + " > " + quoted(output / "out") + " 2> " +
                              quoted(output / "err") + " < /dev/null";
     Ran run;

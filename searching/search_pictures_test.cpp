@@ -218,7 +218,7 @@ TEST(WordTreePicture, ShowsTheWordsWithTheirMeaningsAndTheMarks) {
 // A word with two children is deleted as the trace goes on to print it: mango's node takes
 // over orange's entry, the smallest word on its right, and orange's old node is the one freed.
 // The node orange moved into is named so, apart from a word inserted before the print.
-TEST(WordTreePicture, ADeletedWordWithTwoChildrenGoesAndItsSuccessorMovesUp) {
+TEST(WordDictionaryPictures, ADeletedWordWithTwoChildrenGoesAndItsSuccessorMovesUp) {
     const struct {
         const char* after_deleting;  // the session between the deletion and the print
         const char* moved;           // orange's line
