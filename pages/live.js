@@ -120,25 +120,46 @@ function jaryoLiveRuntime() {
         let bytes = new Uint8Array(1024);
         let size = 0;
         return {
-            // The `length` bytes of `from` (a Uint8Array) at `at`; a few bytes one by one, which
-            // is quicker than a view of them (the programs print a character at a time).
-            add(from, at, length) {
-                if (size + length > bytes.length) {
+            // The `length` bytes of `from` (a Uint8Array) at `at`, written at `position` (the
+            // end unless given: a file rewrites a line of its own in place); a few bytes one by
+            // one, which is quicker than a view of them (the programs print a character at a time).
+            add(from, at, length, position = size) {
+                const end = position + length;
+                if (end > bytes.length) {
                     let room = bytes.length * 2;
-                    while (room < size + length) room *= 2;
+                    while (room < end) room *= 2;
                     const larger = new Uint8Array(room);
                     larger.set(bytes.subarray(0, size));
                     bytes = larger;
                 }
                 if (length <= 16) {
-                    for (let i = 0; i < length; i++) bytes[size + i] = from[at + i];
+                    for (let i = 0; i < length; i++) bytes[position + i] = from[at + i];
                 } else {
-                    bytes.set(from.subarray(at, at + length), size);
+                    bytes.set(from.subarray(at, at + length), position);
                 }
-                size += length;
+                if (end > size) size = end;
             },
             size: () => size,
             bytes: () => bytes.slice(0, size),
+        };
+    }
+
+    // A file of `file` (a sink) as one open descriptor has it: where it writes next, or always
+    // at the end when it was opened to append.
+    function opened(file, append) {
+        let position = append ? file.size() : 0;
+        return {
+            add(from, at, length) {
+                if (append) position = file.size();
+                file.add(from, at, length, position);
+                position += length;
+            },
+            seek(offset, whence) {  // whence: 0 from the start, 1 from here, 2 from the end
+                const from = whence === 0 ? 0 : whence === 1 ? position : file.size();
+                if (from + offset < 0) return -1;
+                position = from + offset;
+                return position;
+            },
         };
     }
 
@@ -246,13 +267,18 @@ function jaryoLiveRuntime() {
                 return readLine(iovs, count, readPointer);
             },
             fd_seek(fd, offset, whence, newOffset) {
-                // Only where a file is now (ftell): the pictures note their place in the trace.
+                // Standard input and output only where they are now (ftell: the pictures note
+                // their place in the trace); a file of the pictures anywhere in it.
                 let at;
-                if (fd === 0) at = consumed;
-                else if (fd === 1) at = output.size();
-                else if (open.has(fd)) at = open.get(fd).size();
-                else return ERRNO.badf;
-                if (!(whence === 1 && offset === 0n) && !(whence === 2 && offset === 0n)) return ERRNO.inval;
+                if (fd === 0 || fd === 1) {
+                    if (!(whence === 1 && offset === 0n) && !(whence === 2 && offset === 0n)) return ERRNO.inval;
+                    at = fd === 0 ? consumed : output.size();
+                } else if (open.has(fd)) {
+                    at = open.get(fd).seek(Number(offset), whence);
+                    if (at < 0) return ERRNO.inval;
+                } else {
+                    return ERRNO.badf;
+                }
                 view().setBigUint64(newOffset, BigInt(at), true);
                 return ERRNO.success;
             },
@@ -294,7 +320,7 @@ function jaryoLiveRuntime() {
                 }
                 if (truncate) files.set(fileName, sink());
                 const fd = nextFd++;
-                open.set(fd, files.get(fileName));
+                open.set(fd, opened(files.get(fileName), (fdFlags & 1) !== 0));
                 view().setUint32(fdPointer, fd, true);
                 return ERRNO.success;
             },
