@@ -7,6 +7,9 @@
 #
 #   benchmarks/workflow_time.sh [REVISION] [CORES] [SLOWEST]
 #       REVISION HEAD, CORES 0,1 and SLOWEST 15 unless given
+#
+# Measured: 9 min 51 s for the workflow on two cores (13,14) of a 15-core machine that other
+# builds kept at a load of 47 to 83 (revision b4c4942).
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 revision=${1:-HEAD}
