@@ -58,7 +58,13 @@ async function startBrowser() {
     });
     const evaluate = async (expression) =>
         (await send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true })).result.result.value;
-    const stop = () => { chrome.kill(); rmSync(profile, { recursive: true, force: true }); };
+    // The profile goes once Chromium has ended: until then it may still write into it.
+    const stop = async () => {
+        const ended = new Promise((done) => chrome.once('exit', done));
+        chrome.kill();
+        await ended;
+        rmSync(profile, { recursive: true, force: true });
+    };
     return { send, evaluate, stop };
 }
 
@@ -112,7 +118,7 @@ try {
         'document.getElementById("live-state").textContent];});})()');
     console.log(`bst_menu, one answer of 100,000 characters: the page free again after ${long[0].toFixed(1)} ms, ` +
                 `the run over after ${long[1].toFixed(0)} ms: ${long[2]}`);
-    browser.stop();
+    await browser.stop();
 } finally {
     rmSync(work, { recursive: true, force: true });
 }
